@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Checks that the shipped Windows programs are self-contained: every DLL they
+# import is a system DLL (no C++ run-time, libgcc or winpthread DLL).
+set -euo pipefail
+allowed='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|uuid|version|comctl32|comdlg32|shlwapi|msvcrt|winmm|wininet|psapi|srclient|sensapi|winspool\.drv|imm32|rpcrt4|api-ms-win-.*)\.dll$'
+status=0
+for dir in "$@"; do
+  for exe in "$dir"/src/apps/*/*.exe; do
+    [ -e "$exe" ] || continue
+    while read -r dll; do
+      lower=$(echo "$dll" | tr 'A-Z' 'a-z')
+      if ! [[ "$lower" =~ $allowed ]]; then
+        echo "$exe imports $dll, which is not a system DLL"
+        status=1
+      fi
+    done < <(objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+    echo "$exe: $(stat -c %s "$exe") bytes, imports only system DLLs"
+  done
+done
+exit $status

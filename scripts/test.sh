@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds every target and runs every test: the host
+# tests on the simulated computer, then the Windows programs under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/bootstrap.sh
+scripts/build.sh
+
+echo "== host tests"
+ctest --preset host -j"$(nproc)"
+
+echo "== Windows programs"
+scripts/check-windows-programs.sh build/win64 build/win32
+
+echo "== Wine tests"
+xvfb-run -a scripts/wine-tests.sh
+echo "all tests passed"

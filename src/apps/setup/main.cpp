@@ -1,0 +1,14 @@
+// Setup.exe: the setup program on the real computer.
+#include <windows.h>
+
+#include "platform/win32/machine.h"
+#include "startup/run.h"
+#include "startup/start_up.h"
+#include "ui/toolkit/win32/win32_backend.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  zeb::win32::RealMachine machine;
+  zeb::toolkit::win32::Win32Backend forms;
+  zeb::Run run(machine, forms);
+  zeb::StartSetup(run);
+}

@@ -1,0 +1,70 @@
+// zebsim: runs a setup package on a simulated Windows computer and prints
+// every window the setup program showed and how it ended.
+//
+//   zebsim PACKAGE_FOLDER [--os VERSION] [--64] [--answer RULE ...] [-- SWITCHES]
+#include <iostream>
+#include <string>
+
+#include "apps/zebsim/package_run.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: zebsim PACKAGE_FOLDER [--os VERSION] [--64] [--answer RULE ...] "
+               "[-- SWITCHES]\n"
+               "  VERSION  95, 98, 98SE, ME, NT4, 2000, XP, XP64, 2003, VISTA, 2008, 7 (default XP)\n"
+               "  --64     a 64-bit edition of that Windows\n"
+               "  RULE     how the user answers a window, e.g. \"Notice1: press cmdOK\"\n"
+               "  SWITCHES the arguments Setup.exe is started with\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zeb::sim;
+  PackageRun request;
+  WindowsVersion version = WindowsVersion::WindowsXP;
+  Bitness bitness = Bitness::Bits32;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--os" && i + 1 < argc) {
+      auto parsed = ParseWindowsVersion(argv[++i]);
+      if (!parsed) return Usage();
+      version = *parsed;
+    } else if (arg == "--64") {
+      bitness = Bitness::Bits64;
+    } else if (arg == "--answer" && i + 1 < argc) {
+      request.answers.emplace_back(argv[++i]);
+    } else if (arg == "--") {
+      for (++i; i < argc; ++i) {
+        if (!request.arguments.empty()) request.arguments += ' ';
+        request.arguments += argv[i];
+      }
+    } else if (request.packageFolder.empty() && !arg.starts_with("--")) {
+      request.packageFolder = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (request.packageFolder.empty()) return Usage();
+  if (version == WindowsVersion::WindowsXPx64) bitness = Bitness::Bits64;
+
+  try {
+    request.profile = MakeProfile(version, bitness);
+  } catch (const std::exception& error) {
+    std::cerr << "zebsim: " << error.what() << "\n";
+    return 2;
+  }
+  std::cout << "zebsim: " << VersionName(version) << (bitness == Bitness::Bits64 ? " 64-bit" : "")
+            << ", package " << request.packageFolder.string() << ", arguments \""
+            << request.arguments << "\"\n\n";
+  PackageRunResult result = RunPackage(request);
+  std::cout << result.transcript;
+  if (!result.failure.empty()) {
+    std::cout << "\nThe run did not end properly: " << result.failure << "\n";
+    return 1;
+  }
+  std::cout << "\nSetup.exe ended with exit code " << result.exitCode << "\n";
+  return 0;
+}

@@ -1,0 +1,44 @@
+// Runs the setup program on a simulated computer with a package copied into
+// its setup folder: what zebsim does, and what scenario tests do.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/sim/profile.h"
+
+namespace zeb::sim {
+
+class Computer;
+
+struct PackageRun {
+  Profile profile = MakeProfile(WindowsVersion::WindowsXP);
+  // A folder of the host whose files become the setup folder's.
+  std::filesystem::path packageFolder;
+  // The argument text Setup.exe is started with.
+  std::string arguments;
+  // Rules of the scripted user ("Notice1: press cmdOK").
+  std::vector<std::string> answers;
+};
+
+struct PackageRunResult {
+  std::uint32_t exitCode = 0;
+  std::string transcript;  // every window shown
+  std::string failure;     // what went wrong when the run did not end properly
+};
+
+// The setup folder of the simulated computer: the folder of Setup.exe.
+std::string SetupFolderOf(const Profile& profile);
+
+// Copies the package's files into the computer's setup folder.
+void CopyPackage(Computer& computer, const std::filesystem::path& packageFolder);
+
+// Builds the computer, copies the package and runs Setup.exe to its end.
+// `prepare`, when given, changes the computer before the run starts.
+PackageRunResult RunPackage(const PackageRun& request,
+                            const std::function<void(Computer&)>& prepare = {});
+
+}  // namespace zeb::sim

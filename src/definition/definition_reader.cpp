@@ -1,0 +1,102 @@
+#include "definition/definition_reader.h"
+
+#include "definition/cipher.h"
+#include "startup/run_control.h"
+#include "startup/splash_fade.h"
+#include "text/catalogue.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+[[noreturn]] void StopUnreadable(Run& run) {
+  SetSplashFade(run, false);
+  StopWithNotice(run, LoadText(run, 34));
+}
+
+}  // namespace
+
+void LocateDefinitionFile(Run& run) {
+  std::string arguments = run.machine.resources().CommandArguments();
+  std::string ownFolder = FolderOf(run.machine.resources().ExecutablePath());
+  constexpr std::string_view kName = "ZEBSET.DAT";
+  std::size_t at = text::UpperCase(arguments).find(kName);
+  if (at == std::string::npos) {
+    run.state.SetupFolder = ownFolder;
+    run.state.RedirectedExeFolder.clear();
+    run.state.CommandArguments = arguments;
+    return;
+  }
+  std::string folder = text::TrimBlanks(arguments.substr(0, at));
+  if (folder.ends_with('\\')) folder.pop_back();
+  run.state.SetupFolder = folder;
+  run.state.CommandArguments = text::TrimBlanks(arguments.substr(at + kName.size()));
+  run.state.RedirectedExeFolder = ownFolder;
+  // The current drive and folder follow the setup folder, network paths
+  // included; a folder that cannot be entered leaves them as they were.
+  (void)run.machine.files().SetCurrentFolder(folder);
+}
+
+std::vector<std::string> SplitDefinitionLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t cr = text.find('\r', start);
+    if (cr == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, cr - start));
+    start = cr + 1;
+    if (start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+void ReadDefinitionFile(Run& run) {
+  platform::FileSystem& files = run.machine.files();
+  auto bytes = files.ReadFile(files.CurrentFolder() + "\\ZEBset.dat");
+  if (!bytes || bytes->empty()) StopUnreadable(run);
+
+  std::vector<std::string> lines = SplitDefinitionLines(run.machine.locale().AnsiToUtf8(*bytes));
+  if (lines.empty() || lines.size() > kMaxDefinitionLines) StopUnreadable(run);
+
+  DefinitionFile& definition = run.definition;
+  definition.Lines.assign(1, std::string());
+  definition.Lines.insert(definition.Lines.end(), lines.begin(), lines.end());
+  definition.LineCount = static_cast<int>(lines.size());
+
+  if (IsCipherMarkerLine(definition.Line(1))) {
+    // A line that cannot be deciphered keeps its text and sets nothing.
+    (void)DecipherDefinitionLines(run);
+    run.machine.ui().PumpMessages();
+  }
+}
+
+void IndexSections(Run& run) {
+  DefinitionFile& definition = run.definition;
+  definition.SectionBounds = {};
+  for (int n = 1; n <= definition.LineCount; ++n) {
+    std::string line = text::UpperCase(text::TrimBlanks(definition.Line(n)));
+    for (std::size_t s = 0; s < kSectionCount; ++s) {
+      const SectionMarkers& markers = MarkersOf(static_cast<Section>(s));
+      if (line.find(markers.begin) != std::string::npos) definition.SectionBounds[s].begin = n;
+      if (line.find(markers.end) != std::string::npos) definition.SectionBounds[s].end = n;
+    }
+  }
+  SectionBound info = definition.Bound(Section::ProgramInfo);
+  SectionBound install = definition.Bound(Section::Install);
+  if (info.begin == 0 || info.end == 0 || install.begin == 0 || install.end == 0) {
+    SetSplashFade(run, false);
+    StopWithNotice(run,
+                   "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or "
+                   "<INSTALL> sections.  Setup aborted.");
+  }
+}
+
+}  // namespace zeb

@@ -1,0 +1,42 @@
+// The message blocks: a message may span lines from the line holding its key
+// to the line before its end marker; the block then replaces the
+// single-line value.
+//
+//   MSGONSTARTUP:first line
+//   second line
+//   /ENDMSGONSTARTUP
+#include "definition/line_rules.h"
+#include "definition/parse_settings.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+namespace {
+
+// The joined block, or nothing when the section has no lines.
+std::optional<std::string> MessageBlock(const Run& run, Section section, std::string_view key) {
+  LineRange range = SectionLines(run.definition, section);
+  if (range.empty()) return std::nullopt;
+  std::string message = SettingValue(run.definition.Line(range.first), key).value_or("");
+  for (int n = range.first + 1; n <= range.last; ++n) {
+    message += "\r\n" + text::TrimBlanks(run.definition.Line(n));
+  }
+  return message;
+}
+
+}  // namespace
+
+void ParseMessageBlocks(Run& run) {
+  if (auto m = MessageBlock(run, Section::MsgOnStartup, "MSGONSTARTUP:")) {
+    run.state.StartupMessage = *m;
+  }
+  // The folder-change and success messages join with the windows that show them.
+}
+
+void ParseMiscellaneousEarly(Run& run) {
+  ForEachSectionLine(run, Section::Miscellaneous, [&](const std::string& line) {
+    if (auto v = SettingValue(line, "AUDIOLOOP:")) run.state.AudioLoop = FlagValue(*v);
+    if (auto v = SettingValue(line, "AUDIOPLAY:")) run.state.AudioPlay = FlagValue(*v);
+  });
+}
+
+}  // namespace zeb

@@ -1,0 +1,103 @@
+#include "definition/parse_settings.h"
+
+#include "definition/line_rules.h"
+#include "startup/run_control.h"
+#include "startup/splash_fade.h"
+#include "text/catalogue.h"
+
+namespace zeb {
+namespace {
+
+std::string NoticeOf(int number) {
+  switch (number) {
+    case parser_error::MissingName:
+      return "ZEBset.dat error: You are missing the required NAME statement in the <PROGRAMINFO> "
+             "section.";
+    case parser_error::RecursiveUninstallFiles:
+      return "ZEBset.dat error: You cannot use <RECURSIVE> in the <UNINSTALLFILES> section.";
+    case parser_error::MultiFileToSystemFolder:
+      return "ZEBset.dat error: You cannot use multi-file copy lines (i.e. *.*) with files going "
+             "into the System folder.  You must list any System files one by one.";
+    default:
+      return "Setup Error: The Setup definition file is missing some of the values it needs. "
+             "Setup aborted.";
+  }
+}
+
+// The warning of a package without an uninstaller; the run goes on. The
+// splash window's fade pauses while the notice is shown.
+void WarnNoUninstaller(Run& run) {
+  bool fading = SplashFadeRunning(run);
+  SetSplashFade(run, false);
+  ShowNotice(run, LoadText(run, 35));
+  SetSplashFade(run, fading);
+}
+
+// Characters a program name loses when it becomes part of a file name.
+constexpr std::string_view kUnsafeNameCharacters = " @\".<>}{[]()!#$%^&*;:,?/\\'+~`";
+
+std::string SafeName(const std::string& name) {
+  std::string safe;
+  for (char c : name) {
+    if (kUnsafeNameCharacters.find(c) == std::string_view::npos) safe += c;
+  }
+  return safe;
+}
+
+void ParseFullPassSections(Run& run) {
+  if (run.state.ProgramName.empty()) throw ParserError{parser_error::MissingName};
+  if (run.state.UninstallSupport == 1) {
+    run.state.UninstallerFileName = "Uninstall-" + SafeName(run.state.ProgramName) + ".exe";
+  } else if (run.state.InstallType != kPatch) {
+    WarnNoUninstaller(run);
+  }
+  // <MISCELLANEOUS>, <INSTALL>, <UPGRADEFILES>, <LINKS>, <REGISTRY>,
+  // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, <DISCLAIMER>, <RUNPROGRAMS>,
+  // <UNINSTALLRUNPROGRAMS> and <PUBLISHERINFO> are read here, in this order,
+  // by their parsers as they join the program.
+}
+
+}  // namespace
+
+void ForEachSectionLine(const Run& run, Section section,
+                        const std::function<void(const std::string& line)>& visit) {
+  LineRange range = SectionLines(run.definition, section);
+  for (int n = range.first; n <= range.last; ++n) visit(run.definition.Line(n));
+}
+
+void CheckCapacity(std::size_t count, std::size_t capacity) {
+  if (count > capacity) throw ParserError{parser_error::Generic};
+}
+
+std::int16_t RequireInteger(const std::string& value) {
+  auto number = IntegerValue(value);
+  if (!number) throw ParserError{parser_error::Generic};
+  return *number;
+}
+
+bool RequireBooleanText(const std::string& value) {
+  auto flag = BooleanTextValue(value);
+  if (!flag) throw ParserError{parser_error::Generic};
+  return *flag;
+}
+
+void ParseSettings(Run& run, bool fullPass) {
+  try {
+    ResetProgramSettings(run, fullPass);
+    ResetInterfaceSettings(run, fullPass);
+    ParseProgramInfo(run, fullPass);
+    // <PREREQUISITES> is read here once the requirement checks exist.
+    ParseGuiSettings(run, fullPass);
+    ParseMessageBlocks(run);
+    if (!fullPass) {
+      ParseMiscellaneousEarly(run);
+      return;
+    }
+    ParseFullPassSections(run);
+  } catch (const ParserError& error) {
+    SetSplashFade(run, false);
+    StopWithNotice(run, NoticeOf(error.number));
+  }
+}
+
+}  // namespace zeb

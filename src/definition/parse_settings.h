@@ -1,0 +1,61 @@
+// The settings parser: two passes over the definition file's sections.
+//
+//   early pass  (start-up):  <PROGRAMINFO>, <PREREQUISITES>, <GUI>, the three
+//                            message blocks, AUDIOPLAY:/AUDIOLOOP: of
+//                            <MISCELLANEOUS>
+//   full pass   (classic window load): the same, then the name and
+//                            uninstaller checks, <MISCELLANEOUS>, <INSTALL>,
+//                            <UPGRADEFILES>, <LINKS>, <REGISTRY>,
+//                            <UNINSTALLFILES>, <UNINSTALLREGISTRY>,
+//                            <DISCLAIMER>, <RUNPROGRAMS>,
+//                            <UNINSTALLRUNPROGRAMS>, <PUBLISHERINFO>
+//
+// Both passes first reset the settings to their defaults.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "definition/definition_file.h"
+#include "startup/run.h"
+
+namespace zeb {
+
+// The numbered parser errors; any other number is the generic failure.
+namespace parser_error {
+inline constexpr int MissingName = 249;
+inline constexpr int RecursiveUninstallFiles = 250;
+inline constexpr int MultiFileToSystemFolder = 251;
+inline constexpr int NoUninstaller = 254;
+inline constexpr int EmptyInstallSection = 255;
+inline constexpr int Generic = 0;
+}  // namespace parser_error
+
+// Raised by a section parser; ParseSettings reports it and ends the run.
+struct ParserError {
+  int number = parser_error::Generic;
+};
+
+void ParseSettings(Run& run, bool fullPass);
+
+// Calls `visit` with every line of a section, in file order.
+void ForEachSectionLine(const Run& run, Section section,
+                        const std::function<void(const std::string& line)>& visit);
+
+// A table entry beyond its capacity is the generic parser failure.
+void CheckCapacity(std::size_t count, std::size_t capacity);
+
+// Integer and boolean-text values: out of range or not a number is the
+// generic parser failure.
+std::int16_t RequireInteger(const std::string& value);
+bool RequireBooleanText(const std::string& value);
+
+// The section parsers, one per section family.
+void ResetProgramSettings(Run& run, bool fullPass);
+void ParseProgramInfo(Run& run, bool fullPass);
+void ResetInterfaceSettings(Run& run, bool fullPass);
+void ParseGuiSettings(Run& run, bool fullPass);
+void ParseMessageBlocks(Run& run);
+void ParseMiscellaneousEarly(Run& run);
+
+}  // namespace zeb

@@ -1,0 +1,19 @@
+// The media control interface, for background audio.
+#pragma once
+
+#include <string>
+
+#include "platform/result.h"
+
+namespace zeb::platform {
+
+class Media {
+ public:
+  virtual ~Media() = default;
+
+  // mciSendString; the value is the return text. A failing command carries
+  // the MCI error number as its error.
+  virtual Result<std::string> SendCommand(const std::string& command) = 0;
+};
+
+}  // namespace zeb::platform

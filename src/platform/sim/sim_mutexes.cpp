@@ -1,0 +1,136 @@
+#include "platform/sim/sim_mutexes.h"
+
+#include "platform/sim/computer.h"
+#include "platform/sim/sim_clock.h"
+
+namespace zeb::sim {
+
+namespace {
+constexpr std::uint32_t kAnotherProcess = 0xFFFFFFFF;
+}  // namespace
+
+using platform::MutexHandle;
+using platform::OsError;
+using platform::Status;
+
+void SimMutexes::Expire() {
+  std::uint64_t now = computer_.simClock().ticks();
+  for (auto it = mutexes_.begin(); it != mutexes_.end();) {
+    Mutex& mutex = it->second;
+    if (mutex.heldElsewhere && mutex.releaseAtTick && *mutex.releaseAtTick <= now) {
+      mutex.heldElsewhere = false;
+      mutex.releaseAtTick.reset();
+      if (--mutex.handles == 0) {
+        it = mutexes_.erase(it);
+        continue;
+      }
+      if (mutex.owner == kAnotherProcess) {
+        mutex.owner = 0;
+        mutex.recursion = 0;
+      }
+    }
+    ++it;
+  }
+}
+
+MutexHandle SimMutexes::NewHandle(const std::string& key) {
+  std::uint64_t handle = nextHandle_;
+  nextHandle_ += 4;
+  handles_[handle] = {key, computer_.CurrentProcess().id};
+  ++mutexes_[key].handles;
+  return static_cast<MutexHandle>(handle);
+}
+
+void SimMutexes::DropHandle(const std::string& key) {
+  auto it = mutexes_.find(key);
+  if (it != mutexes_.end() && --it->second.handles <= 0) mutexes_.erase(it);
+}
+
+platform::Result<platform::MutexCreation> SimMutexes::CreateMutex(const std::string& name,
+                                                                  bool initialOwner) {
+  Expire();
+  std::string key = name.empty() ? "\x01unnamed " + std::to_string(++unnamed_) : name;
+  bool existed = mutexes_.contains(key);
+  MutexHandle handle = NewHandle(key);
+  if (!existed && initialOwner) {
+    // The initial owner is granted only to the one that creates it.
+    mutexes_[key].owner = computer_.CurrentProcess().id;
+    mutexes_[key].recursion = 1;
+  }
+  return platform::MutexCreation{handle, existed};
+}
+
+platform::Result<MutexHandle> SimMutexes::OpenMutex(const std::string& name,
+                                                    std::uint32_t /*access*/) {
+  Expire();
+  if (name.empty()) return OsError::InvalidParameter;
+  if (!mutexes_.contains(name)) return OsError::FileNotFound;
+  return NewHandle(name);
+}
+
+Status SimMutexes::ReleaseMutex(MutexHandle mutex) {
+  auto handle = handles_.find(static_cast<std::uint64_t>(mutex));
+  if (handle == handles_.end()) return OsError::InvalidHandle;
+  Mutex& object = mutexes_[handle->second.key];
+  if (object.owner != computer_.CurrentProcess().id) return kNotOwner;
+  if (--object.recursion == 0) object.owner = 0;
+  return Status::Ok();
+}
+
+Status SimMutexes::CloseMutex(MutexHandle mutex) {
+  auto handle = handles_.find(static_cast<std::uint64_t>(mutex));
+  if (handle == handles_.end()) return OsError::InvalidHandle;
+  std::string key = handle->second.key;
+  handles_.erase(handle);
+  DropHandle(key);
+  return Status::Ok();
+}
+
+bool SimMutexes::Exists(const std::string& name) {
+  Expire();
+  return mutexes_.contains(name);
+}
+
+void SimMutexes::HoldElsewhere(const std::string& name,
+                               std::optional<std::uint64_t> releaseAtTick) {
+  Mutex& mutex = mutexes_[name];
+  if (!mutex.heldElsewhere) ++mutex.handles;
+  mutex.heldElsewhere = true;
+  mutex.releaseAtTick = releaseAtTick;
+  if (mutex.owner == 0) {
+    mutex.owner = kAnotherProcess;
+    mutex.recursion = 1;
+  }
+}
+
+void SimMutexes::ReleaseElsewhere(const std::string& name) {
+  auto it = mutexes_.find(name);
+  if (it == mutexes_.end() || !it->second.heldElsewhere) return;
+  it->second.releaseAtTick = 0;
+  Expire();
+}
+
+void SimMutexes::ProcessEnded(std::uint32_t processId) {
+  for (auto it = handles_.begin(); it != handles_.end();) {
+    if (it->second.processId == processId) {
+      std::string key = it->second.key;
+      it = handles_.erase(it);
+      DropHandle(key);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& [key, mutex] : mutexes_) {
+    if (mutex.owner == processId) {
+      mutex.owner = 0;
+      mutex.recursion = 0;
+    }
+  }
+}
+
+void SimMutexes::Clear() {
+  mutexes_.clear();
+  handles_.clear();
+}
+
+}  // namespace zeb::sim

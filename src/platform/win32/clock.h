@@ -1,0 +1,16 @@
+// The real clock.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+#include "platform/clock.h"
+
+namespace zeb::win32 {
+
+class RealClock final : public platform::Clock {
+ public:
+  platform::LocalTime Now() override;
+  std::uint64_t TickCount() override;
+  void Sleep(std::uint32_t milliseconds) override;
+};
+
+}  // namespace zeb::win32

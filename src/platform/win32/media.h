@@ -1,0 +1,19 @@
+// The media control interface (winmm.dll, loaded when first used and kept
+// while the program runs, so that a device it opened stays open).
+#pragma once
+
+#include "platform/win32/windows_api.h"
+#include "platform/media.h"
+#include "platform/win32/runtime_library.h"
+
+namespace zeb::win32 {
+
+class RealMedia final : public platform::Media {
+ public:
+  platform::Result<std::string> SendCommand(const std::string& command) override;
+
+ private:
+  RuntimeLibrary winmm_{L"winmm.dll"};
+};
+
+}  // namespace zeb::win32

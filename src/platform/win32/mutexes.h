@@ -1,0 +1,19 @@
+// Named mutexes shared with other processes.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+#include "platform/mutexes.h"
+
+namespace zeb::win32 {
+
+class RealMutexes final : public platform::Mutexes {
+ public:
+  platform::Result<platform::MutexCreation> CreateMutex(const std::string& name,
+                                                        bool initialOwner) override;
+  platform::Result<platform::MutexHandle> OpenMutex(const std::string& name,
+                                                    std::uint32_t access) override;
+  platform::Status ReleaseMutex(platform::MutexHandle mutex) override;
+  platform::Status CloseMutex(platform::MutexHandle mutex) override;
+};
+
+}  // namespace zeb::win32

@@ -1,0 +1,48 @@
+#include "platform/win32/resources.h"
+
+#include "platform/win32/command_line.h"
+#include "platform/win32/module_resource.h"
+#include "platform/win32/program_path.h"
+#include "platform/win32/utf16.h"
+
+namespace zeb::win32 {
+
+using platform::OsError;
+using platform::Result;
+
+namespace {
+
+// A resource type or name as FindResourceW takes it: a number in the
+// MAKEINTRESOURCE form, or a text. The text is kept in `storage`.
+LPCWSTR ResourceName(const platform::ResourceId& id, std::wstring& storage) {
+  if (const auto* number = std::get_if<std::uint32_t>(&id)) {
+    return MAKEINTRESOURCEW(static_cast<WORD>(*number));
+  }
+  storage = ToUtf16(std::get<std::string>(id));
+  return storage.c_str();
+}
+
+}  // namespace
+
+std::string RealResources::ExecutablePath() { return ToUtf8(RunningProgramPath()); }
+
+std::string RealResources::CommandArguments() {
+  return std::string(ArgumentText(ToUtf8(::GetCommandLineW())));
+}
+
+Result<std::string> RealResources::LoadString(std::uint32_t id) {
+  // With no buffer, LoadStringW hands out the string where it lies.
+  const wchar_t* text = nullptr;
+  int length = ::LoadStringW(::GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&text), 0);
+  if (length <= 0 || text == nullptr) return OsError::ResourceNotFound;
+  return ToUtf8(std::wstring_view(text, static_cast<std::size_t>(length)));
+}
+
+Result<std::string> RealResources::LoadResourceData(const platform::ResourceId& type,
+                                                    const platform::ResourceId& name) {
+  std::wstring typeText, nameText;
+  return ReadModuleResource(::GetModuleHandleW(nullptr), ResourceName(type, typeText),
+                            ResourceName(name, nameText));
+}
+
+}  // namespace zeb::win32

@@ -1,0 +1,18 @@
+// The running program: its path, its argument text and its resources.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+#include "platform/resources.h"
+
+namespace zeb::win32 {
+
+class RealResources final : public platform::Resources {
+ public:
+  std::string ExecutablePath() override;
+  std::string CommandArguments() override;
+  platform::Result<std::string> LoadString(std::uint32_t id) override;
+  platform::Result<std::string> LoadResourceData(const platform::ResourceId& type,
+                                                 const platform::ResourceId& name) override;
+};
+
+}  // namespace zeb::win32

@@ -1,0 +1,29 @@
+// Version resources of programs and libraries (GetFileVersionInfoW).
+#include "platform/win32/files.h"
+#include "platform/win32/os_error.h"
+#include "platform/win32/utf16.h"
+
+namespace zeb::win32 {
+
+using platform::OsError;
+using platform::Result;
+
+Result<platform::VersionInfo> RealFileSystem::ReadVersionInfo(const std::string& path) {
+  std::wstring native = Native(path);
+  DWORD ignored = 0;
+  DWORD size = ::GetFileVersionInfoSizeW(native.c_str(), &ignored);
+  if (size == 0) {
+    DWORD error = ::GetLastError();
+    // A program or library without a version resource.
+    if (error == ERROR_RESOURCE_DATA_NOT_FOUND || error == ERROR_RESOURCE_TYPE_NOT_FOUND ||
+        error == ERROR_RESOURCE_NAME_NOT_FOUND) {
+      return OsError::ResourceTypeNotFound;
+    }
+    return LastOsError();
+  }
+  std::string block(size, '\0');
+  if (!::GetFileVersionInfoW(native.c_str(), 0, size, block.data())) return LastOsError();
+  return platform::DecodeVersionBlock(block);
+}
+
+}  // namespace zeb::win32

@@ -1,0 +1,52 @@
+#include <cstdlib>
+
+#include "startup/install_mutex.h"
+#include "startup/run_control.h"
+
+namespace zeb {
+namespace {
+
+// Temporary files a run may leave in the temporary folder.
+constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE",
+                                           "ZEBTEMP.GIF"};
+
+void CloseLogFile(Run& run) {
+  if (run.state.LogFileHandle == platform::FileHandle::Invalid) return;
+  (void)run.machine.files().CloseFile(run.state.LogFileHandle);
+  run.state.LogFileHandle = platform::FileHandle::Invalid;
+}
+
+}  // namespace
+
+void EndSetupRun(Run& run) {
+  platform::FileSystem& files = run.machine.files();
+  for (const char* name : kTemporaryFiles) {
+    (void)files.DeleteFile(run.state.TempFolder + "\\" + name);
+  }
+  (void)files.DeleteFile(run.state.TempFolder + "\\S-" + run.state.UninstallerFileName);
+  // The background audio stops here once it exists.
+  CloseLogFile(run);
+  ReleaseInstallMutex(run);
+  run.machine.processes().ExitProcess(0);
+  std::abort();  // ExitProcess does not return
+}
+
+void DiscardLog(Run& run) {
+  CloseLogFile(run);
+  if (run.state.LogFilePath.empty()) return;
+  platform::FileSystem& files = run.machine.files();
+  (void)files.SetAttributes(run.state.LogFilePath, platform::attributes::Normal);
+  (void)files.DeleteFile(run.state.LogFilePath);
+}
+
+void WriteReturnError(Run& run, const std::string& text) {
+  std::string line = run.machine.locale().Utf8ToAnsi(text) + "\r\n";
+  (void)run.machine.files().WriteFile(run.state.TempFolder + "\\zebreturnerror.dat", line);
+}
+
+void StopWithNotice(Run& run, const std::string& text) {
+  ShowNotice(run, text);
+  EndSetupRun(run);
+}
+
+}  // namespace zeb

@@ -1,0 +1,126 @@
+// The first stage of start-up, in its order: Windows version, mutex,
+// application title, the definition file, language, early settings,
+// folders, start-up message, animation and audio, then the splash window or
+// the second stage at once.
+#include <string>
+
+#include "definition/definition_reader.h"
+#include "definition/parse_settings.h"
+#include "definition/system_folders.h"
+#include "startup/file_checks.h"
+#include "startup/install_mutex.h"
+#include "startup/registry_view.h"
+#include "startup/run_control.h"
+#include "startup/run_time_error.h"
+#include "startup/start_up.h"
+#include "startup/version_strings.h"
+#include "text/catalogue.h"
+#include "text/language.h"
+#include "text/text_rules.h"
+#include "ui/fade_welcome.h"
+
+namespace zeb {
+namespace {
+
+void ReadWindowsVersion(Run& run) {
+  RunState& state = run.state;
+  platform::OsVersion os = run.machine.system().GetVersion();
+  state.OsMajor = static_cast<std::int32_t>(os.major);
+  state.OsMinor = static_cast<std::int32_t>(os.minor);
+  state.OsBuild = static_cast<std::int32_t>(os.build);
+  state.OsPlatform = static_cast<std::int32_t>(os.platformId);
+  state.OsServicePackText = os.servicePackText.substr(0, os.servicePackText.find('\0'));
+  if (os.major > 4) {
+    state.OsServicePackMajor = static_cast<std::int16_t>(os.servicePackMajor);
+    state.OsServicePackMinor = static_cast<std::int16_t>(os.servicePackMinor);
+    state.OsProductType = os.productType;
+  }
+  state.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
+  if (text::ContainsIgnoringCase(run.machine.resources().CommandArguments(), "/TESTXP64")) {
+    state.OsMajor = 5;
+    state.OsMinor = 1;
+    state.Is64BitWindows = true;
+  }
+}
+
+// The program's own description names the application, unless it is the
+// setup builder's own.
+void TakeApplicationTitle(Run& run) {
+  std::string description = text::TrimBlanks(
+      GetFileVersionString(run, run.machine.resources().ExecutablePath(), "FileDescription"));
+  if (description.empty() || text::ContainsIgnoringCase(description, "ZEB SETUP")) return;
+  run.state.ApplicationTitle = text::CharacterCount(description) > 39 ? "Setup" : description;
+}
+
+void StartBackgroundAudio(Run& run) {
+  RunState& state = run.state;
+  if (!state.AudioPlay || state.SilentLevel != 0) return;
+  state.AudioState = 0;
+  // The audio itself plays once background audio is part of the program;
+  // the state already says when it starts.
+  state.AudioState = state.ShowWelcome ? 1 : 2;
+}
+
+void ShowSplashTexts(Run& run, FadeWelcome& splash) {
+  RunState& state = run.state;
+  splash.lblWelcome.caption = LoadText(run, 1);
+  std::string name = state.ProgramName + (state.WelcomeVersion ? state.ProgramVersionSuffix : "");
+  splash.lblProgramName.caption = name;
+  std::size_t length = text::CharacterCount(name);
+  if (state.LanguageBase < 701 && length > 23) {
+    double size = length <= 27 ? 20 : length <= 31 ? 18 : 16;
+    splash.lblWelcome.fontSize = size;
+    splash.lblProgramName.fontSize = size;
+  }
+}
+
+}  // namespace
+
+void RunFirstStage(Run& run) {
+  FadeWelcome& splash = *run.splash;
+  RunState& state = run.state;
+  splash.tmrFade.enabled = false;
+  ReadWindowsVersion(run);
+  state.UseWidePathApis = state.OsMajor > 4;
+  AcquireInstallMutex(run);
+  TakeApplicationTitle(run);
+  LocateDefinitionFile(run);
+  ChooseLanguage(run);
+  ReadDefinitionFile(run);
+  IndexSections(run);
+  ParseSettings(run, false);
+  UseDefaultRegistryView(run);
+  ChooseLanguage(run);
+  ResolveSystemFolders(run, FolderOwner::Splash);
+
+  if (!text::TrimBlanks(state.StartupMessage).empty() && state.SilentLevel == 0) {
+    ShowNotice(run, state.StartupMessage);
+  }
+  std::string setupFolder = state.SetupFolder;
+  if (setupFolder.ends_with('\\')) setupFolder.pop_back();
+  state.RunningFromCd = FileExists(run, setupFolder + "\\cdflag.dat");
+  // The installation animation is prepared here once it is part of the program.
+  StartBackgroundAudio(run);
+  // The fonts of the East Asian and Russian languages are applied here once
+  // the language font step is part of the program.
+
+  splash.lblWelcome.caption = LoadText(run, 1);
+  if (splash.lblWelcome.caption().find("??") != std::string::npos) state.LanguageBase = kEnglishBase;
+
+  try {
+    splash.tmrFade.enabled = true;
+    if (state.SilentLevel == 0 && state.ShowWelcome) {
+      ShowSplashTexts(run, splash);
+      return;  // the splash fades and its timers run the second stage
+    }
+    splash.tmrFade.enabled = false;
+    splash.Hide();
+  } catch (const RunTimeError& error) {
+    StopWithNotice(run, "ERROR: An unknown serious error occurred which prevents Setup from "
+                        "launching.  This program cannot be installed on your computer. Error #: " +
+                            std::to_string(error.number) + ".");
+  }
+  RunSecondStageGuarded(run);
+}
+
+}  // namespace zeb

@@ -1,0 +1,12 @@
+#include "startup/run.h"
+
+#include "ui/fade_welcome.h"
+
+namespace zeb {
+
+Run::Run(platform::Machine& computer, toolkit::Backend& formBackend)
+    : machine(computer), forms(formBackend) {}
+
+Run::~Run() = default;
+
+}  // namespace zeb

@@ -1,0 +1,52 @@
+// One setup run: the computer it runs on, the forms backend, its run-wide
+// record, the shared state of the classic window and the definition file in
+// memory. Every operation takes the run by reference; there are no other
+// globals, so a test builds a fresh run on a fresh simulated computer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "definition/definition_file.h"
+#include "platform/machine.h"
+#include "startup/run_state.h"
+
+namespace zeb {
+
+namespace toolkit {
+class Backend;
+}
+class FadeWelcome;
+
+// The public members of the classic window `Install`, which every interface
+// and the installation driver share.
+struct ClassicWindowState {
+  std::string ProgramPath;        // the destination folder, no trailing backslash
+  bool ProgramPathMade = false;
+  std::string InitCurrentDir;     // the setup folder as the window found it
+  bool DoingTheInstall = false;   // re-entry guard while an installation runs
+  std::string TheCaptionLine;     // text of the next notice
+  std::string TheCaptionFrmCapt;  // caption of the next notice, cleared after use
+  bool PatchReboot = false;
+  std::string ZEBVersion = "1.0";  // the setup builder's version text
+};
+
+class Run {
+ public:
+  Run(platform::Machine& computer, toolkit::Backend& formBackend);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  platform::Machine& machine;
+  toolkit::Backend& forms;
+  RunState state;
+  ClassicWindowState install;
+  DefinitionFile definition;
+  // The splash window, the program's start-up form.
+  std::unique_ptr<FadeWelcome> splash;
+  // Start-up has shown a window or started a silent installation.
+  bool AFormLoaded = false;
+};
+
+}  // namespace zeb

@@ -1,0 +1,28 @@
+// How a run ends and reports: the orderly end of every run, the cancel
+// clean-up, the error-return file of very silent runs and the notice.
+#pragma once
+
+#include <string>
+
+#include "startup/run.h"
+
+namespace zeb {
+
+// The orderly end of every run: removes the temporary files, stops the
+// audio, closes every file, releases the mutex and ends the process with
+// exit code 0.
+[[noreturn]] void EndSetupRun(Run& run);
+
+// Closes the installation log and deletes it (the cancel clean-up).
+void DiscardLog(Run& run);
+
+// Writes the one-line error-return file a very silent run leaves behind.
+void WriteReturnError(Run& run, const std::string& text);
+
+// Shows the notice dialog with the text, modally.
+void ShowNotice(Run& run, const std::string& text);
+
+// ShowNotice followed by EndSetupRun.
+[[noreturn]] void StopWithNotice(Run& run, const std::string& text);
+
+}  // namespace zeb

@@ -1,0 +1,99 @@
+// The second stage of start-up: the classic window's load with the full
+// settings pass, the kind of installation settled, then the first window,
+// a silent installation or the diagnostic report.
+#include <string>
+
+#include "definition/parse_settings.h"
+#include "definition/system_folders.h"
+#include "startup/run_control.h"
+#include "startup/run_time_error.h"
+#include "startup/start_up.h"
+#include "text/catalogue.h"
+#include "text/text_rules.h"
+#include "upgrade/previous_version.h"
+
+namespace zeb {
+namespace {
+
+// The load step of the classic window, which holds the state every
+// interface shares: folders and the full settings pass. The requirement
+// gates and the folder keywords join it with their subsystems.
+void LoadClassicWindow(Run& run) {
+  ResolveSystemFolders(run, FolderOwner::ClassicWindow);
+  ParseSettings(run, true);
+}
+
+void RefuseUpgradeWithoutPreviousVersion(Run& run) {
+  if (run.state.SilentLevel == 2) {
+    WriteReturnError(run,
+                     "No previous installation could be found to upgrade.  This installation is an "
+                     "upgrade for prior versions.  One of these prior versions could not be found "
+                     "on your computer and so thus there is nothing to upgrade.");
+  } else {
+    ShowNotice(run, LoadText(run, 52));
+  }
+  EndSetupRun(run);
+}
+
+void RunSecondStage(Run& run) {
+  RunState& state = run.state;
+  LoadClassicWindow(run);
+
+  if (state.InstallType == kPatch) {
+    // The patch window is shown here (or driven silently) once it is part
+    // of the program.
+    if (state.SilentLevel != 0) RunSilently(run, 1);
+    return;
+  }
+  if (state.InstallType == kApplicationWithUpgradeSupport) {
+    FindPreviousVersion(run);
+    state.InstallType = state.FoundVersionName.empty() ? kApplication : kPatch;
+  }
+  if (state.InstallType == kUpgradeOnly) {
+    FindPreviousVersion(run);
+    if (state.FoundVersionName.empty()) RefuseUpgradeWithoutPreviousVersion(run);
+    state.InstallType = kPatch;
+  }
+
+  if (text::UpperCase(state.CommandArguments) == "/DIAG") {
+    // The diagnostic report is written and opened here once the
+    // installation log is part of the program.
+    EndSetupRun(run);
+  }
+
+  if (state.SilentLevel == 0) {
+    // The wizard (WIZARD1 to WIZARD3) or the classic window (CLASSIC) is
+    // shown here once it is part of the program.
+    return;
+  }
+  run.AFormLoaded = true;
+  if (state.InstallType == kPatch && state.DeclaredInstallType == kApplicationWithUpgradeSupport) {
+    RunSilently(run, 2);
+  } else if (state.InstallType == kPatch && state.DeclaredInstallType == kUpgradeOnly) {
+    RunSilently(run, 3);
+  } else if (state.InstallType != kPatch) {
+    run.AFormLoaded = false;
+  }
+}
+
+}  // namespace
+
+void RunSecondStageGuarded(Run& run) {
+  try {
+    RunSecondStage(run);
+  } catch (const RunTimeError& error) {
+    StopWithNotice(run, "ERROR: An unknown serious error occurred which prevents Setup from "
+                        "launching.  This program cannot be installed on your computer. Error #: " +
+                            std::to_string(error.number) + ".");
+  }
+  if (!run.AFormLoaded) EndSetupRun(run);
+}
+
+void RunSilently(Run& run, int) {
+  // The patch window's Next and the classic window's Install Now run the
+  // installation here once they are part of the program; until then a
+  // silent run installs nothing.
+  EndSetupRun(run);
+}
+
+}  // namespace zeb

@@ -1,0 +1,20 @@
+#include <cstdlib>
+
+#include "startup/run_control.h"
+#include "startup/start_up.h"
+#include "ui/fade_welcome.h"
+#include "ui/toolkit/backend.h"
+
+namespace zeb {
+
+void StartSetup(Run& run) {
+  run.splash = std::make_unique<FadeWelcome>(run);
+  // The splash's load runs the first stage; it returns only when the splash
+  // is to fade in, and its timers then run the second stage.
+  run.splash->Load();
+  if (run.splash->tmrFade.enabled()) run.splash->Show();
+  run.forms.RunMessageLoop();
+  EndSetupRun(run);
+}
+
+}  // namespace zeb

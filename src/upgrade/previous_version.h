@@ -1,0 +1,12 @@
+// Finding the earlier installation an upgrade or a patch applies to.
+#pragma once
+
+#include "startup/run.h"
+
+namespace zeb {
+
+// Fills the previous-version record; FoundVersionName stays empty when no
+// earlier installation is found.
+void FindPreviousVersion(Run& run);
+
+}  // namespace zeb

@@ -1,0 +1,112 @@
+// Fault injection: each failure a test may need is one call away and
+// fails exactly the operations it should.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/sim/computer.h"
+
+namespace zeb::sim {
+namespace {
+
+using platform::OsError;
+using platform::RegistryRoot;
+
+class SimFaults : public testing::Test {
+ protected:
+  SimFaults() : computer(MakeProfile(WindowsVersion::WindowsXP)), files(computer.files()) {
+    computer.AddFile("C:\\App\\a.txt", "a");
+    computer.AddFile("C:\\App\\b.txt", "b");
+  }
+  Computer computer;
+  platform::FileSystem& files;
+};
+
+TEST_F(SimFaults, TheNthCopyFailsOnce) {
+  computer.FailNthCopy(2, OsError::DiskFull);
+  EXPECT_TRUE(files.CopyFile("C:\\App\\a.txt", "C:\\App\\1.txt", false));
+  EXPECT_EQ(files.CopyFile("C:\\App\\a.txt", "C:\\App\\2.txt", false).error(), OsError::DiskFull);
+  EXPECT_FALSE(computer.Exists("C:\\App\\2.txt"));
+  EXPECT_TRUE(files.CopyFile("C:\\App\\a.txt", "C:\\App\\3.txt", false));
+}
+
+TEST_F(SimFaults, TheNthFolderCreationFailsOnce) {
+  computer.FailNthFolderCreation(1, OsError::AccessDenied);
+  EXPECT_EQ(files.CreateFolder("C:\\App\\X").error(), OsError::AccessDenied);
+  EXPECT_TRUE(files.CreateFolder("C:\\App\\X"));
+}
+
+struct Operation {
+  const char* what;
+  std::function<platform::Status(platform::FileSystem&)> run;
+};
+
+TEST_F(SimFaults, AFileInUseCannotBeWrittenDeletedReplacedOrMoved) {
+  computer.SetFileInUse("C:\\App\\a.txt");
+  std::vector<Operation> blocked = {
+      {"open for writing",
+       [](platform::FileSystem& f) {
+         return f.OpenForWriting("C:\\App\\a.txt", platform::WriteMode::Append).status();
+       }},
+      {"write", [](platform::FileSystem& f) { return f.WriteFile("C:\\App\\a.txt", "x"); }},
+      {"delete", [](platform::FileSystem& f) { return f.DeleteFile("C:\\App\\a.txt"); }},
+      {"replace",
+       [](platform::FileSystem& f) {
+         return f.CopyFile("C:\\App\\b.txt", "C:\\App\\a.txt", false);
+       }},
+      {"move",
+       [](platform::FileSystem& f) { return f.MoveFile("C:\\App\\a.txt", "C:\\App\\c.txt"); }},
+      {"move its folder",
+       [](platform::FileSystem& f) { return f.MoveFile("C:\\App", "C:\\App2"); }},
+  };
+  for (const Operation& operation : blocked) {
+    EXPECT_EQ(operation.run(files).error(), OsError::SharingViolation) << operation.what;
+  }
+  EXPECT_EQ(files.ReadFile("C:\\App\\a.txt").value_or(""), "a");
+  EXPECT_TRUE(files.CopyFile("C:\\App\\a.txt", "C:\\App\\copy.txt", false));
+  computer.Restart();  // the process holding it is gone
+  EXPECT_TRUE(files.DeleteFile("C:\\App\\a.txt"));
+}
+
+TEST_F(SimFaults, AForcedFullDiskRefusesEveryGrowth) {
+  computer.ForceDiskFull('C');
+  EXPECT_EQ(files.WriteFile("C:\\App\\new.txt", "x").error(), OsError::DiskFull);
+  EXPECT_EQ(files.CopyFile("C:\\App\\a.txt", "C:\\App\\c.txt", false).error(), OsError::DiskFull);
+  EXPECT_EQ(files.CreateFolder("C:\\App\\Sub").error(), OsError::DiskFull);
+  EXPECT_TRUE(files.DeleteFile("C:\\App\\b.txt"));
+  computer.ForceDiskFull('C', false);
+  EXPECT_TRUE(files.WriteFile("C:\\App\\new.txt", "x"));
+}
+
+TEST_F(SimFaults, ReadOnlyMediaRefusesEveryChange) {
+  computer.SetReadOnlyMedia('C');
+  EXPECT_EQ(files.WriteFile("C:\\App\\new.txt", "x").error(), OsError::WriteProtect);
+  EXPECT_EQ(files.DeleteFile("C:\\App\\a.txt").error(), OsError::WriteProtect);
+  EXPECT_EQ(files.CreateFolder("C:\\App\\Sub").error(), OsError::WriteProtect);
+  EXPECT_EQ(files.SetAttributes("C:\\App\\a.txt", 0).error(), OsError::WriteProtect);
+  EXPECT_EQ(files.ReadFile("C:\\App\\a.txt").value_or(""), "a");
+}
+
+TEST_F(SimFaults, MissingMediaMakesTheDriveNotReady) {
+  computer.SetMediaPresent('C', false);
+  EXPECT_EQ(files.ReadFile("C:\\App\\a.txt").error(), OsError::NotReady);
+  EXPECT_EQ(files.GetDiskFreeSpace("C:\\").error(), OsError::NotReady);
+  computer.SetMediaPresent('C', true);
+  EXPECT_TRUE(files.ReadFile("C:\\App\\a.txt"));
+}
+
+TEST_F(SimFaults, ADeniedRegistryKeyCannotBeOpenedNorAnythingBelowIt) {
+  const std::string key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+  computer.DenyRegistryKey(RegistryRoot::LocalMachine, key + "\\Uninstall");
+  platform::Registry& registry = computer.registry();
+  constexpr std::uint32_t kRead = platform::registry_access::Read;
+  EXPECT_EQ(registry.OpenKey(RegistryRoot::LocalMachine, key + "\\Uninstall", kRead).error(),
+            OsError::AccessDenied);
+  EXPECT_EQ(registry.CreateKey(RegistryRoot::LocalMachine, key + "\\Uninstall\\App", 0x3F).error(),
+            OsError::AccessDenied);
+  EXPECT_TRUE(registry.OpenKey(RegistryRoot::LocalMachine, key + "\\Run", kRead));
+  EXPECT_TRUE(registry.ReadValue(RegistryRoot::LocalMachine, key, "ProgramFilesDir", kRead));
+}
+
+}  // namespace
+}  // namespace zeb::sim

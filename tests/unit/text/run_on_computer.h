@@ -1,0 +1,25 @@
+// A fresh run on a fresh simulated computer that carries Setup.exe's string
+// table, for the tests of the catalogue and the language choice.
+#pragma once
+
+#include <utility>
+
+#include "platform/sim/computer.h"
+#include "resources/sim_string_table.h"
+#include "startup/run.h"
+#include "ui/toolkit/headless/headless_backend.h"
+
+namespace zeb::testing {
+
+struct RunOnComputer {
+  explicit RunOnComputer(sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP))
+      : computer(std::move(profile)), run(computer, forms) {
+    resources::LoadStringTable(computer);
+  }
+
+  sim::Computer computer;
+  toolkit::headless::HeadlessBackend forms;
+  zeb::Run run;
+};
+
+}  // namespace zeb::testing

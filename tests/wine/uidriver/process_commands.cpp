@@ -1,0 +1,45 @@
+#include "commands.h"
+#include "output.h"
+#include "processes.h"
+
+namespace uidriver {
+
+int StartCommand(const Invocation& invocation) {
+  std::wstring why;
+  std::optional<DWORD> processId = StartProgram(invocation.arguments, why);
+  if (!processId) {
+    PrintError(why);
+    return kFailed;
+  }
+  PrintLine(std::to_wstring(*processId));
+  return kDone;
+}
+
+int KeepCommand(const Invocation& invocation) {
+  std::optional<DWORD> processId = FindProcess(invocation.arguments[0]);
+  if (processId) KeepProcess(*processId);
+  return kDone;
+}
+
+int WaitExitCommand(const Invocation& invocation) {
+  const std::wstring& which = invocation.arguments[0];
+  std::optional<DWORD> processId = FindProcess(which);
+  if (!processId) {
+    PrintError(L"no running process named " + Quoted(which));
+    return kFailed;
+  }
+  ExitWait wait = WaitForExit(*processId, Deadline(invocation.timeoutSeconds));
+  if (!wait.problem.empty()) {
+    PrintError(wait.problem);
+    return kFailed;
+  }
+  if (!wait.ended) {
+    PrintError(L"process " + Quoted(which) + L" still runs after " +
+               FormatSeconds(invocation.timeoutSeconds));
+    return kFailed;
+  }
+  PrintLine(std::to_wstring(wait.exitCode));
+  return kDone;
+}
+
+}  // namespace uidriver
