@@ -13,5 +13,5 @@ echo "== Windows programs"
 scripts/check-windows-programs.sh build/win64 build/win32
 
 echo "== Wine tests"
-xvfb-run -a scripts/wine-tests.sh
+xvfb-run -a -s "-screen 0 1024x768x24" scripts/wine-tests.sh
 echo "all tests passed"

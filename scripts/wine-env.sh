@@ -8,9 +8,14 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 if [ -z "${ZEB_WINE_READY:-}" ]; then
   WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/zeb-wine.XXXXXX")
   export WINEPREFIX
-  # The persistent server first: wineboot would otherwise start a short-lived one.
-  wineserver -p || true
+  # The prefix is made first (with its 32-bit System folder), then the server
+  # that wineboot started is let go and a persistent one takes its place.
   wine wineboot -i >/dev/null 2>&1 || true
+  # Windows not managed by an X window manager: there is none under Xvfb,
+  # and waiting for one costs seconds whenever a window hides.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  timeout 60 wineserver -w || true
+  wineserver -p || true
   export ZEB_WINE_READY=1
 fi
 

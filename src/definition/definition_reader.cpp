@@ -1,6 +1,7 @@
 #include "definition/definition_reader.h"
 
 #include "definition/cipher.h"
+#include "ui/toolkit/backend.h"
 #include "startup/run_control.h"
 #include "startup/splash_fade.h"
 #include "text/catalogue.h"
@@ -74,7 +75,7 @@ void ReadDefinitionFile(Run& run) {
   if (IsCipherMarkerLine(definition.Line(1))) {
     // A line that cannot be deciphered keeps its text and sets nothing.
     (void)DecipherDefinitionLines(run);
-    run.machine.ui().PumpMessages();
+    run.forms.PumpMessages();
   }
 }
 

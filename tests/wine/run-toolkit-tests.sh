@@ -30,8 +30,6 @@ if [ -z "${ZEB_WINE_READY:-}" ]; then
   # Sourced without -e: a step of its set-up may give a harmless non-zero code.
   set +e
   source scripts/wine-env.sh
-  wineserver -w
-  wineserver -p
   set -e
   own_wine=1
 fi

@@ -13,7 +13,8 @@
 namespace zeb::toolkit {
 
 // Text on the form. With autoSize it fits its caption: with wordWrap its
-// width stays and its height grows with the lines, without it fits one line.
+// width stays and its height grows with the lines, without it fits one line
+// (set wordWrap before autoSize). A new caption raises Change.
 class Label final : public Control {
  public:
   Label(Form& form, std::string name);

@@ -284,6 +284,25 @@ TEST(Win32Toolkit, KeyPreviewAndTheDialogKeys) {
   EXPECT_TRUE(Contains(form.log, "click cmdYes"));  // the default button
 }
 
+TEST(Win32Toolkit, ActivateComesWhenAnotherFormOfTheProgramWasActive) {
+  Win32Backend ui;
+  std::vector<std::string> log;
+  Probe first(ui, "First");
+  Probe second(ui, "Second");
+  first.onActivate = [&] { log.push_back("first"); };
+  second.onActivate = [&] { log.push_back("second"); };
+  first.Show();
+  second.Show();
+  ui.PumpMessages();
+  second.Hide();  // the first form becomes active again
+  ui.PumpMessages();
+  second.Show();
+  ui.PumpMessages();
+  second.Unload();
+  ui.PumpMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "first", "second", "first"}));
+}
+
 TEST(Win32Toolkit, TheCloseBoxAsksQueryUnload) {
   Win32Backend ui;
   Probe form(ui, "Probe");

@@ -221,7 +221,9 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam
   }
   auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   LRESULT result = 0;
-  bool handled = false;
+  // Windows never closes a form by itself: a close box the form did not
+  // handle (while an exception waits) does nothing.
+  bool handled = message == WM_CLOSE;
   if (self != nullptr) {
     self->backend_.Guard([&] { handled = self->Handle(message, wParam, lParam, result); });
   }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>

@@ -4,7 +4,7 @@
 // forms their key preview and dialog keys. Exceptions thrown by event
 // handlers inside window procedures are kept here and thrown again by the
 // loop that dispatched the message, so they reach the code that showed the
-// form.
+// form. Make the backend before the forms and end it after them.
 #pragma once
 
 #include <windows.h>

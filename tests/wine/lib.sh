@@ -1,0 +1,75 @@
+# Sourced by the end-to-end runners: a Wine prefix and display, the UI
+# automation tool, and starting Setup.exe on a package.
+#
+#   source tests/wine/lib.sh        (from the repository's top folder)
+#   e2e_package NAME                a fresh package folder C:\NAME (echoes its Linux path)
+#   e2e_start FOLDER [ARGS...]      starts Setup.exe in C:\FOLDER in the background
+#   e2e_wait                        waits for it; sets exit_code
+#   ui ARGS...                      runs uidriver; sets rc, out, err
+#   fail MESSAGE                    counts a failure
+#   e2e_finish                      exits non-zero when anything failed
+
+export LC_ALL=C.UTF-8
+E2E_BUILD=${BUILD_DIR:-build/win64}
+E2E_SETUP=$E2E_BUILD/src/apps/setup/Setup.exe
+E2E_UIDRIVER=$E2E_BUILD/tests/wine/uidriver/uidriver.exe
+for program in "$E2E_SETUP" "$E2E_UIDRIVER"; do
+  [ -f "$program" ] || { echo "no $program: build the win64 preset first"; exit 1; }
+done
+
+e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/zeb-e2e.XXXXXX")
+e2e_own_wine=
+if [ -z "${ZEB_WINE_READY:-}" ]; then
+  source scripts/wine-env.sh
+  e2e_own_wine=1
+fi
+e2e_job=
+e2e_failures=0
+
+e2e_cleanup() {
+  if [ -n "$e2e_job" ]; then kill "$e2e_job" 2>/dev/null || true; fi
+  rm -rf "$e2e_work"
+  if [ -n "$e2e_own_wine" ]; then zeb_wine_stop; fi
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  e2e_failures=$((e2e_failures + 1))
+}
+
+ui() {
+  rc=0
+  wine "$E2E_UIDRIVER" "$@" >"$e2e_work/out" 2>"$e2e_work/err" || rc=$?
+  out=$(tr -d '\r' <"$e2e_work/out")
+  err=$(tr -d '\r' <"$e2e_work/err")
+}
+
+e2e_package() {
+  local folder="$WINEPREFIX/drive_c/$1"
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$E2E_SETUP" "$folder/Setup.exe"
+  echo "$folder"
+}
+
+e2e_start() {
+  local folder=$1
+  shift
+  (cd "$WINEPREFIX/drive_c/$folder" && exec wine Setup.exe "$@") &
+  e2e_job=$!
+}
+
+e2e_wait() {
+  exit_code=0
+  wait "$e2e_job" || exit_code=$?
+  e2e_job=
+}
+
+e2e_finish() {
+  if [ "$e2e_failures" -gt 0 ]; then
+    echo "$e2e_failures check(s) failed"
+    exit 1
+  fi
+  echo "all checks passed"
+}

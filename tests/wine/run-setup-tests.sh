@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Setup.exe end to end under Wine: the notices of a broken package, the
+# splash window and its fade, the exit code of every ending.
+set -euo pipefail
+script=$(readlink -f "$0")
+cd "$(dirname "$script")/../.."
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
+source tests/wine/lib.sh
+
+# A folder without ZEBset.dat: the notice says the files were not extracted.
+e2e_package NoDefinition >/dev/null
+e2e_start NoDefinition
+ui wait-window Notice
+[ "$rc" = 0 ] || fail "no notice for a missing definition file: $err"
+ui text Notice "@Static:1"
+case "$out" in
+  "Setup Error! Did you extract your files?"*) ;;
+  *) fail "missing definition file: notice reads '$out'" ;;
+esac
+ui click Notice OK
+e2e_wait
+[ "$exit_code" = 0 ] || fail "missing definition file: exit code $exit_code"
+
+# A definition file without <INSTALL>.
+folder=$(e2e_package NoInstall)
+printf '<PROGRAMINFO>\r\nNAME:Broken\r\n</PROGRAMINFO>\r\n' >"$folder/ZEBset.dat"
+e2e_start NoInstall
+ui wait-window Notice
+ui text Notice "@Static:1"
+[ "$out" = "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or <INSTALL> sections.  Setup aborted." ] ||
+  fail "missing <INSTALL>: notice reads '$out'"
+ui click Notice OK
+e2e_wait
+[ "$exit_code" = 0 ] || fail "missing <INSTALL>: exit code $exit_code"
+
+# The splash window: the welcome text and the name, a fade, then the end.
+folder=$(e2e_package Splash)
+printf '<PROGRAMINFO>\r\nNAME:Splash Test\r\nVERSION:2.0\r\n</PROGRAMINFO>\r\n<GUI>\r\nSHOWWELCOME:1\r\nWELCOMEVERSION:1\r\n</GUI>\r\n<INSTALL>\r\na.txt<TO><PROGRAMFOLDER>\\a.txt\r\n</INSTALL>\r\n' >"$folder/ZEBset.dat"
+e2e_start Splash
+ui wait-window ""
+[ "$rc" = 0 ] || fail "no splash window: $err"
+# A point inside the splash, clear of its border and labels.
+IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
+point="$((x + 20)),$((y + h - 20))"
+ui list ""
+printf '%s\n' "$out" | grep -q $'\tWelcome to\t' || fail "splash without the welcome text: $out"
+printf '%s\n' "$out" | grep -q $'\tSplash Test 2.0\t' || fail "splash without the name: $out"
+import -window root "$e2e_work/early.png"
+sleep 1
+import -window root "$e2e_work/late.png"
+early=$(convert "$e2e_work/early.png" -format "%[pixel:p{$point}]" info:)
+late=$(convert "$e2e_work/late.png" -format "%[pixel:p{$point}]" info:)
+[ "$early" != "$late" ] || fail "the splash did not fade: $early then $late"
+e2e_wait
+[ "$exit_code" = 0 ] || fail "splash run: exit code $exit_code"
+
+e2e_finish
