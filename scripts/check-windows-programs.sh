@@ -14,7 +14,14 @@ for dir in "$@"; do
         status=1
       fi
     done < <(objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
-    echo "$exe: $(stat -c %s "$exe") bytes, imports only system DLLs"
+    # Functions Windows gained only with Vista: the x86 programs must load
+    # without them.
+    if objdump -p "$exe" | grep -q 'file format pei-i386' &&
+       objdump -p "$exe" | grep -qwE 'GetTickCount64|InitializeConditionVariable|InitOnceExecuteOnce'; then
+      echo "$exe imports a function that Windows before Vista lacks"
+      status=1
+    fi
+    echo "$exe: $(stat -c %s "$exe") bytes"
   done
 done
 exit $status
