@@ -1,6 +1,7 @@
 #include "definition/definition_reader.h"
 
 #include "definition/cipher.h"
+#include "definition/cipher_file.h"
 #include "ui/toolkit/backend.h"
 #include "startup/run_control.h"
 #include "startup/splash_fade.h"
@@ -43,28 +44,12 @@ void LocateDefinitionFile(Run& run) {
   (void)run.machine.files().SetCurrentFolder(folder);
 }
 
-std::vector<std::string> SplitDefinitionLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t cr = text.find('\r', start);
-    if (cr == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, cr - start));
-    start = cr + 1;
-    if (start < text.size() && text[start] == '\n') ++start;
-  }
-  return lines;
-}
-
 void ReadDefinitionFile(Run& run) {
   platform::FileSystem& files = run.machine.files();
   auto bytes = files.ReadFile(files.CurrentFolder() + "\\ZEBset.dat");
   if (!bytes || bytes->empty()) StopUnreadable(run);
 
-  std::vector<std::string> lines = SplitDefinitionLines(run.machine.locale().AnsiToUtf8(*bytes));
+  std::vector<std::string> lines = SplitFileLines(run.machine.locale().AnsiToUtf8(*bytes));
   if (lines.empty() || lines.size() > kMaxDefinitionLines) StopUnreadable(run);
 
   DefinitionFile& definition = run.definition;

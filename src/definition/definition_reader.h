@@ -19,7 +19,4 @@ void ReadDefinitionFile(Run& run);
 // <PROGRAMINFO> or <INSTALL> ends the run with its notice.
 void IndexSections(Run& run);
 
-// Splits the bytes of a text file into lines ending at CR or CR LF.
-std::vector<std::string> SplitDefinitionLines(std::string_view text);
-
 }  // namespace zeb
