@@ -49,4 +49,11 @@ void StopWithNotice(Run& run, const std::string& text) {
   EndSetupRun(run);
 }
 
+void StopWithUnknownError(Run& run, const RunTimeError& error) {
+  StopWithNotice(run,
+                 "ERROR: An unknown serious error occurred which prevents Setup from launching.  This "
+                 "program cannot be installed on your computer. Error #: " +
+                     std::to_string(error.number) + ".");
+}
+
 }  // namespace zeb

@@ -16,6 +16,7 @@
 #include "startup/version_strings.h"
 #include "text/catalogue.h"
 #include "text/language.h"
+#include "text/language_font.h"
 #include "text/text_rules.h"
 #include "ui/fade_welcome.h"
 
@@ -101,8 +102,12 @@ void RunFirstStage(Run& run) {
   state.RunningFromCd = FileExists(run, setupFolder + "\\cdflag.dat");
   // The installation animation is prepared here once it is part of the program.
   StartBackgroundAudio(run);
-  // The fonts of the East Asian and Russian languages are applied here once
-  // the language font step is part of the program.
+  // The fonts of the East Asian and Russian languages; the welcome text may
+  // fall back to English, and then the name keeps its font.
+  if (NeedsLanguageFont(state.LanguageBase)) {
+    ApplyLanguageFont(run, splash.lblWelcome);
+    if (state.LanguageBase != kEnglishBase) ApplyLanguageFont(run, splash.lblProgramName);
+  }
 
   splash.lblWelcome.caption = LoadText(run, 1);
   if (splash.lblWelcome.caption().find("??") != std::string::npos) state.LanguageBase = kEnglishBase;
@@ -116,9 +121,7 @@ void RunFirstStage(Run& run) {
     splash.tmrFade.enabled = false;
     splash.Hide();
   } catch (const RunTimeError& error) {
-    StopWithNotice(run, "ERROR: An unknown serious error occurred which prevents Setup from "
-                        "launching.  This program cannot be installed on your computer. Error #: " +
-                            std::to_string(error.number) + ".");
+    StopWithUnknownError(run, error);
   }
   RunSecondStageGuarded(run);
 }

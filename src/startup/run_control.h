@@ -5,6 +5,7 @@
 #include <string>
 
 #include "startup/run.h"
+#include "startup/run_time_error.h"
 
 namespace zeb {
 
@@ -24,5 +25,9 @@ void ShowNotice(Run& run, const std::string& text);
 
 // ShowNotice followed by EndSetupRun.
 [[noreturn]] void StopWithNotice(Run& run, const std::string& text);
+
+// The "unknown serious error" notice for a run-time error during start-up,
+// then EndSetupRun.
+[[noreturn]] void StopWithUnknownError(Run& run, const RunTimeError& error);
 
 }  // namespace zeb

@@ -82,9 +82,7 @@ void RunSecondStageGuarded(Run& run) {
   try {
     RunSecondStage(run);
   } catch (const RunTimeError& error) {
-    StopWithNotice(run, "ERROR: An unknown serious error occurred which prevents Setup from "
-                        "launching.  This program cannot be installed on your computer. Error #: " +
-                            std::to_string(error.number) + ".");
+    StopWithUnknownError(run, error);
   }
   if (!run.AFormLoaded) EndSetupRun(run);
 }
