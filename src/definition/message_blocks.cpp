@@ -1,10 +1,16 @@
 // The message blocks: a message may span lines from the line holding its key
-// to the line before its end marker; the block then replaces the
-// single-line value.
+// to the line before its end marker, both anywhere in the file; the block
+// then replaces the single-line value of <GUI>. Lines are trimmed and joined
+// with CR LF.
 //
-//   MSGONSTARTUP:first line
-//   second line
-//   /ENDMSGONSTARTUP
+//   MSGONSTARTUP:first line        MSGONFOLDERCHANGE:...    MSGONSUCCESSEND:...
+//   second line                    ...                      ...
+//   /ENDMSGONSTARTUP               /ENDMSGONFOLDERCHANGE    /ENDMSGONSUCCESSEND
+//
+// Also the early pass's part of <MISCELLANEOUS>:
+//
+//   AUDIOLOOP:<flag>               the background audio repeats
+//   AUDIOPLAY:<flag>               background audio during the setup run
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
 #include "text/text_rules.h"
@@ -26,10 +32,14 @@ std::optional<std::string> MessageBlock(const Run& run, Section section, std::st
 }  // namespace
 
 void ParseMessageBlocks(Run& run) {
-  if (auto m = MessageBlock(run, Section::MsgOnStartup, "MSGONSTARTUP:")) {
-    run.state.StartupMessage = *m;
+  RunState& state = run.state;
+  if (auto m = MessageBlock(run, Section::MsgOnStartup, "MSGONSTARTUP:")) state.StartupMessage = *m;
+  if (auto m = MessageBlock(run, Section::MsgOnFolderChange, "MSGONFOLDERCHANGE:")) {
+    state.FolderChangeMessage = *m;
   }
-  // The folder-change and success messages join with the windows that show them.
+  if (auto m = MessageBlock(run, Section::MsgOnSuccessEnd, "MSGONSUCCESSEND:")) {
+    state.SuccessEndMessage = *m;
+  }
 }
 
 void ParseMiscellaneousEarly(Run& run) {

@@ -1,9 +1,11 @@
 #include "definition/parse_settings.h"
 
 #include "definition/line_rules.h"
+#include "definition/program_info.h"
 #include "startup/run_control.h"
 #include "startup/splash_fade.h"
 #include "text/catalogue.h"
+#include "text/text_rules.h"
 
 namespace zeb {
 namespace {
@@ -33,28 +35,21 @@ void WarnNoUninstaller(Run& run) {
   SetSplashFade(run, fading);
 }
 
-// Characters a program name loses when it becomes part of a file name.
-constexpr std::string_view kUnsafeNameCharacters = " @\".<>}{[]()!#$%^&*;:,?/\\'+~`";
-
-std::string SafeName(const std::string& name) {
-  std::string safe;
-  for (char c : name) {
-    if (kUnsafeNameCharacters.find(c) == std::string_view::npos) safe += c;
-  }
-  return safe;
-}
-
 void ParseFullPassSections(Run& run) {
-  if (run.state.ProgramName.empty()) throw ParserError{parser_error::MissingName};
-  if (run.state.UninstallSupport == 1) {
-    run.state.UninstallerFileName = "Uninstall-" + SafeName(run.state.ProgramName) + ".exe";
-  } else if (run.state.InstallType != kPatch) {
+  RunState& state = run.state;
+  if (state.ProgramName.empty()) throw ParserError{parser_error::MissingName};
+  if (state.UninstallSupport == 1) {
+    state.UninstallerFileName = "Uninstall-" + SafeProgramName(state.ProgramName) + ".exe";
+  } else if (state.InstallType != kPatch) {
     WarnNoUninstaller(run);
   }
-  // <MISCELLANEOUS>, <INSTALL>, <UPGRADEFILES>, <LINKS>, <REGISTRY>,
-  // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, <DISCLAIMER>, <RUNPROGRAMS>,
-  // <UNINSTALLRUNPROGRAMS> and <PUBLISHERINFO> are read here, in this order,
-  // by their parsers as they join the program.
+  ParseMiscellaneous(run);
+  // <INSTALL>, <UPGRADEFILES>, <LINKS>, <REGISTRY>, <UNINSTALLFILES> and
+  // <UNINSTALLREGISTRY> are read here, in this order, by their parsers as
+  // they join the program.
+  ParseDisclaimer(run);
+  // <RUNPROGRAMS> and <UNINSTALLRUNPROGRAMS> are read here.
+  ParsePublisherInfo(run);
 }
 
 }  // namespace
@@ -81,11 +76,25 @@ bool RequireBooleanText(const std::string& value) {
   return *flag;
 }
 
+double RequireNumber(const std::string& value) {
+  // A boolean text is "True", "False" or a number; without the two words
+  // what is left is the number.
+  std::string word = text::UpperCase(text::TrimBlanks(value));
+  if (word == "TRUE" || word == "FALSE" || !BooleanTextValue(word)) {
+    throw ParserError{parser_error::Generic};
+  }
+  return LeadingNumber(word);
+}
+
+std::int16_t RequireIntegerText(const std::string& value) {
+  RequireNumber(value);
+  return RequireInteger(value);
+}
+
 void ParseSettings(Run& run, bool fullPass) {
   try {
-    ResetProgramSettings(run, fullPass);
-    ResetInterfaceSettings(run, fullPass);
-    ParseProgramInfo(run, fullPass);
+    RestoreSettingDefaults(run, fullPass);
+    ParseProgramInfo(run);
     // <PREREQUISITES> is read here once the requirement checks exist.
     ParseGuiSettings(run, fullPass);
     ParseMessageBlocks(run);

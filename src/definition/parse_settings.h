@@ -10,9 +10,11 @@
 //                            <DISCLAIMER>, <RUNPROGRAMS>,
 //                            <UNINSTALLRUNPROGRAMS>, <PUBLISHERINFO>
 //
-// Both passes first reset the settings to their defaults.
+// Both passes first restore the settings defaults (RestoreSettingDefaults).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -49,13 +51,22 @@ void CheckCapacity(std::size_t count, std::size_t capacity);
 // generic parser failure.
 std::int16_t RequireInteger(const std::string& value);
 bool RequireBooleanText(const std::string& value);
+// A value that is wholly a number (blanks around it allowed): its number;
+// anything else, an empty value included, is the generic parser failure.
+double RequireNumber(const std::string& value);
+// The same number rounded half to even; outside 16 bits is the failure too.
+std::int16_t RequireIntegerText(const std::string& value);
+
+// The defaults every pass restores before it reads a section.
+void RestoreSettingDefaults(Run& run, bool fullPass);
 
 // The section parsers, one per section family.
-void ResetProgramSettings(Run& run, bool fullPass);
-void ParseProgramInfo(Run& run, bool fullPass);
-void ResetInterfaceSettings(Run& run, bool fullPass);
+void ParseProgramInfo(Run& run);
 void ParseGuiSettings(Run& run, bool fullPass);
 void ParseMessageBlocks(Run& run);
 void ParseMiscellaneousEarly(Run& run);
+void ParseMiscellaneous(Run& run);
+void ParseDisclaimer(Run& run);
+void ParsePublisherInfo(Run& run);
 
 }  // namespace zeb

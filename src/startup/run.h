@@ -29,6 +29,10 @@ struct ClassicWindowState {
   std::string TheCaptionFrmCapt;  // caption of the next notice, cleared after use
   bool PatchReboot = false;
   std::string ZEBVersion = "1.0";  // the setup builder's version text
+  std::string thelet;             // drive letter of the base folder, once the load has chosen it
+  // thelet + ":\Program Files" when the load found no base folder but that
+  // folder exists; empty otherwise.
+  std::string DriveProgramFiles;
 };
 
 class Run {

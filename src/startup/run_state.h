@@ -3,8 +3,11 @@
 // rule that names a field reads the same in code.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/mutexes.h"
@@ -16,6 +19,18 @@ inline constexpr const char* kApplication = "Application";
 inline constexpr const char* kPatch = "Patch";
 inline constexpr const char* kApplicationWithUpgradeSupport = "ApplicationWithUpgradeSupport";
 inline constexpr const char* kUpgradeOnly = "UpgradeOnly";
+
+// One file association of FILETYPEASSOCIATE: (an extension with its dot).
+struct FileAssociation {
+  std::string Extension;
+  std::string Program;
+  std::string Icon;
+  friend bool operator==(const FileAssociation&, const FileAssociation&) = default;
+};
+
+// DisclaimerFiles: slots 1 to 12 hold the file of the language with that
+// index (USELANGUAGE: numbering), this slot the DEFAULT one.
+inline constexpr std::size_t kDefaultDisclaimerSlot = 29;
 
 struct RunState {
   // --- the run
@@ -41,6 +56,15 @@ struct RunState {
   std::string WindowsFolder;
   std::string SystemFolder;
   std::string SystemWow64Folder;
+
+  // --- folders: where Program Files lies and what the definition file's
+  // folders ask of the user
+  std::string ProgramFilesFolder;  // the Program Files folder to install into, or ""
+  std::string CommonFilesFolder;   // its Common Files folder, or ""
+  bool NeedsAdminFolders = false;  // a folder keyword names a folder an ordinary user cannot use
+  bool AllowNonAdmin = false;      // ALLOWNONADMIN: a user who is not an administrator may install
+
+  // --- the run (continued)
   bool RunningFromCd = false;
   bool AnimationOff = true;
   bool AnimationUnavailable = false;
@@ -69,6 +93,20 @@ struct RunState {
   std::string UninstallerFileName;
   bool InstallAs64Bit = false;
   bool ProcessRegistryAs64Bit = false;
+  std::string InitialFolder;    // INITIALFOLDER:, without a leading backslash
+  std::string InitialBasePath;  // INITIALBASEPATH:, without a trailing backslash
+  std::string PatchInfo;
+  // PATCHTHIS: and UPGRADETHIS: targets in file order; entry n (1-based) is
+  // element n-1. The program is set only by UPGRADETHIS: ... <RUN> ...
+  std::vector<std::string> UpgradeTargetNames;
+  std::vector<std::string> UpgradeTargetPrograms;
+  std::int16_t UpgradeTargetCount = 0;
+  bool PatchNoUninstallLink = false;
+  std::string ExcludedOsList;  // NOINSTALL: (and NOINSTALLOS:), an OS list
+  bool UpgradeLeaveOld = false;
+  bool UpgradeLeaveOldRegistry = false;
+  std::int16_t UpgradeFolderMode = 1;  // 1, 2 or 3
+  bool Patch5xFormat = false;
 
   // --- interface settings (<GUI>) and message blocks
   std::string InterfaceType = "WIZARD1";
@@ -77,10 +115,59 @@ struct RunState {
   std::string StartupMessage;
   std::int16_t LanguageSetting = 0;  // USELANGUAGE: 0 none, 1 to 12 a language, 999 "CHOOSE"
   std::string DisabledLanguages;     // DISABLELANGUAGE:, as written
+  bool Wizard4Style = false;
+  bool Wizard5Style = false;
+  bool Wizard6Style = false;
+  std::string WizardLeftImage;   // absolute, upper-cased
+  std::string WizardSmallImage;  // absolute, upper-cased
+  bool ShowAboutButton = false;
+  bool ProgramsCheckVisible = true;
+  bool ProgramsCheckValue = true;
+  bool DesktopCheckVisible = true;
+  bool DesktopCheckValue = true;
+  bool StartMenuCheckVisible = false;
+  bool StartMenuCheckValue = true;
+  bool ShowLinkChangeOption = false;
+  std::int16_t HiResolutionScale = 1;
+  bool ShowProgressBar = true;
+  std::string FolderChangeMessage;
+  std::string SuccessEndMessage;
 
-  // --- miscellaneous settings (<MISCELLANEOUS>), early pass
+  // --- miscellaneous settings (<MISCELLANEOUS>): AUDIOPLAY: and AUDIOLOOP:
+  // on the early pass, the rest on the full pass
   bool AudioPlay = false;
   bool AudioLoop = false;
+  std::string OpenProgramCommand;
+  bool OpenProgramChecked = true;
+  std::string OpenReadmeFile;
+  bool OpenReadmeChecked = true;
+  std::string OpenUrlOnInstall;
+  std::int16_t OpenUrlOnInstallOdds = 0;
+  std::string OpenUrlOnUninstall;
+  std::string SetInstalledPatch;
+  std::string SetInstalledPatchIfExist;
+  bool KeepLogFile = false;
+  bool ShowSuccessful = true;
+  std::int16_t AutoKeepExtraFiles = 0;
+  std::int16_t RebootSetting = 0;
+  bool ForceShellUpdate = true;
+  std::string ArpIcon;
+  std::int16_t UninstallShellRefresh = 0;
+  bool NoVirtualStoreProcess = false;
+  bool NoSystemRestore = false;
+  bool InstallUpdater = true;
+  std::vector<FileAssociation> FileAssociations;  // at most 50, in file order
+  std::int16_t FileAssociationCount = 0;
+
+  // --- disclaimer settings (<DISCLAIMER>), full pass
+  std::string DisclaimerText;  // the inline text, every line followed by CR LF
+  std::int16_t DisclaimerType = 0;
+  std::array<std::string, kDefaultDisclaimerSlot + 1> DisclaimerFiles;
+
+  // --- publisher settings (<PUBLISHERINFO>), full pass
+  std::string Publisher;
+  std::string PublisherUrl;
+  std::string SupportUrl;
 };
 
 }  // namespace zeb

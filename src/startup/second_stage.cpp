@@ -3,7 +3,9 @@
 // a silent installation or the diagnostic report.
 #include <string>
 
+#include "definition/folder_keywords.h"
 #include "definition/parse_settings.h"
+#include "definition/program_files.h"
 #include "definition/system_folders.h"
 #include "startup/run_control.h"
 #include "startup/run_time_error.h"
@@ -16,10 +18,19 @@ namespace zeb {
 namespace {
 
 // The load step of the classic window, which holds the state every
-// interface shares: folders and the full settings pass. The requirement
-// gates and the folder keywords join it with their subsystems.
+// interface shares: folders, folder keywords and the full settings pass.
+// The requirement gates join it with their subsystems.
 void LoadClassicWindow(Run& run) {
+  std::string setupFolder = run.state.SetupFolder;
+  if (setupFolder.ends_with('\\')) setupFolder.pop_back();
+  run.install.InitCurrentDir = setupFolder;
+  // The Windows-version, 64-bit, excluded-systems and administrator gates
+  // come here.
   ResolveSystemFolders(run, FolderOwner::ClassicWindow);
+  // The steps between the Windows folders and Program Files (the internet
+  // updater, the hardware gates, psapi.dll, the list fonts) come here.
+  DetectProgramFiles(run);
+  ExpandFolderKeywords(run);
   ParseSettings(run, true);
 }
 

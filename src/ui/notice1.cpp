@@ -2,6 +2,7 @@
 
 #include "startup/run.h"
 #include "text/catalogue.h"
+#include "text/language_font.h"
 #include "text/text_rules.h"
 
 namespace zeb {
@@ -48,6 +49,7 @@ void Notice1::OnLoad() {
     lblMessage.width = kLongMessageWidth;
   }
   lblMessage.caption = install.TheCaptionLine;
+  ApplyLanguageFontToTextControls(run_, *this);
   LayOut();
 }
 

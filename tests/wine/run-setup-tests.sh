@@ -54,4 +54,17 @@ late=$(convert "$e2e_work/late.png" -format "%[pixel:p{$point}]" info:)
 e2e_wait
 [ "$exit_code" = 0 ] || fail "splash run: exit code $exit_code"
 
+# The notice's icon: an image control has no window of its own, so the icon
+# is looked for on the screen, left of the message and below the title bar.
+e2e_package NoticeIcon >/dev/null
+e2e_start NoticeIcon
+ui wait-window Notice
+IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
+import -window root "$e2e_work/notice.png"
+blue=$(convert "$e2e_work/notice.png" -crop "60x60+$x+$((y + 28))" +repage \
+  -fx "b > 0.5 && r < 0.4" -format "%[fx:mean]" info:)
+awk -v share="$blue" 'BEGIN { exit !(share > 0.05) }' || fail "the notice shows no icon (blue share $blue)"
+ui click Notice OK
+e2e_wait
+
 e2e_finish

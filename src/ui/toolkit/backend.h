@@ -55,6 +55,10 @@ class Backend {
   // The size of text in a font, in twips. With a wrap width above 0 the
   // text breaks at blanks to fit that width, as a word-wrapped label does.
   virtual Size MeasureText(std::string_view text, const Font& font, int wrapWidth) const = 0;
+  // Whether text in the font's character set can be shown: the font, or the
+  // one the system puts in its place, has that character set. The default
+  // character set always can. A backend that draws nothing can show all.
+  virtual bool CanShowCharset(const Font& /*font*/) const { return true; }
 
   // The pointer shown over every form (the hourglass while busy).
   virtual void SetScreenMousePointer(MousePointer pointer) = 0;

@@ -7,6 +7,7 @@
 #include "definition/parse_settings.h"
 #include "setup_fixture.h"
 #include "startup/run_control.h"
+#include "text/text_rules.h"
 #include "ui/fade_welcome.h"
 
 namespace zeb {
@@ -205,6 +206,22 @@ TEST(WriteReturnError, ReplacesTheFileWithOneLine) {
   WriteReturnError(setup.run, "second reason");
   EXPECT_EQ(setup.computer.FileContents("C:\\WINDOWS\\TEMP\\zebreturnerror.dat"),
             "second reason\r\n");
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+TEST(SecondStage, TheClassicWindowKnowsTheSetupFolderBeforeTheFullPass) {
+  testing::SetupFixture setup(testing::ProfileWithArguments("C:\\Pkg\\ZEBset.dat"));
+  setup.computer.AddFile("C:\\Pkg\\ZEBset.dat",
+                         testing::MinimalDefinition({}, {"WIZARDLEFTIMAGE:art\\left.bmp"}));
+  setup.Ends([&] { StartSetup(setup.run); });
+  EXPECT_EQ(setup.run.install.InitCurrentDir, "C:\\Pkg");
+  EXPECT_TRUE(text::EqualsIgnoringCase(setup.run.state.WizardLeftImage, "C:\\Pkg\\art\\left.bmp"))
+      << setup.run.state.WizardLeftImage;
 }
 
 }  // namespace

@@ -180,4 +180,8 @@ Size HeadlessBackend::MeasureText(std::string_view text, const Font& font, int w
   return MeasureTextByRule(text, font, wrapWidth);
 }
 
+bool HeadlessBackend::CanShowCharset(const Font& font) const {
+  return font.charset == charset::Default || !fontCharsets_ || fontCharsets_->contains(font.charset);
+}
+
 }  // namespace zeb::toolkit::headless

@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/toolkit/backend.h"
@@ -35,6 +38,9 @@ class HeadlessBackend final : public Backend {
 
   // The screen: 1024 x 768 pixels of 15 twips unless set otherwise.
   void SetScreen(int widthPixels, int heightPixels, int twipsPerPixel = 15);
+  // The character sets the computer's fonts cover (the default one is
+  // always covered). Every character set unless set.
+  void SetFontCharsets(std::set<int> charsets) { fontCharsets_ = std::move(charsets); }
   // How long (virtual milliseconds) timers may run with no one acting
   // before waiting counts as stuck. Ten minutes unless set.
   void SetPatience(int milliseconds) { patience_ = milliseconds; }
@@ -66,6 +72,7 @@ class HeadlessBackend final : public Backend {
   int TwipsPerPixelY() const override { return twipsPerPixel_; }
   Size FrameSize(const Form& form) const override;
   Size MeasureText(std::string_view text, const Font& font, int wrapWidth) const override;
+  bool CanShowCharset(const Font& font) const override;
   void SetScreenMousePointer(MousePointer pointer) override { screenPointer_ = pointer; }
 
  private:
@@ -95,6 +102,7 @@ class HeadlessBackend final : public Backend {
   int widthPixels_ = 1024;
   int heightPixels_ = 768;
   int twipsPerPixel_ = 15;
+  std::optional<std::set<int>> fontCharsets_;
   MousePointer screenPointer_ = MousePointer::Default;
 };
 

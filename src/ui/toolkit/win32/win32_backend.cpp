@@ -176,6 +176,18 @@ Size Win32Backend::MeasureText(std::string_view text, const Font& font, int wrap
   return Size{width, scale_.TwipsY(rect.bottom - rect.top)};
 }
 
+// The font mapper gives the font of the asked face when it has the character
+// set, else a font that has it, else a font without it.
+bool Win32Backend::CanShowCharset(const Font& font) const {
+  if (font.charset == charset::Default) return true;
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, const_cast<GdiCache&>(gdi_).FontFor(font));
+  int given = GetTextCharset(screen);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return given == font.charset;
+}
+
 void Win32Backend::SetScreenMousePointer(MousePointer pointer) {
   screenPointer_ = pointer;
   SetCursor(pointer == MousePointer::Default ? LoadCursorW(nullptr, IDC_ARROW) : CursorOf(pointer));

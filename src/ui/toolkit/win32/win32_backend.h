@@ -37,6 +37,7 @@ class Win32Backend final : public Backend {
   int TwipsPerPixelY() const override { return kTwipsPerInch / scale_.dpiY; }
   Size FrameSize(const Form& form) const override;
   Size MeasureText(std::string_view text, const Font& font, int wrapWidth) const override;
+  bool CanShowCharset(const Font& font) const override;
   void SetScreenMousePointer(MousePointer pointer) override;
 
   // For the form windows and the message loop.

@@ -1,0 +1,51 @@
+// <DISCLAIMER> (full pass): the disclaimer's inline text, its type and a
+// file per language. Grammar, one of these per line:
+//
+//   <language><USE><file>    language: DEFAULT or a USELANGUAGE: keyword,
+//                            upper-cased but not trimmed; the file is not
+//                            trimmed either. Other words are ignored.
+//   DISCLAIMERTYPE:<integer>
+//   <any other line>         appended to the inline text, trimmed, with CR LF
+//
+// The text and type start empty and -1 on every full pass, with or without
+// the section.
+#include "definition/line_rules.h"
+#include "definition/parse_settings.h"
+#include "text/language.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+namespace {
+
+constexpr std::string_view kUse = "<USE>";
+
+void StoreDisclaimerFile(RunState& state, const std::string& line, std::size_t use) {
+  std::string word = text::UpperCase(line.substr(0, use));
+  std::string file = line.substr(use + kUse.size());
+  if (word == "DEFAULT") {
+    state.DisclaimerFiles[kDefaultDisclaimerSlot] = file;
+  } else if (const Language* language = LanguageWithKeyword(word)) {
+    state.DisclaimerFiles[static_cast<std::size_t>(language->index)] = file;
+  }
+}
+
+void ReadDisclaimerLine(RunState& state, const std::string& rawLine) {
+  std::string line = text::TrimBlanks(rawLine);
+  std::size_t use = text::UpperCase(line).find(kUse);
+  auto type = SettingValue(line, "DISCLAIMERTYPE:");
+  if (use != std::string::npos) StoreDisclaimerFile(state, line, use);
+  if (type) state.DisclaimerType = RequireInteger(*type);
+  if (use == std::string::npos && !type) state.DisclaimerText += line + "\r\n";
+}
+
+}  // namespace
+
+void ParseDisclaimer(Run& run) {
+  RunState& state = run.state;
+  state.DisclaimerText.clear();
+  state.DisclaimerType = -1;
+  ForEachSectionLine(run, Section::Disclaimer,
+                     [&](const std::string& line) { ReadDisclaimerLine(state, line); });
+}
+
+}  // namespace zeb

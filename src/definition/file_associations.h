@@ -1,0 +1,16 @@
+// FILETYPEASSOCIATE: lines of <MISCELLANEOUS>.
+#pragma once
+
+#include <string>
+
+#include "startup/run_state.h"
+
+namespace zeb {
+
+inline constexpr std::size_t kMaxFileAssociations = 50;
+
+// Adds the line's association to FileAssociations when the line carries
+// one; more than kMaxFileAssociations is the generic parser failure.
+void ReadFileAssociationLine(RunState& state, const std::string& line);
+
+}  // namespace zeb

@@ -1,0 +1,66 @@
+#include "definition/program_folder.h"
+
+#include "definition/keyword_replacement.h"
+#include "startup/run_control.h"
+#include "startup/run_time_error.h"
+
+namespace zeb {
+namespace {
+
+void AppendMarkers(std::string& line, std::string_view keyword, const std::string& systemFolder,
+                   std::string_view marker) {
+  for (std::size_t n = ReplaceKeyword(line, keyword, systemFolder); n > 0; --n) line += marker;
+}
+
+// The places that hold paths, in this order. Where an entry names two or
+// more fields, the first is cleared of every occurrence before the next.
+void ExpandTables(Run& run) {
+  const std::string& folder = run.install.ProgramPath;
+  RunState& state = run.state;
+  // 1. the target of every <INSTALL> entry
+  // 2. every <UPGRADEFILES> entry: its earlier path, then its new path
+  // 3. every <LINKS> entry: Target, then IconFile (location, name and
+  //    arguments keep the keyword)
+  // 4. the command of every <RUNPROGRAMS> entry
+  // 5. every line of the uninstall programs list (<UNINSTALLRUNPROGRAMS>)
+  // 6. the value name of every DELETEVALUE: statement
+  // 7. every SETKEYVALUE: statement: ValueName, then Data, then Condition,
+  //    then UsingFile (its Key and Statement, and the keys of the other
+  //    kinds, keep the keyword)
+  // 8. every line of the uninstall files list (<UNINSTALLFILES>), with
+  //    ExpandUninstallFileLine
+  // 9. every line of the uninstall registry list (<UNINSTALLREGISTRY>)
+  // Places 1 to 9 are added here with the tables that hold them.
+  // 10. the OPENPROGRAM: command, then the OPENREADME: file, then the
+  //     ARPICON: value
+  ReplaceProgramFolder(state.OpenProgramCommand, folder);
+  ReplaceProgramFolder(state.OpenReadmeFile, folder);
+  ReplaceProgramFolder(state.ArpIcon, folder);
+}
+
+}  // namespace
+
+void ReplaceProgramFolder(std::string& text, const std::string& programFolder) {
+  ReplaceKeyword(text, "<PROGRAMFOLDER>", programFolder);
+}
+
+void ExpandUninstallFileLine(std::string& line, const std::string& programFolder,
+                             const std::string& systemFolder) {
+  ReplaceProgramFolder(line, programFolder);
+  AppendMarkers(line, "<SYSTEMFOLDER64BIT>", systemFolder, "<64BIT>");
+  AppendMarkers(line, "<SYSTEMFOLDER32BIT>", systemFolder, "<32BIT>");
+}
+
+void ExpandProgramFolder(Run& run) {
+  try {
+    ExpandTables(run);
+  } catch (const RunTimeError&) {
+    // The critical-error block is written to the installation log and the
+    // log closed here once the log is part of the program.
+    ShowNotice(run, "Setup Error: Problem in working with setup definition file...Setup has been "
+                    "aborted.");
+    EndSetupRun(run);
+  }
+}
+
+}  // namespace zeb

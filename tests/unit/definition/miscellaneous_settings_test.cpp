@@ -1,0 +1,247 @@
+// <MISCELLANEOUS>, its file associations, <DISCLAIMER> and <PUBLISHERINFO>.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "definition/publisher_info.h"
+#include "settings_fixture.h"
+
+namespace zeb {
+namespace {
+
+using testing::kGenericParserNotice;
+using testing::MinimalDefinition;
+using testing::SectionText;
+using testing::SettingsFixture;
+
+std::string Miscellaneous(std::initializer_list<std::string_view> lines) {
+  return MinimalDefinition() + SectionText("MISCELLANEOUS", lines);
+}
+
+TEST(MiscellaneousSettings, TheEarlyPassReadsOnlyTheAudioKeys) {
+  SettingsFixture setup;
+  RunState& state = setup.Parse(Miscellaneous({"AUDIOPLAY:1", "AUDIOLOOP:1", "KEEPLOGFILE:1",
+                                               "OPENPROGRAM:app.exe", "INSTALLIU:0"}),
+                                false);
+  EXPECT_TRUE(state.AudioPlay);
+  EXPECT_TRUE(state.AudioLoop);
+  EXPECT_FALSE(state.KeepLogFile);
+  EXPECT_EQ(state.OpenProgramCommand, "");
+  EXPECT_TRUE(state.InstallUpdater);
+
+  state.AudioPlay = state.AudioLoop = false;  // as if the audio had been given up
+  ParseSettings(setup.run, true);
+  EXPECT_FALSE(state.AudioPlay);
+  EXPECT_FALSE(state.AudioLoop);
+  EXPECT_TRUE(state.KeepLogFile);
+  EXPECT_EQ(state.OpenProgramCommand, "app.exe");
+  EXPECT_FALSE(state.InstallUpdater);
+}
+
+TEST(MiscellaneousSettings, OpenProgramAndReadmeTakeAnUncheckedMarker) {
+  struct Case {
+    const char* line;
+    std::string program;
+    bool programChecked;
+    std::string readme;
+    bool readmeChecked;
+  };
+  const Case cases[] = {
+      {"OPENPROGRAM: C:\\App\\app.exe ", "C:\\App\\app.exe", true, "", true},
+      {"OPENPROGRAM:C:\\App\\app.exe <UNCHECKED>", "C:\\App\\app.exe", false, "", true},
+      {"OPENREADME:readme.txt<unchecked>", "", true, "readme.txt", false},
+  };
+  for (const Case& c : cases) {
+    SettingsFixture setup;
+    RunState& state = setup.Parse(Miscellaneous({c.line}));
+    EXPECT_EQ(state.OpenProgramCommand, c.program) << c.line;
+    EXPECT_EQ(state.OpenProgramChecked, c.programChecked) << c.line;
+    EXPECT_EQ(state.OpenReadmeFile, c.readme) << c.line;
+    EXPECT_EQ(state.OpenReadmeChecked, c.readmeChecked) << c.line;
+  }
+}
+
+TEST(MiscellaneousSettings, EachFullPassStartsWithoutProgramAndReadme) {
+  SettingsFixture setup;
+  RunState& state = setup.Parse(Miscellaneous({}));
+  state.OpenProgramCommand = "left over";
+  state.OpenReadmeFile = "left over";
+  state.InstallUpdater = false;
+  ParseSettings(setup.run, true);
+  EXPECT_EQ(state.OpenProgramCommand, "");
+  EXPECT_EQ(state.OpenReadmeFile, "");
+  EXPECT_TRUE(state.InstallUpdater);
+}
+
+TEST(MiscellaneousSettings, OpenUrlOnInstallKeepsTheAddressWithoutADraw) {
+  struct Case {
+    const char* line;
+    std::string address;
+    std::int16_t odds;
+  };
+  const Case cases[] = {
+      {"OPENURLINSTALL: http://www.example.org/thanks", " http://www.example.org/thanks", 0},
+      {"OPENURLINSTALL:http://a.example.org/<RANDOM>1", "http://a.example.org/", 1},
+      {"OPENURLINSTALL:http://a.example.org/<random>0", "http://a.example.org/", 0},
+  };
+  for (const Case& c : cases) {
+    SettingsFixture setup;
+    RunState& state = setup.Parse(Miscellaneous({c.line}));
+    EXPECT_EQ(state.OpenUrlOnInstall, c.address) << c.line;
+    EXPECT_EQ(state.OpenUrlOnInstallOdds, c.odds) << c.line;
+  }
+}
+
+TEST(MiscellaneousSettings, ADrawSeededFromTheClockKeepsTheAddressOnlySometimes) {
+  int kept = 0;
+  int emptied = 0;
+  for (std::uint64_t start = 1; start <= 40; ++start) {
+    sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP);
+    profile.startTickCount = start * 7919;
+    SettingsFixture setup(profile);
+    RunState& state = setup.Parse(Miscellaneous({"OPENURLINSTALL:http://a.example.org/<RANDOM>2"}));
+    EXPECT_EQ(state.OpenUrlOnInstallOdds, 2);
+    if (state.OpenUrlOnInstall == "http://a.example.org/") ++kept;
+    if (state.OpenUrlOnInstall.empty()) ++emptied;
+  }
+  EXPECT_EQ(kept + emptied, 40);
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(emptied, 0);
+}
+
+TEST(MiscellaneousSettings, ValuesAreStored) {
+  SettingsFixture setup;
+  RunState& state = setup.Parse(Miscellaneous({
+      "OPENURLUNINSTALL:http://www.example.org/bye",
+      "SETINSTALLEDPATCH:P1,P2",
+      "SETINSTALLEDPATCHIFEXIST:P0",
+      "KEEPLOGFILE:1",
+      "SHOWSUCCESSFUL:0",
+      "AUTOKEEPEXTRAFILES: 1 ",
+      "REBOOT:1",
+      "FORCESHELLUPDATE:0",
+      "ARPICON:<PROGRAMFOLDER>\\app.ico",
+      "UNINSTALLSHELLREFRESH:2",
+      "NOVIRTUALSTOREPROCESS:1",
+      "NOSYSTEMRESTORE:1",
+  }));
+  EXPECT_EQ(state.OpenUrlOnUninstall, "http://www.example.org/bye");
+  EXPECT_EQ(state.SetInstalledPatch, "P1,P2");
+  EXPECT_EQ(state.SetInstalledPatchIfExist, "P0");
+  EXPECT_TRUE(state.KeepLogFile);
+  EXPECT_FALSE(state.ShowSuccessful);
+  EXPECT_EQ(state.AutoKeepExtraFiles, 1);
+  EXPECT_EQ(state.RebootSetting, 1);
+  EXPECT_FALSE(state.ForceShellUpdate);
+  EXPECT_EQ(state.ArpIcon, "<PROGRAMFOLDER>\\app.ico");
+  EXPECT_EQ(state.UninstallShellRefresh, 2);
+  EXPECT_TRUE(state.NoVirtualStoreProcess);
+  EXPECT_TRUE(state.NoSystemRestore);
+  EXPECT_TRUE(state.InstallUpdater);
+}
+
+TEST(MiscellaneousSettings, BadValuesEndTheRunWithTheGenericNotice) {
+  for (const char* line : {"AUTOKEEPEXTRAFILES:yes", "AUTOKEEPEXTRAFILES:1 file",
+                           "AUTOKEEPEXTRAFILES:", "REBOOT:99999",
+                           "OPENURLINSTALL:http://a.example.org/<RANDOM>40000"}) {
+    SettingsFixture setup;
+    EXPECT_EQ(setup.ParseEnds(Miscellaneous({line})), 0u) << line;
+    EXPECT_TRUE(setup.Showed(kGenericParserNotice)) << setup.Transcript();
+  }
+}
+
+TEST(FileAssociations, LinesWithWithBecomeEntries) {
+  SettingsFixture setup;
+  RunState& state = setup.Parse(Miscellaneous({
+      "FILETYPEASSOCIATE: txt <WITH> <PROGRAMFOLDER>\\edit.exe ",
+      "FILETYPEASSOCIATE:.doc<with>word.exe<icon> doc.ico",
+      "FILETYPEASSOCIATE:.xyz without a program",
+      "<WITH>before FILETYPEASSOCIATE:.abc",
+  }));
+  const std::vector<FileAssociation> expected = {
+      {".txt", "<PROGRAMFOLDER>\\edit.exe", "<PROGRAMFOLDER>\\edit.exe"},
+      {".doc", "word.exe", "doc.ico"},
+  };
+  EXPECT_EQ(state.FileAssociations, expected);
+  EXPECT_EQ(state.FileAssociationCount, 2);
+}
+
+TEST(FileAssociations, FiftyFitAndOneMoreEndsTheRun) {
+  for (int count : {50, 51}) {
+    std::string lines;
+    for (int n = 1; n <= count; ++n) {
+      lines += "FILETYPEASSOCIATE:x" + std::to_string(n) + "<WITH>app.exe\r\n";
+    }
+    SettingsFixture setup;
+    auto ended = setup.ParseEnds(MinimalDefinition() + "<MISCELLANEOUS>\r\n" + lines +
+                                 "</MISCELLANEOUS>\r\n");
+    if (count == 50) {
+      EXPECT_FALSE(ended);
+      EXPECT_EQ(setup.run.state.FileAssociationCount, 50);
+    } else {
+      EXPECT_EQ(ended, 0u);
+      EXPECT_TRUE(setup.Showed(kGenericParserNotice)) << setup.Transcript();
+    }
+  }
+}
+
+TEST(DisclaimerSettings, FilesPerLanguageTypeAndText) {
+  SettingsFixture setup;
+  RunState& state = setup.Parse(MinimalDefinition() + SectionText("DISCLAIMER", {
+                                                          "FRENCH<USE>disc_fr.txt",
+                                                          "default<USE>disc.txt",
+                                                          "  Russian<USE> disc ru.txt",
+                                                          "GERMAN <USE>ignored.txt",
+                                                          "KLINGON<USE>ignored.txt",
+                                                          "DISCLAIMERTYPE:2",
+                                                          "  First line  ",
+                                                          "",
+                                                          "Last line",
+                                                      }));
+  EXPECT_EQ(state.DisclaimerFiles[2], "disc_fr.txt");
+  EXPECT_EQ(state.DisclaimerFiles[kDefaultDisclaimerSlot], "disc.txt");
+  EXPECT_EQ(state.DisclaimerFiles[12], " disc ru.txt");
+  EXPECT_EQ(state.DisclaimerFiles[4], "");
+  EXPECT_EQ(state.DisclaimerType, 2);
+  EXPECT_EQ(state.DisclaimerText, "First line\r\n\r\nLast line\r\n");
+}
+
+TEST(DisclaimerSettings, WithoutTheSectionTheFullPassLeavesNoText) {
+  SettingsFixture setup;
+  RunState& state = setup.Parse(MinimalDefinition(), false);
+  EXPECT_EQ(state.DisclaimerType, 0);
+  state.DisclaimerText = "left over";
+  ParseSettings(setup.run, true);
+  EXPECT_EQ(state.DisclaimerType, -1);
+  EXPECT_EQ(state.DisclaimerText, "");
+}
+
+TEST(PublisherInfo, TemplatePlaceholdersCountAsEmpty) {
+  struct Case {
+    std::string line;
+    std::string publisher, publisherUrl, supportUrl;
+  };
+  const std::string publisherPlaceholder(kTemplateWebAddresses[0]);
+  const std::string supportPlaceholder(kTemplateWebAddresses[1]);
+  const Case cases[] = {
+      {"PUBLISHER:Somebody", "", "", ""},
+      {"PUBLISHER:my company", "", "", ""},
+      {"PUBLISHER:Somebody Else Ltd", "Somebody Else Ltd", "", ""},
+      {"PUBLISHERURL:" + publisherPlaceholder, "", "", ""},
+      {"SUPPORTURL: see " + supportPlaceholder + "/help", "", "", ""},
+      {"PUBLISHERURL:HTTP://WWW.EXAMPLE.COM/SUPPORT", "", "", ""},
+      {"PUBLISHERURL:http://www.zeb.example.net/", "", "http://www.zeb.example.net/", ""},
+      {"SUPPORTURL:http://help.zeb.example.net/", "", "", "http://help.zeb.example.net/"},
+  };
+  for (const Case& c : cases) {
+    SettingsFixture setup;
+    RunState& state = setup.Parse(MinimalDefinition() + SectionText("PUBLISHERINFO", {c.line}));
+    EXPECT_EQ(state.Publisher, c.publisher) << c.line;
+    EXPECT_EQ(state.PublisherUrl, c.publisherUrl) << c.line;
+    EXPECT_EQ(state.SupportUrl, c.supportUrl) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
