@@ -25,6 +25,7 @@ void Notice1::Design() {
   height = 2400;
 
   imgIcon.Move(240, 240, 480, 480);
+  icon = toolkit::Picture::IconResource("INFOGRAPHIC");
   imgIcon.picture = toolkit::Picture::IconResource("INFOGRAPHIC");
   lblMessage.Move(960, 240, 4080, 300);
   lblMessage.wordWrap = true;
