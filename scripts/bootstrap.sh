@@ -9,6 +9,7 @@ packages=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64
   xvfb xauth imagemagick liblnk-utils
+  fonts-ipafont-gothic
 )
 
 missing=()

@@ -67,4 +67,20 @@ awk -v share="$blue" 'BEGIN { exit !(share > 0.05) }' || fail "the notice shows 
 ui click Notice OK
 e2e_wait
 
+# A Japanese package: the notice speaks Japanese in a font that shows it.
+folder=$(e2e_package Japanese)
+printf '<PROGRAMINFO>\r\nNAME:Hello Notes\r\nUNINSTALLSUPPORT:0\r\n</PROGRAMINFO>\r\n<GUI>\r\nUSELANGUAGE:JAPANESE\r\n</GUI>\r\n<INSTALL>\r\nreadme.txt<TO><PROGRAMFOLDER>\\readme.txt\r\n</INSTALL>\r\n' >"$folder/ZEBset.dat"
+e2e_start Japanese
+japanese_notice=$'\u304a\u77e5\u3089\u305b'
+ui wait-window "$japanese_notice"
+[ "$rc" = 0 ] || fail "no Japanese notice: $err"
+ui text "$japanese_notice" "@Static:1"
+case "$out" in
+  *$'\u30a2\u30f3\u30a4\u30f3\u30b9\u30c8\u30fc\u30eb'*) ;;
+  *) fail "Japanese package: the notice reads '$out'" ;;
+esac
+ui click "$japanese_notice" OK
+e2e_wait
+[ "$exit_code" = 0 ] || fail "Japanese package: exit code $exit_code"
+
 e2e_finish
