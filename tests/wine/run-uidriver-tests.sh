@@ -285,6 +285,15 @@ fails "wait-exit for no such program" 'no running process named "no-such-program
 ok "close" close "$caption"
 reported "close"
 ok "the closed window goes" wait-gone "$caption"
+
+# The exit code of a started program that ended before anyone asked for it
+# (a fresh start: the waits above have already released the first one).
+: >"$report"
+ok "start again" start "$(winepath -w "$fixture")" "$(winepath -w "$report")"
+pid=$out
+ok "the fixture shows again" wait-window "$caption"
+ok "close again" close "$caption"
+ok "the window goes again" wait-gone "$caption"
 ok "wait-exit after the program ended" wait-exit "$pid"
 same "exit code of the closed fixture" 30 "$out"
 
