@@ -32,12 +32,7 @@ folder=$(e2e_package Enciphered)
 cp -r examples/hello/. "$folder/"
 cp "$e2e_work/hello.linux.dat" "$folder/ZEBset.dat"
 e2e_start Enciphered
-ui wait-window Notice
-ui text Notice "@Static:1"
-[ "$out" = "This example package installs Hello Notes, a tiny note collection." ] ||
-  fail "enciphered package: the notice reads '$out'"
-ui click Notice OK
-e2e_wait
-[ "$exit_code" = 0 ] || fail "enciphered package: exit code $exit_code"
+e2e_notice_ends "enciphered package" Notice \
+  "This example package installs Hello Notes, a tiny note collection."
 
 e2e_finish

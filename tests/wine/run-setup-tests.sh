@@ -10,28 +10,14 @@ source tests/wine/lib.sh
 # A folder without ZEBset.dat: the notice says the files were not extracted.
 e2e_package NoDefinition >/dev/null
 e2e_start NoDefinition
-ui wait-window Notice
-[ "$rc" = 0 ] || fail "no notice for a missing definition file: $err"
-ui text Notice "@Static:1"
-case "$out" in
-  "Setup Error! Did you extract your files?"*) ;;
-  *) fail "missing definition file: notice reads '$out'" ;;
-esac
-ui click Notice OK
-e2e_wait
-[ "$exit_code" = 0 ] || fail "missing definition file: exit code $exit_code"
+e2e_notice_ends "missing definition file" Notice "Setup Error! Did you extract your files?*"
 
 # A definition file without <INSTALL>.
 folder=$(e2e_package NoInstall)
 printf '<PROGRAMINFO>\r\nNAME:Broken\r\n</PROGRAMINFO>\r\n' >"$folder/ZEBset.dat"
 e2e_start NoInstall
-ui wait-window Notice
-ui text Notice "@Static:1"
-[ "$out" = "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or <INSTALL> sections.  Setup aborted." ] ||
-  fail "missing <INSTALL>: notice reads '$out'"
-ui click Notice OK
-e2e_wait
-[ "$exit_code" = 0 ] || fail "missing <INSTALL>: exit code $exit_code"
+e2e_notice_ends "missing <INSTALL>" Notice \
+  "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or <INSTALL> sections.  Setup aborted."
 
 # The splash window: the welcome text and the name, a fade, then the end.
 folder=$(e2e_package Splash)
@@ -72,15 +58,7 @@ folder=$(e2e_package Japanese)
 printf '<PROGRAMINFO>\r\nNAME:Hello Notes\r\nUNINSTALLSUPPORT:0\r\n</PROGRAMINFO>\r\n<GUI>\r\nUSELANGUAGE:JAPANESE\r\n</GUI>\r\n<INSTALL>\r\nreadme.txt<TO><PROGRAMFOLDER>\\readme.txt\r\n</INSTALL>\r\n' >"$folder/ZEBset.dat"
 e2e_start Japanese
 japanese_notice=$'\u304a\u77e5\u3089\u305b'
-ui wait-window "$japanese_notice"
-[ "$rc" = 0 ] || fail "no Japanese notice: $err"
-ui text "$japanese_notice" "@Static:1"
-case "$out" in
-  *$'\u30a2\u30f3\u30a4\u30f3\u30b9\u30c8\u30fc\u30eb'*) ;;
-  *) fail "Japanese package: the notice reads '$out'" ;;
-esac
-ui click "$japanese_notice" OK
-e2e_wait
-[ "$exit_code" = 0 ] || fail "Japanese package: exit code $exit_code"
+uninstall=$'\u30a2\u30f3\u30a4\u30f3\u30b9\u30c8\u30fc\u30eb'
+e2e_notice_ends "Japanese package" "$japanese_notice" "*$uninstall*"
 
 e2e_finish
