@@ -33,6 +33,10 @@ struct ClassicWindowState {
   // thelet + ":\Program Files" when the load found no base folder but that
   // folder exists; empty otherwise.
   std::string DriveProgramFiles;
+  std::string InitText1;        // the default destination text computed at load
+  std::string DFullFileToOpen;  // the information file the disclaimer shows
+  std::int16_t DisclaimerUseBy = 0;  // 0 the inline disclaimer text, 1 DFullFileToOpen
+  bool NoAnimation = false;     // no animation plays in this run
 };
 
 class Run {

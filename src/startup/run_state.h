@@ -77,6 +77,11 @@ struct RunState {
   platform::FileHandle LogFileHandle = platform::FileHandle::Invalid;
   std::string LogFilePath;
   std::string LogFileName;
+  // An installation failure is being reported: the notice offers to keep
+  // the log read-only in the program folder.
+  bool ReportingInstallFailure = false;
+  // The user ticked that log box: the log stays read-only.
+  bool KeepFailedLogProtected = false;
   bool CreateRestorePoint = false;
   // The title of message boxes and the task bar (from the program's own
   // version resource when it names the application).
@@ -107,6 +112,25 @@ struct RunState {
   bool UpgradeLeaveOldRegistry = false;
   std::int16_t UpgradeFolderMode = 1;  // 1, 2 or 3
   bool Patch5xFormat = false;
+
+  // --- requirements (<PREREQUISITES>), both passes
+  std::string DiskRequirement;  // HD:, upper-cased, as written after the colon
+  std::string RamRequirement;   // RAM:
+  std::string CpuRequirement;   // CPU:
+  std::int16_t VideoWidthRequirement = 0;
+  std::int16_t VideoHeightRequirement = 0;
+  std::int16_t VideoBitsRequirement = 0;
+  bool NoOsUpperLimit = false;
+  bool BypassAdminCheck = false;
+  bool RequireElevatedAdmin = false;
+
+  // --- measurement texts the checks leave for their messages and the log
+  std::string MemoryTotalText;
+  std::string MemoryFreeText;
+  std::string DiskTotalText;
+  std::string DiskFreeText;
+  std::string CpuSpeedText;
+  std::string RequiredCpuText;
 
   // --- interface settings (<GUI>) and message blocks
   std::string InterfaceType = "WIZARD1";

@@ -1,0 +1,53 @@
+// The installation log: one plain-text file in the ANSI code page, opened
+// when an installation starts (or for the diagnostic report), appended to
+// line by line by every phase, closed and then kept or removed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "startup/run.h"
+#include "startup/run_time_error.h"
+
+namespace zeb {
+
+// Chooses the folder, removes copies of earlier runs and creates the file;
+// ends the run when no folder accepts it.
+void OpenLog(Run& run);
+
+// Writes the header: mode 0 for an installation or the diagnostic report,
+// mode -1 without the closing block.
+void WriteLogHeader(Run& run, int mode);
+
+// Appends text + CR LF to the open log.
+void WriteLogLine(Run& run, std::string_view text);
+
+// The current date and time as the log writes it before " - ".
+std::string LogTimeStamp(Run& run);
+
+// WriteLogLine(LogTimeStamp + text); text starts with " - ".
+void WriteTimedLogLine(Run& run, std::string_view text);
+
+// Appends the critical-error block for the error.
+void WriteCriticalError(Run& run, const RunTimeError& error);
+
+// Records in a log of its own why a missing requirement ended the run.
+void LogRequirementAbort(Run& run, const std::string& text);
+
+// Closes the file, marks a log in the program folder read-only and removes
+// the run's temporary files.
+void CloseLog(Run& run);
+
+// Hands every line written so far to the file.
+void FlushLog(Run& run);
+
+bool LogIsOpen(const Run& run);
+
+// After a completed installation: CloseLog, then DiscardLog unless
+// KEEPLOGFILE: or "/NOREMOVELOGFILE" asks to keep the log.
+void FinishLog(Run& run);
+
+// Alt+F12 in a setup window: keep the log, and tell the user where it lies.
+void KeepLogOnRequest(Run& run);
+
+}  // namespace zeb
