@@ -19,6 +19,10 @@ void OpenLog(Run& run);
 // mode -1 without the closing block.
 void WriteLogHeader(Run& run, int mode);
 
+// The header's line for the Windows version: "OS Version: " + major.minor.build,
+// a blank, the service-pack text, and from Windows 2000 on "(SPn[.m])" or "(RTM)".
+std::string OsVersionLine(const RunState& state);
+
 // Appends text + CR LF to the open log.
 void WriteLogLine(Run& run, std::string_view text);
 
@@ -40,6 +44,10 @@ void CloseLog(Run& run);
 
 // Hands every line written so far to the file.
 void FlushLog(Run& run);
+
+// Hands the pending lines to the file and closes it, nothing more: the one
+// way the log's file is closed (CloseLog, DiscardLog, EndSetupRun).
+void CloseLogFile(Run& run);
 
 bool LogIsOpen(const Run& run);
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "log/installation_log.h"
 #include "startup/install_mutex.h"
 #include "startup/run_control.h"
 
@@ -9,12 +10,6 @@ namespace {
 // Temporary files a run may leave in the temporary folder.
 constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE",
                                            "ZEBTEMP.GIF"};
-
-void CloseLogFile(Run& run) {
-  if (run.state.LogFileHandle == platform::FileHandle::Invalid) return;
-  (void)run.machine.files().CloseFile(run.state.LogFileHandle);
-  run.state.LogFileHandle = platform::FileHandle::Invalid;
-}
 
 }  // namespace
 

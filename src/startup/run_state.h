@@ -77,6 +77,10 @@ struct RunState {
   platform::FileHandle LogFileHandle = platform::FileHandle::Invalid;
   std::string LogFilePath;
   std::string LogFileName;
+  // Lines written but not yet handed to the file (ANSI, CR LF), and the tick
+  // count of the last hand-over.
+  std::string LogPendingText;
+  std::uint64_t LogFlushedAtTick = 0;
   // An installation failure is being reported: the notice offers to keep
   // the log read-only in the program folder.
   bool ReportingInstallFailure = false;

@@ -7,6 +7,7 @@
 #include "definition/parse_settings.h"
 #include "definition/program_files.h"
 #include "definition/system_folders.h"
+#include "log/diagnostic_report.h"
 #include "startup/run_control.h"
 #include "startup/run_time_error.h"
 #include "startup/start_up.h"
@@ -67,9 +68,7 @@ void RunSecondStage(Run& run) {
   }
 
   if (text::UpperCase(state.CommandArguments) == "/DIAG") {
-    // The diagnostic report is written and opened here once the
-    // installation log is part of the program.
-    EndSetupRun(run);
+    WriteDiagnosticReport(run);
   }
 
   if (state.SilentLevel == 0) {

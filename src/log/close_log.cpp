@@ -1,0 +1,34 @@
+// Closing the log, and the one-message log of a refused requirement.
+#include <string>
+
+#include "log/installation_log.h"
+
+namespace zeb {
+namespace {
+
+// Temporary files the run may have left in the temporary folder.
+constexpr const char* kTemporaryFiles[] = {"ZEBTEMP.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE"};
+
+}  // namespace
+
+void CloseLog(Run& run) {
+  RunState& state = run.state;
+  platform::FileSystem& files = run.machine.files();
+  CloseLogFile(run);
+  // A log in the program folder stays there read-only.
+  if (!state.LogFilePath.empty() &&
+      state.LogFilePath == run.install.ProgramPath + "\\" + state.LogFileName) {
+    (void)files.SetAttributes(state.LogFilePath, platform::attributes::ReadOnly);
+  }
+  for (const char* name : kTemporaryFiles) (void)files.DeleteFile(state.TempFolder + "\\" + name);
+  (void)files.DeleteFile(state.TempFolder + "\\S-" + state.UninstallerFileName);
+}
+
+void LogRequirementAbort(Run& run, const std::string& text) {
+  OpenLog(run);
+  WriteLogHeader(run, -1);
+  WriteLogLine(run, text);
+  CloseLog(run);
+}
+
+}  // namespace zeb
