@@ -290,7 +290,7 @@ TEST(LogHeader, ARequirementAbortHasNoClosingBlock) {
                             "\r\n\r\nA required component is missing.\r\n"))
       << log;
   EXPECT_FALSE(Contains(log, "**PROGRAM INSTALLATION**"));
-  EXPECT_FALSE(setup.run.state.LogFileHandle != platform::FileHandle::Invalid);
+  EXPECT_FALSE(LogIsOpen(setup.run));
 }
 
 }  // namespace
