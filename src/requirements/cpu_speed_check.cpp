@@ -2,6 +2,7 @@
 // "~MHz" values of its first processors, compared with the requirement as
 // two version texts.
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -73,7 +74,7 @@ std::int16_t CheckCpuSpeed(Run& run, const std::string& requirement) {
   if (std::size_t g = required.find('G'); g != std::string::npos) {
     std::optional<double> gigahertz = NumberBeforeLetter(run, required, 'G');
     if (!gigahertz) return -1;
-    wanted = NumberText(*gigahertz * 1000);
+    wanted = NumberText(RoundHalfEven(*gigahertz * 1000, 6));  // 2.4 is 2400, not 2399.99...
     state.RequiredCpuText = text::TrimBlanks(required.substr(0, g)) + " Ghz";
   }
   if (wanted.empty()) return 0;

@@ -205,6 +205,7 @@ TEST(CheckCpuSpeed, AddsTheFirstProcessorsAndComparesAsVersions) {
   const Case cases[] = {
       {{1200, 1200}, "2G", 1, "2400 Mhz", "2 Ghz"},
       {{1200, 1200}, "2.5g", 0, "2400 Mhz", "2.5 Ghz"},
+      {{1200, 1200}, "2.4G", 1, "2400 Mhz", "2.4 Ghz"},  // equal speeds meet it
       {{800}, " 800M", 1, "800 Mhz", "800 Mhz"},
       {{800}, "801M", 0, "800 Mhz", "801 Mhz"},
       {{800}, "1G", 0, "800 Mhz", "1 Ghz"},
