@@ -74,12 +74,13 @@ e2e_start Display
 e2e_notice_ends "VIDEORES:1600x1200" Notice \
   "Error: To install this program, your computer must have a display resolution of at least 1600x1200. Your computer's display resolution is 1024x768."
 
-# A colour depth beyond any display.
+# A colour depth beyond any display. Wine shows the 24-bit X screen as
+# Windows shows true colour: 32 bits per pixel.
 folder=$(e2e_package Colors)
 write_package "$folder" "" "VIDEOBIT:48"
 e2e_start Colors
 e2e_notice_ends "VIDEOBIT:48" Notice \
-  "Error: To install this program, your computer must have a display resolution with at least 48 bits. Your computer's display resolution only has 24 bits."
+  "Error: To install this program, your computer must have a display resolution with at least 48 bits. Your computer's display resolution only has 32 bits."
 
 # "/BYPASSCHECKS" lets the same computer through to the next step.
 folder=$(e2e_package Bypass)
