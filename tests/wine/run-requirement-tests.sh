@@ -88,6 +88,13 @@ write_package "$folder" "UNINSTALLSUPPORT:0\r\n" "RAM:999G"
 e2e_start Bypass /BYPASSCHECKS
 e2e_notice_ends "RAM:999G with /BYPASSCHECKS" Notice "WARNING: No uninstall program was detected*"
 
+# A 64-bit package on 64-bit Windows: file-system redirection switches off
+# and on again, so the run goes on to the next step.
+folder=$(e2e_package SixtyFour)
+write_package "$folder" "UNINSTALLSUPPORT:0\r\nINSTALLAS64BIT:1\r\n" "NOINSTALLOS:95"
+e2e_start SixtyFour
+e2e_notice_ends "INSTALLAS64BIT:1" Notice "WARNING: No uninstall program was detected*"
+
 # Very silent: no window, the short form in the temporary folder.
 folder=$(e2e_package VerySilent)
 write_package "$folder" "TYPE:APPWITHUPGRADE\r\n" "RAM:999G"

@@ -135,6 +135,17 @@ TEST(CheckMemory, ComparesTheRequirementWithTheTotalOrTheAvailableMemory) {
   }
 }
 
+TEST(CheckMemory, UsesTheOlderMemoryStatusOnWindows95) {
+  sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::Windows95);
+  profile.physicalMemory = Megabytes(63.5);
+  profile.availableMemory = Megabytes(20);
+  SetupFixture setup(profile);
+  setup.run.state.OsMajor = 4;  // GlobalMemoryStatusEx does not exist there
+  EXPECT_EQ(CheckMemory(setup.run, "64M", 0), 1);
+  EXPECT_EQ(setup.run.state.MemoryTotalText, "64M");
+  EXPECT_EQ(setup.run.state.MemoryFreeText, "20M");
+}
+
 TEST(CheckMemory, ReadsNumbersWithTheLocalesDecimalSeparator) {
   struct Case {
     const char* requirement;
