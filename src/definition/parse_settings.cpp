@@ -95,7 +95,7 @@ void ParseSettings(Run& run, bool fullPass) {
   try {
     RestoreSettingDefaults(run, fullPass);
     ParseProgramInfo(run);
-    // <PREREQUISITES> is read here once the requirement checks exist.
+    ParsePrerequisites(run);
     ParseGuiSettings(run, fullPass);
     ParseMessageBlocks(run);
     if (!fullPass) {

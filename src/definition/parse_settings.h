@@ -62,6 +62,7 @@ void RestoreSettingDefaults(Run& run, bool fullPass);
 
 // The section parsers, one per section family.
 void ParseProgramInfo(Run& run);
+void ParsePrerequisites(Run& run);
 void ParseGuiSettings(Run& run, bool fullPass);
 void ParseMessageBlocks(Run& run);
 void ParseMiscellaneousEarly(Run& run);

@@ -52,7 +52,8 @@ bool IsUserAdministrator(Run& run);
 std::string GetRuntimeLibraryVersion(Run& run);
 
 // When the user confirms the destination: true when its drive has too
-// little space (the caller stays on the folder page).
+// little space (the caller stays on the folder page). Tells the user so,
+// and ends a silent run.
 bool ConfirmDiskSpace(Run& run, const std::string& destination);
 
 // -1 when equal, 1 when a is greater, 0 when a is smaller. Unless quiet, the

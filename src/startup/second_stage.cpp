@@ -8,6 +8,7 @@
 #include "definition/program_files.h"
 #include "definition/system_folders.h"
 #include "log/diagnostic_report.h"
+#include "requirements/startup_gates.h"
 #include "startup/run_control.h"
 #include "startup/run_time_error.h"
 #include "startup/start_up.h"
@@ -19,17 +20,20 @@ namespace zeb {
 namespace {
 
 // The load step of the classic window, which holds the state every
-// interface shares: folders, folder keywords and the full settings pass.
-// The requirement gates join it with their subsystems.
+// interface shares: the requirement gates, folders, folder keywords and the
+// full settings pass.
 void LoadClassicWindow(Run& run) {
   std::string setupFolder = run.state.SetupFolder;
   if (setupFolder.ends_with('\\')) setupFolder.pop_back();
   run.install.InitCurrentDir = setupFolder;
-  // The Windows-version, 64-bit, excluded-systems and administrator gates
-  // come here.
+  ApplyWindowsVersionGates(run);
+  Apply64BitGate(run);
+  ApplyExcludedOsGate(run);
+  ApplyAdministratorGate(run);
   ResolveSystemFolders(run, FolderOwner::ClassicWindow);
-  // The steps between the Windows folders and Program Files (the internet
-  // updater, the hardware gates, psapi.dll, the list fonts) come here.
+  // The internet updater is prepared here.
+  ApplyHardwareGates(run);
+  // psapi.dll and the list fonts come here.
   DetectProgramFiles(run);
   ExpandFolderKeywords(run);
   ParseSettings(run, true);

@@ -1,0 +1,198 @@
+#include "requirements/startup_gates.h"
+
+#include <string>
+
+#include "definition/os_list.h"
+#include "platform/user_interface.h"
+#include "requirements/system_checks.h"
+#include "startup/registry_view.h"
+#include "startup/run_control.h"
+#include "text/catalogue.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+namespace {
+
+constexpr const char* kWindowsNotSupported = "Your version of Windows is not supported.";
+
+bool IsDiagnosticRun(const RunState& state) {
+  return text::UpperCase(state.CommandArguments) == "/DIAG";
+}
+
+bool BypassesChecks(const RunState& state) {
+  return text::ContainsIgnoringCase(state.CommandArguments, "/BYPASSCHECKS");
+}
+
+bool IsEnglish(const RunState& state) { return state.LanguageBase == 100; }
+
+// The notice, or in a very silent run the short form in the error-return
+// file; then the end of the run.
+[[noreturn]] void RefuseComputer(Run& run, const std::string& notice, const std::string& shortForm) {
+  run.install.TheCaptionLine = notice;
+  if (run.state.SilentLevel == 2) {
+    WriteReturnError(run, shortForm);
+  } else {
+    ShowNotice(run, notice);
+  }
+  EndSetupRun(run);
+}
+
+bool IsItanium(Run& run) {
+  for (const char* name : {"PROCESSOR_ARCHITECTURE", "PROCESSOR_ARCHITEW6432"}) {
+    auto value = run.machine.system().GetEnvironmentVariable(name);
+    if (value && *value == "IA64") return true;
+  }
+  return false;
+}
+
+// What the hardware gates measured, before any of them refuses.
+struct HardwareVerdicts {
+  bool tooLittleMemory = false;
+  bool tooSlow = false;
+  ScreenSize screen;
+  bool resolutionTooLow = false;
+  int colorDepth = -1;
+  bool tooFewColors = false;
+};
+
+HardwareVerdicts MeasureHardware(Run& run) {
+  RunState& state = run.state;
+  HardwareVerdicts verdicts;
+  verdicts.tooLittleMemory = !state.RamRequirement.empty() && CheckMemory(run, state.RamRequirement, 0) == 0;
+  verdicts.tooSlow = !state.CpuRequirement.empty() && CheckCpuSpeed(run, state.CpuRequirement) == 0;
+  verdicts.screen = CurrentResolution(run);
+  verdicts.resolutionTooLow = state.VideoWidthRequirement > 0 &&
+                              (verdicts.screen.width < state.VideoWidthRequirement ||
+                               verdicts.screen.height < state.VideoHeightRequirement);
+  verdicts.colorDepth = GetColorDepth(run);
+  verdicts.tooFewColors = state.VideoBitsRequirement > 0 && verdicts.colorDepth > 0 &&
+                          verdicts.colorDepth < state.VideoBitsRequirement;
+  return verdicts;
+}
+
+void RefuseMemory(Run& run) {
+  const RunState& state = run.state;
+  const std::string& r = state.RamRequirement;
+  std::string have = ". Your computer only has " + state.MemoryTotalText + "B of memory.";
+  RefuseComputer(run,
+                 IsEnglish(state) ? "Error: To install this program, your computer must have " + r +
+                                        "B of memory (RAM)" + have
+                                  : LoadText(run, 66) + " " + r + "B RAM (memory).",
+                 "Not enough memory (RAM). Your computer must have " + r + "B of memory (RAM)" + have);
+}
+
+void RefuseProcessor(Run& run) {
+  const RunState& state = run.state;
+  std::string speeds = " must be at least " + state.RequiredCpuText +
+                       ". Your computer's CPU speed is " + state.CpuSpeedText + ".";
+  RefuseComputer(run,
+                 IsEnglish(state) ? "Error: To install this program, your computer's CPU speed" + speeds
+                                  : LoadText(run, 66) + " " + state.RequiredCpuText + " CPU.",
+                 "Not enough CPU speed. Your computer's CPU speed" + speeds);
+}
+
+void RefuseResolution(Run& run, const ScreenSize& screen) {
+  const RunState& state = run.state;
+  std::string required = std::to_string(state.VideoWidthRequirement) + "x" +
+                         std::to_string(state.VideoHeightRequirement);
+  std::string resolutions = " must have a display resolution of at least " + required +
+                            ". Your computer's display resolution is " +
+                            std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".";
+  RefuseComputer(run,
+                 IsEnglish(state) ? "Error: To install this program, your computer" + resolutions
+                                  : LoadText(run, 66) + " " + required + " " + LoadText(run, 67),
+                 "Display resolution inadequate. Your computer" + resolutions);
+}
+
+void RefuseColorDepth(Run& run, int colorDepth) {
+  const RunState& state = run.state;
+  std::string bits = std::to_string(state.VideoBitsRequirement);
+  std::string depths = " must have a display resolution with at least " + bits +
+                       " bits. Your computer's display resolution only has " +
+                       std::to_string(colorDepth) + " bits.";
+  std::string required = std::to_string(state.VideoWidthRequirement) + "x" +
+                         std::to_string(state.VideoHeightRequirement) + "x" + bits;
+  RefuseComputer(run,
+                 IsEnglish(state) ? "Error: To install this program, your computer" + depths
+                                  : LoadText(run, 66) + " " + required + " " + LoadText(run, 67),
+                 "Display color depth inadequate. Your computer" + depths);
+}
+
+}  // namespace
+
+void ApplyWindowsVersionGates(Run& run) {
+  RunState& state = run.state;
+  if (state.OsMajor < 4) RefuseComputer(run, LoadText(run, 53), kWindowsNotSupported);
+  if (state.NoOsUpperLimit || state.OsMajor <= 6) return;
+  run.install.TheCaptionLine = LoadText(run, 53);
+  if (state.SilentLevel == 2) {
+    WriteReturnError(run, kWindowsNotSupported);
+  } else {
+    ShowNotice(run, run.install.TheCaptionLine);
+    run.machine.ui().ShowMessageBox(
+        "Your operating system is not supported by this installer version. Please check with the "
+        "provider of this program for an update.",
+        "Error", platform::message_box::Ok);
+  }
+  EndSetupRun(run);
+}
+
+void Apply64BitGate(Run& run) {
+  RunState& state = run.state;
+  if (!state.InstallAs64Bit) return;
+  state.ExcludedOsList += ",ALL32BIT";
+  if (!state.Is64BitWindows) return;
+  platform::FileSystem& files = run.machine.files();
+  bool switched = files.DisableWow64FsRedirection().ok();
+  bool restored = files.RevertWow64FsRedirection().ok();
+  if (!switched || !restored) {
+    RefuseComputer(run,
+                   "Error: 64-Bit file redirection not working correctly. You cannot install this "
+                   "program.",
+                   "64-Bit file redirection is not working correctly.");
+  }
+}
+
+void ApplyExcludedOsGate(Run& run) {
+  RunState& state = run.state;
+  // The custom prerequisites' excluded systems join ExcludedOsList here
+  // (MergePrerequisiteOsExclusions) once they are part of the program.
+  if (BypassesChecks(state) || state.ExcludedOsList.empty()) return;
+  if (MatchesOsList(state, state.ExcludedOsList) || IsItanium(run)) {
+    RefuseComputer(run, LoadText(run, 53), kWindowsNotSupported);
+  }
+}
+
+void ApplyAdministratorGate(Run& run) {
+  RunState& state = run.state;
+  UseInstallRegistryView(run);
+  if (state.BypassAdminCheck) {
+    if (state.AllowNonAdmin) {
+      StopWithNotice(run,
+                     "ZEBSET.DAT ERROR:You cannot use the BYPASSADMINCHECK:1 setting if you also "
+                     "use the ALLOWNONADMIN:1 setting.  If you want to allow a non-admin to "
+                     "install, just use the ALLOWNONADMIN:1 setting and remove the "
+                     "BYPASSADMINCHECK:1 setting.");
+    }
+    state.InstallScope = 1;
+    return;
+  }
+  state.IsAdmin = state.OsPlatform == 2 ? IsUserAdministrator(run) : true;
+  if (!state.IsAdmin && !state.AllowNonAdmin && !IsDiagnosticRun(state)) {
+    RefuseComputer(run, LoadText(run, 64), "Administrator account required to install this.");
+  }
+  if (state.IsAdmin) state.InstallScope = 1;
+}
+
+void ApplyHardwareGates(Run& run) {
+  const RunState& state = run.state;
+  if (BypassesChecks(state)) return;
+  HardwareVerdicts verdicts = MeasureHardware(run);
+  if (IsDiagnosticRun(state)) return;
+  if (verdicts.tooLittleMemory) RefuseMemory(run);
+  if (verdicts.tooSlow) RefuseProcessor(run);
+  if (verdicts.resolutionTooLow) RefuseResolution(run, verdicts.screen);
+  if (verdicts.tooFewColors) RefuseColorDepth(run, verdicts.colorDepth);
+}
+
+}  // namespace zeb
