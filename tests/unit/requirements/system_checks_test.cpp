@@ -1,6 +1,7 @@
 // The measurements and comparisons behind the requirement settings, on
 // simulated computers with the memory, drives, processors and display each
 // case needs.
+#include "log/installation_log.h"
 #include "requirements/system_checks.h"
 
 #include <gtest/gtest.h>
@@ -273,8 +274,7 @@ TEST(CompareVersions, WritesTheComparedNumbersToTheLogUnlessQuiet) {
   setup.run.state.LogFileHandle = *file;
   CompareVersions(setup.run, "12", "9", true);
   CompareVersions(setup.run, "1.2", "1.10", false);
-  (void)setup.computer.files().CloseFile(*file);
-  setup.run.state.LogFileHandle = platform::FileHandle::Invalid;
+  CloseLogFile(setup.run);
   std::string log = setup.computer.FileContents(path).value_or("");
   EXPECT_NE(log.find(" - Source version compare: 102\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find(" - Target version compare: 110\r\n"), std::string::npos) << log;
