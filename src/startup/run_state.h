@@ -32,6 +32,16 @@ struct FileAssociation {
 // index (USELANGUAGE: numbering), this slot the DEFAULT one.
 inline constexpr std::size_t kDefaultDisclaimerSlot = 29;
 
+// One line of the copy list: where a file (or a wildcard pattern) comes from
+// and goes to, and what happens when copying it fails or finds a file.
+struct InstallEntry {
+  std::string Source;
+  std::string Target;
+  std::int16_t ErrorMode = 1;      // below 1: errors are ignored
+  std::int16_t OverwriteMode = 0;  // 1: an existing file is replaced
+  friend bool operator==(const InstallEntry&, const InstallEntry&) = default;
+};
+
 struct RunState {
   // --- the run
   std::string CommandArguments;
@@ -90,6 +100,25 @@ struct RunState {
   // The title of message boxes and the task bar (from the program's own
   // version resource when it names the application).
   std::string ApplicationTitle = "Setup";
+
+  // --- installation engine: the copy list and what the run changed
+  std::vector<InstallEntry> InstallEntries;  // entry n (1-based) is element n-1
+  std::size_t UninstallerEntry = 0;          // 1 when entry 1 is the uninstaller, else 0
+  std::vector<std::string> InstalledFiles;   // every file copied, in copy order
+  std::vector<std::string> CreatedFolders;   // every folder created, sorted ignoring case
+  std::int16_t OverwriteCount = 0;
+  std::int16_t InUseCount = 0;
+  bool FilesExistAbort = false;
+  bool CancelAllowed = false;
+  bool CancelByUninstaller = false;
+  std::int64_t RestorePointSequence = 0;
+  std::string UninstallerTarget;    // ProgramPath + "\" + UninstallerFileName
+  std::string UninstallerTempCopy;  // TempFolder + "\S-" + UninstallerFileName
+  std::int16_t SystemBackupCount = 0;
+  std::int16_t SystemBackupFolderNumber = 0;
+  std::int16_t OverwriteFolderNumber = 0;
+  std::int32_t LastExitCode = 0;
+  std::int16_t UninstallWaitMode = 0;
 
   // --- the earlier installation an upgrade or patch applies to
   std::string FoundVersionName;

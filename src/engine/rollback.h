@@ -1,0 +1,12 @@
+// Undoing what a failed or cancelled installation changed.
+#pragma once
+
+#include "startup/run.h"
+
+namespace zeb {
+
+// Deletes the run's copied files and created folders, puts overwritten files
+// back and removes a begun restore point; never raises.
+void RollBack(Run& run);
+
+}  // namespace zeb

@@ -1,0 +1,29 @@
+// Starting another program and waiting for it while the windows stay
+// responsive.
+#pragma once
+
+#include <string>
+
+#include "startup/run.h"
+
+namespace zeb {
+
+// Starts the command line and waits until its process has ended; the exit
+// code goes to LastExitCode (3010 asks for a restart). False when it could
+// not be started.
+bool RunAndWait(Run& run, const std::string& commandLine);
+
+struct ResolvedCommand {
+  std::string workingFolder;
+  std::string fileName;
+};
+
+// Makes the command absolute against the setup folder and changes into its
+// working folder; the command is replaced by the resolved one.
+ResolvedCommand ResolveProgramCommand(Run& run, std::string& command,
+                                      const std::string& setupFolder);
+
+// Changes the current drive and folder back to the setup folder.
+void RestoreSetupFolder(Run& run, const std::string& setupFolder);
+
+}  // namespace zeb
