@@ -13,13 +13,13 @@ app_version='HKCU\Software\Wine\AppDefaults\Setup.exe'
 wine reg add "$app_version" /v Version /d win7 /f >/dev/null 2>&1
 restore_version() { wine reg delete "$app_version" /f >/dev/null 2>&1 || true; }
 
-# The 32-bit System folder of a real 64-bit Windows holds Notepad and
-# psapi.dll, and a 32-bit Setup.exe looks there; a 64-bit-only Wine leaves
+# The 32-bit System folder of a real 64-bit Windows holds Notepad, psapi.dll
+# and the C run-time library, and a 32-bit Setup.exe looks there; a 64-bit-only Wine leaves
 # that folder empty, so it gets copies for this run (removed at the end).
 wow64="$WINEPREFIX/drive_c/windows/syswow64"
 mkdir -p "$wow64"
 wow64_copies=()
-for name in notepad.exe psapi.dll; do
+for name in notepad.exe psapi.dll msvcrt.dll; do
   if [ ! -e "$wow64/$name" ]; then
     cp "$WINEPREFIX/drive_c/windows/system32/$name" "$wow64/$name"
     wow64_copies+=("$wow64/$name")
@@ -67,19 +67,17 @@ has "GIF89.DLL in System Folder: False/0"
 has_like "psapi.dll in System Folder: True/[1-9][0-9]*"
 has "psapi.dll in Source Folder: False/0"
 
-# LEAD: the figures below come from the requirement checks, which are
-# placeholders on this branch; after the merge drop each "|placeholder"
-# alternative so only the real figure passes.
-has_like "Using msvcrt.dll version: ([0-9]+\.[0-9]+\.[0-9]+\.[0-9]+|Unknown)"  # placeholder: Unknown
-has_like "Video resolution: (1024x768|0x0)"                                     # placeholder: 0x0
-has_like "Video bit depth: (24|Unknown)"                                        # placeholder: Unknown
-has_like "CPU speed: ([0-9]+ Mhz|Unknown)"                                      # placeholder: Unknown
-has_like "Disk space total \(C\): ([0-9.,]+[BKMG]|)"                            # placeholder: empty
-has_like "Disk space free \(C\): ([0-9.,]+[BKMG]|)"                             # placeholder: empty
-has_like "Physical memory total: ([0-9.,]+[BKMG]|)"                             # placeholder: empty
-has_like "Physical memory free: ([0-9.,]+[BKMG]|)"                              # placeholder: empty
-# LEAD: the administrator gate sets IsAdmin; Wine's user is an administrator.
-has_like "Admin account: (True|False)"                                          # placeholder: False
+# This computer's figures, measured by the requirement checks.
+has_like "Using msvcrt.dll version: [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+"
+has_like "Video resolution: 1024x768"
+has_like "Video bit depth: 32"
+has_like "CPU speed: [0-9]+ Mhz"
+has_like "Disk space total \(C\): [0-9]+(\.[0-9]{1,2})?[BKMG]"
+has_like "Disk space free \(C\): [0-9]+(\.[0-9]{1,2})?[BKMG]"
+has_like "Physical memory total: [0-9]+(\.[0-9]{1,2})?[BKMG]"
+has_like "Physical memory free: [0-9]+(\.[0-9]{1,2})?[BKMG]"
+# Wine's user is an administrator.
+has_like "Admin account: True"
 
 # Notepad shows the report itself; closing it lets the prefix end cleanly.
 notepad="~Install Log-DiagTest.txt"
