@@ -1,6 +1,8 @@
 #include "ui/frm_folder_browse.h"
 
 #include <algorithm>
+#include <cctype>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -91,8 +93,14 @@ void frmFolderBrowse::FillDrives() {
   for (char letter : files.LogicalDrives()) {
     toolkit::DriveList::Entry entry;
     entry.letter = static_cast<char>(letter - 'A' + 'a');
-    platform::Result<platform::VolumeInformation> volume = files.GetVolumeInformation(RootOf(letter));
-    if (volume) entry.label = volume->label;
+    // Labels of drives that always hold their medium: asking a floppy or CD
+    // drive would wait for it, or ask the user for a disk.
+    platform::DriveType type = files.GetDriveType(RootOf(letter));
+    if (type == platform::DriveType::Fixed || type == platform::DriveType::Remote ||
+        type == platform::DriveType::RamDisk) {
+      platform::Result<platform::VolumeInformation> volume = files.GetVolumeInformation(RootOf(letter));
+      if (volume) entry.label = volume->label;
+    }
     entries.push_back(entry);
   }
   drvDrive.SetEntries(std::move(entries));
@@ -120,6 +128,7 @@ void frmFolderBrowse::SelectDriveQuietly(const std::string& driveOrPath) {
 }
 
 bool frmFolderBrowse::LoadTree(const std::string& folder) {
+  if (folder.empty()) return false;
   platform::Result<std::vector<platform::DirectoryEntry>> listing =
       run_.machine.files().FindFiles(Child(folder, "*"));
   if (!listing) return false;

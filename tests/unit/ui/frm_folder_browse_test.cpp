@@ -47,12 +47,23 @@ TEST(frmFolderBrowse, OpensAtTheProposedFolder) {
   EXPECT_EQ(browse.txtFolder.text(), kProposed);
   EXPECT_EQ(browse.SelectedFolder, kProposed);
   EXPECT_EQ(browse.drvDrive.DriveLetter(), 'C');
-  EXPECT_EQ(browse.drvDrive.entries().size(), 3u);
+  ASSERT_EQ(browse.drvDrive.entries().size(), 3u);
+  EXPECT_EQ(browse.drvDrive.entries()[1].Text(), "d:");  // the CD drive is not asked for a label
+  EXPECT_EQ(browse.drvDrive.entries()[2].Text(), "e: [DATA]");
   // The proposed folder does not exist yet: the tree shows its parent.
   EXPECT_EQ(browse.dirFolders.path(), "C:\\Program Files");
   EXPECT_FALSE(browse.cmdRestore.visible());
   EXPECT_TRUE(browse.Cancelled);
   EXPECT_FALSE(browse.ChangeTheFolder);
+}
+
+TEST(frmFolderBrowse, WithoutAProposedFolderTheTreeStaysEmpty) {
+  BrowseFixture setup;
+  setup.run.install.InitText1.clear();
+  frmFolderBrowse browse(setup.run);
+  Open(browse);
+  EXPECT_TRUE(browse.dirFolders.entries().empty());
+  EXPECT_EQ(browse.txtFolder.text(), "");
 }
 
 TEST(frmFolderBrowse, ChoosingAFolderInTheTreeFillsTheTextAndTheDrive) {
