@@ -186,6 +186,7 @@ void frmFolderBrowse::TreeChosen(bool reload) {
                            : entries[static_cast<std::size_t>(index)].path;
   if (folder.empty()) return;
   txtFolder.text = folder;
+  txtFolder.SelectAll();
   SelectedFolder = folder;
   char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(folder[0])));
   if (letter != drvDrive.DriveLetter()) SelectDriveQuietly(folder);

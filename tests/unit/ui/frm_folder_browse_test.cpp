@@ -84,6 +84,7 @@ TEST(frmFolderBrowse, ChoosingAFolderInTheTreeFillsTheTextAndTheDrive) {
   browse.dirFolders.listIndex = 0;
   EXPECT_EQ(browse.txtFolder.text(), "E:\\Tools");
   EXPECT_EQ(browse.SelectedFolder, "E:\\Tools");
+  EXPECT_TRUE(browse.txtFolder.AllSelected());
   EXPECT_EQ(browse.drvDrive.DriveLetter(), 'E');
   EXPECT_TRUE(browse.cmdRestore.visible());
   browse.dirFolders.Open(0);
