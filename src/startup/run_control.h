@@ -20,8 +20,14 @@ void DiscardLog(Run& run);
 // Writes the one-line error-return file a very silent run leaves behind.
 void WriteReturnError(Run& run, const std::string& text);
 
-// Shows the notice dialog with the text, modally.
+// Shows the notice dialog with the text, modally, after handing the log's
+// lines to its file.
 void ShowNotice(Run& run, const std::string& text);
+
+// The notice of a failed installation: while it shows, it offers to keep
+// the log in the program folder; left unticked, the log loses its read-only
+// attribute afterwards.
+void ShowFailureNotice(Run& run, const std::string& text);
 
 // ShowNotice followed by EndSetupRun.
 [[noreturn]] void StopWithNotice(Run& run, const std::string& text);

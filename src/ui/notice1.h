@@ -1,5 +1,7 @@
 // The notice dialog: every message of the setup program, with an icon, a
-// word-wrapped message and OK.
+// word-wrapped message and OK. After a failed installation it offers to
+// keep the log in the program folder; after a patch that needs a restart it
+// offers to put the restart off.
 #pragma once
 
 #include "ui/toolkit/controls.h"
@@ -16,14 +18,22 @@ class Notice1 : public toolkit::Form {
   toolkit::Image imgIcon{*this, "imgIcon"};
   toolkit::Label lblMessage{*this, "lblMessage"};
   toolkit::CommandButton cmdOK{*this, "cmdOK"};
+  // "Don't remove Installation LOG file"
+  toolkit::CheckBox chkKeepLog{*this, "chkKeepLog"};
+  // "Do not restart now - I will restart later"
+  toolkit::CheckBox chkRestart{*this, "chkRestart"};
 
  protected:
   void Design() override;
   void OnLoad() override;
   void OnClick(toolkit::Control& sender) override;
+  void OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) override;
 
  private:
+  bool LogLiesInProgramFolder() const;
   void LayOut();
+  int CheckBoxWidth(const toolkit::CheckBox& box) const;
+  void ApplyChoices();
 
   Run& run_;
 };

@@ -29,6 +29,8 @@ class FormPeer {
   virtual void Show(Form* owner) = 0;
   virtual void Hide() = 0;
   virtual void SetFocus(Control& control) = 0;
+  // Selects the whole text of a text box.
+  virtual void SelectAllText(Control& /*control*/) {}
 };
 
 class Backend {

@@ -107,8 +107,16 @@ void OptionButton::AfterChange(PropertyId id) {
 TextBox::TextBox(Form& form, std::string name)
     : Control(form, std::move(name), ControlKind::TextBox, colors::Window, colors::WindowText) {}
 
+void TextBox::SelectAll() {
+  allSelected_ = true;
+  if (FormPeer* peer = form().peer()) peer->SelectAllText(*this);
+}
+
 void TextBox::AfterChange(PropertyId id) {
-  if (id == PropertyId::Text) RaiseChange();
+  if (id == PropertyId::Text) {
+    allSelected_ = false;
+    RaiseChange();
+  }
 }
 
 // ListBox ---------------------------------------------------------------------

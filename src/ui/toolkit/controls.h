@@ -102,8 +102,14 @@ class TextBox final : public Control {
 
   std::string DisplayText() const override { return text(); }
 
+  // Selects the whole text, as a box shows a value chosen elsewhere: ready
+  // to be typed over. The selection lasts until the text changes.
+  void SelectAll();
+  bool AllSelected() const { return allSelected_; }
+
  private:
   void AfterChange(PropertyId id) override;
+  bool allSelected_ = false;
 };
 
 // A list of texts; choosing an entry (listIndex) raises Click.

@@ -41,6 +41,7 @@ class RecordingBackend final : public Backend {
     void Show(Form*) override { backend_.calls.push_back("show"); }
     void Hide() override { backend_.calls.push_back("hide"); }
     void SetFocus(Control& control) override { backend_.calls.push_back("focus " + control.name()); }
+    void SelectAllText(Control& control) override { backend_.calls.push_back("select " + control.name()); }
 
    private:
     RecordingBackend& backend_;
@@ -115,6 +116,18 @@ TEST(FormModel, ChangesMadeInCodeRaiseEventsOnlyWhileLoaded) {
                                                 "click optAgree", "click chkRemember"}));
   EXPECT_FALSE(form.optDisagree.value());  // choosing one option clears the others
   EXPECT_EQ(form.chkRemember.value(), kChecked);
+}
+
+TEST(FormModel, ATextBoxsSelectionLastsUntilItsTextChanges) {
+  RecordingBackend backend;
+  Question form(backend);
+  form.Load();
+  form.txtFolder.text = "C:\\Apps";
+  form.txtFolder.SelectAll();
+  EXPECT_TRUE(form.txtFolder.AllSelected());
+  EXPECT_EQ(backend.calls.back(), "select txtFolder");
+  form.txtFolder.text = "D:\\";
+  EXPECT_FALSE(form.txtFolder.AllSelected());
 }
 
 TEST(FormModel, OneDefaultAndOneCancelButtonPerForm) {

@@ -377,5 +377,19 @@ TEST(Win32Toolkit, AWrappedLabelGrowsWithItsTextAndTheNoticeWithIt) {
   EXPECT_EQ(longNotice.cmdOK.top(), longNotice.lblMessage.top() + longNotice.lblMessage.height() + 200);
 }
 
+TEST(Win32Toolkit, SelectAllSelectsTheWholeTextOfTheBox) {
+  Win32Backend ui;
+  Probe form(ui, "Probe");
+  form.Show();
+  form.txtFolder.text = "D:\\Tools";
+  form.txtFolder.SelectAll();
+  DWORD start = 1;
+  DWORD end = 0;
+  SendMessageW(ChildOf(form.txtFolder), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 8u);
+}
+
 }  // namespace
 }  // namespace zeb::toolkit

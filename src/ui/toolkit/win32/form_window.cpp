@@ -211,6 +211,11 @@ void FormWindow::SetFocus(Control& control) {
   backend_.RethrowPending();
 }
 
+void FormWindow::SelectAllText(Control& control) {
+  auto child = children_.find(&control);
+  if (child != children_.end()) SendMessageW(child->second, EM_SETSEL, 0, -1);
+}
+
 // Window procedure ------------------------------------------------------------
 
 LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -48,6 +48,7 @@ class FormWindow final : public FormPeer {
   void Show(Form* owner) override;
   void Hide() override;
   void SetFocus(Control& control) override;
+  void SelectAllText(Control& control) override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

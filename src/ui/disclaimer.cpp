@@ -1,0 +1,134 @@
+#include "ui/disclaimer.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/locale.h"
+#include "startup/run.h"
+#include "startup/run_control.h"
+#include "text/catalogue.h"
+#include "text/language_font.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+namespace {
+
+constexpr std::size_t kLabelCharacters = 525;
+constexpr std::size_t kLongTitleCharacters = 18;
+constexpr std::size_t kLongButtonCharacters = 15;
+// English to Portuguese: the languages whose install button shrinks for a
+// long program name.
+constexpr int kLastWesternBase = 700;
+// The information file starts with two bytes that are not text.
+constexpr std::size_t kSkippedBytes = 2;
+
+}  // namespace
+
+DisclaimerView ChooseDisclaimerView(int disclaimerUseBy, int disclaimerType,
+                                    std::size_t characters) {
+  if (disclaimerUseBy == 1) {
+    return disclaimerType != 0 || characters > kLabelCharacters ? DisclaimerView::TextBox
+                                                                : DisclaimerView::Label;
+  }
+  if (characters > kLabelCharacters) {
+    return disclaimerType != 0 ? DisclaimerView::TextBox : DisclaimerView::Label;
+  }
+  return disclaimerType == 1 ? DisclaimerView::TextBox : DisclaimerView::Label;
+}
+
+Disclaimer::Disclaimer(Run& run) : Form(run.forms, "Disclaimer"), run_(run) {}
+
+void Disclaimer::Design() {
+  borderStyle = toolkit::BorderStyle::FixedDialog;
+  minButton = false;
+  maxButton = false;
+  startUpPosition = toolkit::StartUpPosition::CenterScreen;
+  icon = toolkit::Picture::IconResource("INFOGRAPHIC");
+  width = 9000;
+  height = 6900;
+
+  lblTitle.Move(240, 120, 8400, 660);
+  lblTitle.alignment = toolkit::Alignment::Center;
+  lblTitle.useMnemonic = false;
+  lblTitle.foreColor = toolkit::colors::DarkBlue;
+  lblTitle.SetFont({"MS Sans Serif", 24, true, false, true, toolkit::charset::Ansi});
+  lblContent.Move(240, 960, 8400, 3720);
+  lblContent.wordWrap = true;
+  lblContent.useMnemonic = false;
+  lblContent.visible = false;
+  txtContent.Move(240, 960, 8400, 3720);
+  txtContent.multiLine = true;
+  txtContent.scrollBars = toolkit::ScrollBars::Vertical;
+  txtContent.locked = true;
+  txtContent.visible = false;
+  lblStatement.Move(240, 4800, 8400, 480);
+  lblStatement.wordWrap = true;
+  lblStatement.useMnemonic = false;
+  lblStatement.alignment = toolkit::Alignment::Center;
+  lblStatement.fontBold = true;
+  cmdCancel.Move(240, 5460, 2400, 600);
+  cmdCancel.isDefault = true;
+  cmdInstall.Move(2880, 5460, 5760, 600);
+  cmdInstall.SetFont({"MS Sans Serif", 18, true, false, false, toolkit::charset::Ansi});
+}
+
+// The text to show: the information file's bytes after the first two, in
+// the ANSI code page, or the inline text. A file that cannot be read ends
+// the run.
+std::string Disclaimer::ReadContent() {
+  if (run_.install.DisclaimerUseBy != 1) return run_.state.DisclaimerText;
+  const std::string& path = run_.install.DFullFileToOpen;
+  platform::Result<std::string> bytes = run_.machine.files().ReadFile(path);
+  if (!bytes) {
+    StopWithNotice(run_, "The file: " + path +
+                             " that contains information about the program cannot be accessed or "
+                             "is having trouble being read correctly.  Perhaps it is too long?  You "
+                             "cannot install this program.");
+  }
+  std::string_view text = *bytes;
+  text.remove_prefix(std::min(kSkippedBytes, text.size()));
+  return run_.machine.locale().AnsiToUtf8(text);
+}
+
+void Disclaimer::OnLoad() {
+  const RunState& state = run_.state;
+  std::string title = state.ProgramName + state.ProgramVersionSuffix + " " + LoadText(run_, 25);
+  caption = title;
+  lblTitle.caption = title;
+  if (text::CharacterCount(state.ProgramName) > kLongTitleCharacters) lblTitle.fontSize = 18;
+  lblStatement.caption = LoadText(run_, 27);
+  cmdCancel.caption = LoadText(run_, 28);
+  cmdInstall.caption = LoadText(run_, 29) + " " + state.ProgramName;
+  if (text::CharacterCount(state.ProgramName) > kLongButtonCharacters &&
+      state.LanguageBase <= kLastWesternBase) {
+    cmdInstall.fontSize = 14;
+  }
+
+  std::string content = ReadContent();
+  bool inTextBox = ChooseDisclaimerView(run_.install.DisclaimerUseBy, state.DisclaimerType,
+                                        text::CharacterCount(content)) == DisclaimerView::TextBox;
+  txtContent.visible = inTextBox;
+  lblContent.visible = !inTextBox;
+  if (inTextBox) {
+    txtContent.text = content;
+  } else {
+    lblContent.caption = content;
+  }
+  ApplyLanguageFontToTextControls(run_, *this);
+}
+
+void Disclaimer::OnClick(toolkit::Control& sender) {
+  if (&sender == &cmdInstall) {
+    Hide();
+  } else if (&sender == &cmdCancel) {
+    DiscardLog(run_);
+    EndSetupRun(run_);
+  }
+}
+
+// The close box ends the setup run.
+void Disclaimer::OnQueryUnload(bool& /*cancel*/, toolkit::UnloadMode mode) {
+  if (mode == toolkit::UnloadMode::ControlMenu) EndSetupRun(run_);
+}
+
+}  // namespace zeb

@@ -1,0 +1,48 @@
+// The disclaimer dialog of the classic and patch interfaces: the author's
+// disclaimer or information text, which the user accepts by installing or
+// refuses by cancelling the setup.
+#pragma once
+
+#include <string>
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form.h"
+
+namespace zeb {
+
+class Run;
+
+// Where the disclaimer text goes.
+enum class DisclaimerView { Label, TextBox };
+
+// DisclaimerUseBy 1 (an information file): the text box unless
+// DisclaimerType is 0; with 0, the label for at most 525 characters.
+// DisclaimerUseBy 0 (the inline text): over 525 characters the text box
+// unless DisclaimerType is 0; up to 525 the text box only when it is 1.
+DisclaimerView ChooseDisclaimerView(int disclaimerUseBy, int disclaimerType,
+                                    std::size_t characters);
+
+class Disclaimer : public toolkit::Form {
+ public:
+  explicit Disclaimer(Run& run);
+
+  toolkit::Label lblTitle{*this, "lblTitle"};
+  toolkit::Label lblContent{*this, "lblContent"};
+  toolkit::TextBox txtContent{*this, "txtContent"};
+  toolkit::Label lblStatement{*this, "lblStatement"};
+  toolkit::CommandButton cmdCancel{*this, "cmdCancel"};
+  toolkit::CommandButton cmdInstall{*this, "cmdInstall"};
+
+ protected:
+  void Design() override;
+  void OnLoad() override;
+  void OnClick(toolkit::Control& sender) override;
+  void OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) override;
+
+ private:
+  std::string ReadContent();
+
+  Run& run_;
+};
+
+}  // namespace zeb

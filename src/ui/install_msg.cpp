@@ -1,0 +1,52 @@
+#include "ui/install_msg.h"
+
+#include "startup/run.h"
+#include "text/catalogue.h"
+#include "text/language_font.h"
+
+namespace zeb {
+namespace {
+
+// Without the animation the window ends below the message.
+constexpr int kHeightWithoutAnimation = 1575;
+// Room below the message for the animation (its top 1080, 660 high).
+constexpr int kHeightWithAnimation = 2250;
+
+}  // namespace
+
+InstallMSG::InstallMSG(Run& run) : Form(run.forms, "InstallMSG"), run_(run) {}
+
+void InstallMSG::Design() {
+  borderStyle = toolkit::BorderStyle::FixedDialog;
+  controlBox = false;
+  minButton = false;
+  maxButton = false;
+  startUpPosition = toolkit::StartUpPosition::CenterScreen;
+  mousePointer = toolkit::MousePointer::Hourglass;
+  width = 6330;
+  height = kHeightWithAnimation;
+
+  lblMessage.Move(120, 240, 6000, 600);
+  lblMessage.wordWrap = true;
+  lblMessage.useMnemonic = false;
+  lblMessage.alignment = toolkit::Alignment::Center;
+  lblMessage.mousePointer = toolkit::MousePointer::Hourglass;
+  lblMessage.SetFont({"MS Sans Serif", 9.75, true, false, false, toolkit::charset::Ansi});
+}
+
+void InstallMSG::OnLoad() {
+  const std::string installing = LoadText(run_, 20) + " " + run_.state.ProgramName;
+  caption = installing;
+  lblMessage.caption = installing + LoadText(run_, 21);
+  ApplyLanguageFontToTextControls(run_, *this);
+  ApplyLanguageFont(run_, *this);
+  if (run_.state.AnimationOff) {
+    height = kHeightWithoutAnimation;
+    run_.install.NoAnimation = true;
+  }
+  // The animated picture (control "Gif89a2" at 15, 1080, 6210 x 660 twips,
+  // playing TempFolder + "\ZEBTEMP.GIF") is added here once the animation
+  // player exists; until then the window keeps its room for it empty.
+}
+
+}  // namespace zeb

@@ -1,0 +1,26 @@
+// The "installing" window: shown, not modally, by the classic and patch
+// Install actions while the installation runs, and closed by them.
+#pragma once
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form.h"
+
+namespace zeb {
+
+class Run;
+
+class InstallMSG : public toolkit::Form {
+ public:
+  explicit InstallMSG(Run& run);
+
+  toolkit::Label lblMessage{*this, "lblMessage"};
+
+ protected:
+  void Design() override;
+  void OnLoad() override;
+
+ private:
+  Run& run_;
+};
+
+}  // namespace zeb
