@@ -271,6 +271,35 @@ TEST(LogHeader, HardwareLinesHaveTheirForms) {
   EXPECT_TRUE(std::regex_match(hardware, form)) << hardware;
 }
 
+TEST(LogHeader, HardwareLinesShowTheComputersFigures) {
+  constexpr std::uint64_t kMegabyte = 1024 * 1024;
+  sim::Profile profile = sim::MakeProfile(WindowsVersion::WindowsXP);
+  profile.physicalMemory = 511 * kMegabyte + 1000 * 1024;  // 511.98M, installed as 512M
+  profile.availableMemory = 300 * kMegabyte + kMegabyte / 2;
+  profile.processorMhz = {1200, 1200};
+  profile.display = {1280, 1024, 16, 96};
+  for (sim::DriveSpec& drive : profile.drives) {
+    if (drive.letter != 'C') continue;
+    drive.totalBytes = 40ull * 1024 * kMegabyte;
+    drive.freeBytes = 12 * 1024 * kMegabyte + 350 * kMegabyte;  // 12.341...G
+  }
+  StartedRun setup(profile);
+  setup.computer.AddFile(setup.run.state.SystemFolder + "\\msvcrt.dll", "MZ");
+  platform::VersionInfo version;
+  version.hasFixedInfo = true;
+  version.fileVersionMS = (7u << 16) | 0;
+  version.fileVersionLS = (2600u << 16) | 5512;
+  setup.computer.SetVersionInfo(setup.run.state.SystemFolder + "\\msvcrt.dll", version);
+  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
+
+  std::string header = setup.Header(0);
+  EXPECT_TRUE(Contains(header, "\r\nUsing msvcrt.dll version: 7.0.2600.5512\r\n")) << header;
+  EXPECT_EQ(Section(header, "**HARDWARE & SOFTWARE INFO**"),
+            Lines({"Video resolution: 1280x1024", "Video bit depth: 16", "CPU speed: 2400 Mhz",
+                   "Disk space total (C): 40G", "Disk space free (C): 12.34G",
+                   "Physical memory total: 512M", "Physical memory free: 300M"}));
+}
+
 TEST(LogHeader, FiguresThatCannotBeMeasuredReadUnknown) {
   // No colour depth and no processor speed the system reports.
   sim::Profile profile = sim::MakeProfile(WindowsVersion::WindowsXP);
