@@ -23,6 +23,8 @@ struct SetKeyValueCase {
   SetKeyValueEntry expected;
 };
 
+void PrintTo(const SetKeyValueCase& c, std::ostream* os) { *os << c.line; }
+
 class SetKeyValueGrammar : public ::testing::TestWithParam<SetKeyValueCase> {};
 
 TEST_P(SetKeyValueGrammar, ReadsTheFields) {

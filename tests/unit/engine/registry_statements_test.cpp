@@ -162,6 +162,8 @@ struct ConditionCase {
   bool writes;
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.statement; }
+
 class SetValueConditions : public ::testing::TestWithParam<ConditionCase>, public RegistryFixture {};
 
 TEST_P(SetValueConditions, DecideWhetherTheValueIsWritten) {
@@ -230,6 +232,10 @@ struct ViewCase {
   const char* realGoneKey;  // where HKLM\SOFTWARE\Gone lies
   const char* logLine;
 };
+
+void PrintTo(const ViewCase& c, std::ostream* os) {
+  *os << "InstallAs64Bit " << c.installAs64Bit << ", ProcessRegistryAs64Bit " << c.processRegistryAs64Bit;
+}
 
 class RegistryViews : public ::testing::TestWithParam<ViewCase>, public RegistryFixture {
  public:

@@ -95,6 +95,8 @@ struct InstallationCase {
   std::vector<std::string> absent;   // lines it does not have
 };
 
+void PrintTo(const InstallationCase& c, std::ostream* os) { *os << c.name; }
+
 class InstallationTable : public UninstallDefinitionFile,
                           public ::testing::WithParamInterface<InstallationCase> {};
 
