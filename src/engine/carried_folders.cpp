@@ -3,7 +3,9 @@
 // too: CollectCarriedFolders gathers them before the earlier version goes,
 // MergeCarriedFolders adds them back while upgrade files are restored.
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/uninstall_information.h"
@@ -76,21 +78,29 @@ void MergeCarriedFolders(Run& run, const std::string& folder) {
   std::string path = CarriedFoldersPath(run);
   if (!FileExists(run, path)) return;
   std::vector<std::string>& created = run.state.CreatedFolders;
+  // Compared trimmed and ignoring case; a set, as the list may hold tens of
+  // thousands of folders.
+  std::unordered_set<std::string> known;
+  for (const std::string& existing : created) known.insert(text::UpperCase(text::TrimBlanks(existing)));
   std::string within = text::UpperCase(text::TrimBlanks(folder));
+  std::vector<std::string> additions;
   for (const std::string& line : ReadTextLines(run, path)) {
     std::string carried = text::TrimBlanks(line);
+    std::string upper = text::UpperCase(carried);
     // The carried folder is the folder itself or lies above it, as far as
     // the text goes.
-    if (carried.empty() || within.find(text::UpperCase(carried)) == std::string::npos) continue;
-    bool known = std::ranges::any_of(created, [&](const std::string& existing) {
-      return text::EqualsIgnoringCase(text::TrimBlanks(existing), carried);
-    });
-    if (known) continue;
-    created.insert(std::ranges::upper_bound(created, carried, LessIgnoringCase), carried);
+    if (carried.empty() || within.find(upper) == std::string::npos) continue;
+    if (!known.insert(upper).second) continue;
+    additions.push_back(carried);
     WriteTimedLogLine(run,
                       " - Adding a folder to created folder list because it was a created folder "
                       "of the old version: " + carried);
   }
+  // Kept sorted ignoring case.
+  std::ranges::sort(additions, LessIgnoringCase);
+  auto middle = static_cast<std::ptrdiff_t>(created.size());
+  created.insert(created.end(), additions.begin(), additions.end());
+  std::inplace_merge(created.begin(), created.begin() + middle, created.end(), LessIgnoringCase);
   (void)run.machine.files().DeleteFile(path);
 }
 
