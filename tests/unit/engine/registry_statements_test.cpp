@@ -51,6 +51,25 @@ TEST_F(RegistryStatements, ANewKeyAndItsValueAreRecordedForTheUninstallerInOrder
                           " - END Processing Registry", ""));
 }
 
+TEST_F(RegistryStatements, TheDestinationGoesIntoEveryFieldButTheKeys) {
+  RunState& state = Prepare(Registry(
+      {"SETKEYVALUE:Software\\<PROGRAMFOLDER><VALUE><PROGRAMFOLDER>\\n<TO><PROGRAMFOLDER>\\d"
+       "<IF><PROGRAMFOLDER>\\c<USING><PROGRAMFOLDER>\\u.txt",
+       "DELETEVALUE:Software\\<PROGRAMFOLDER><VALUE><PROGRAMFOLDER>\\v",
+       "CREATEKEY:Software\\<PROGRAMFOLDER>", "DELETEKEY:Software\\<PROGRAMFOLDER>"}));
+  std::string folder = kProgramPath;
+  const SetKeyValueEntry& set = state.SetKeyValueList.at(0);
+  EXPECT_EQ(set.Key, "Software\\<PROGRAMFOLDER>");
+  EXPECT_EQ(set.ValueName, folder + "\\n");
+  EXPECT_EQ(set.Data, folder + "\\d");
+  EXPECT_EQ(set.Condition, folder + "\\c");
+  EXPECT_EQ(set.UsingFile, folder + "\\u.txt");
+  EXPECT_THAT(set.Statement, ::testing::StartsWith("SETKEYVALUE:Software\\<PROGRAMFOLDER><VALUE><PROGRAMFOLDER>"));
+  EXPECT_EQ(state.DeleteValueList.at(0), (DeleteValueEntry{"Software\\<PROGRAMFOLDER>", folder + "\\v"}));
+  EXPECT_THAT(state.CreateKeyList, ElementsAre("Software\\<PROGRAMFOLDER>"));
+  EXPECT_THAT(state.DeleteKeyList, ElementsAre("Software\\<PROGRAMFOLDER>"));
+}
+
 TEST_F(RegistryStatements, AValueIsNotWrittenIntoAKeyThatDoesNotExist) {
   Prepare(Registry({"SETKEYVALUE:HKEY_CURRENT_USER\\Software\\Co\\App<VALUE>Path<TO>x"}));
   ProcessSetKeyValues(run);
