@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/text_file_lines.h"
 #include "engine/uninstall_information.h"
 #include "log/installation_log.h"
 #include "platform/files.h"
@@ -23,22 +24,9 @@ std::string AffectedFilePath(const Run& run, int n) {
   return run.state.TempFolder + "\\zebun-aff-" + std::to_string(n) + ".dat";
 }
 
-// The file's lines as UTF-8 text; none when it cannot be read.
+// The file's lines; none when it cannot be read.
 std::vector<std::string> ReadTextLines(Run& run, const std::string& path) {
-  std::vector<std::string> lines;
-  auto bytes = run.machine.files().ReadFile(path);
-  if (!bytes) return lines;
-  std::string contents = run.machine.locale().AnsiToUtf8(*bytes);
-  std::size_t start = 0;
-  while (start < contents.size()) {
-    std::size_t end = contents.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = contents.size();
-    lines.push_back(contents.substr(start, end - start));
-    start = end;
-    if (start < contents.size() && contents[start] == '\r') ++start;
-    if (start < contents.size() && contents[start] == '\n') ++start;
-  }
-  return lines;
+  return ReadTextFileLines(run, path).value_or(std::vector<std::string>{});
 }
 
 // The created folders an uninstall definition file lists that still exist.

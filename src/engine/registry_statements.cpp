@@ -1,5 +1,6 @@
 #include "engine/registry_statements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "definition/keyword_replacement.h"
 #include "definition/line_rules.h"
 #include "engine/registry_primitives.h"
+#include "engine/text_file_lines.h"
 #include "log/installation_log.h"
 #include "startup/registry_view.h"
 #include "text/text_rules.h"
@@ -47,23 +49,14 @@ std::optional<std::uint32_t> DwordOfText(const std::string& data) {
   return static_cast<std::uint32_t>(static_cast<std::int64_t>(number));
 }
 
-// Line `lineNumber` of the file (the last line when it has fewer), trimmed;
+// Line `lineNumber` of the file, trimmed: the last line when it has fewer,
+// empty when no line is read (an empty file, a number below 1);
 // nothing when the file cannot be read.
 std::optional<std::string> UsingFileLine(Run& run, const std::string& path, int lineNumber) {
-  auto bytes = run.machine.files().ReadFile(path);
-  if (!bytes) return std::nullopt;
-  std::string contents = run.machine.locale().AnsiToUtf8(*bytes);
-  std::string last;
-  std::size_t start = 0;
-  for (int read = 0; read < lineNumber && start < contents.size(); ++read) {
-    std::size_t end = contents.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = contents.size();
-    last = contents.substr(start, end - start);
-    start = end;
-    if (start < contents.size() && contents[start] == '\r') ++start;
-    if (start < contents.size() && contents[start] == '\n') ++start;
-  }
-  return text::TrimBlanks(last);
+  auto lines = ReadTextFileLines(run, path);
+  if (!lines) return std::nullopt;
+  std::size_t read = std::min(lines->size(), static_cast<std::size_t>(std::max(lineNumber, 0)));
+  return read == 0 ? std::string() : text::TrimBlanks((*lines)[read - 1]);
 }
 
 // Whether the statement's condition lets it write, given the value present
