@@ -2,6 +2,7 @@
 // uninstall sections, the uninstall definition file's name, the Add/Remove
 // Programs entry and the folders an upgrade carries over.
 #include "engine/uninstall_information.h"
+#include "engine/uninstaller_contract.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,6 +77,32 @@ class ArpEntry : public ::testing::Test, public RegistryFixture {
       if (adjust) adjust(state);
     });
   }
+  // The values of a key as the .reg export shows them, one a line (CR LF).
+  std::string ExportedKey(const std::string& key) {
+    std::string exported = computer.ExportRegistry();
+    std::string header = "[" + key + "]";
+    std::size_t at = exported.find(header);
+    if (at == std::string::npos) return "<no key " + key + ">";
+    std::size_t start = exported.find_first_not_of("\r\n", at + header.size());
+    std::size_t end = exported.find("\r\n\r\n", start);
+    if (end == std::string::npos) end = exported.find("\n\n", start);
+    std::string block = exported.substr(start, end == std::string::npos ? end : end - start);
+    std::string lines;  // the export's line ends as CR LF
+    for (char c : block) {
+      if (c == '\r') continue;
+      if (c == '\n') lines += '\r';
+      lines += c;
+    }
+    return lines + "\r\n";
+  }
+  static std::string RegText(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+      if (c == '\\' || c == '"') quoted += '\\';
+      quoted += c;
+    }
+    return quoted + "\"";
+  }
   std::optional<RegistryValue> Value(const char* name, RegistryRoot root = RegistryRoot::LocalMachine) {
     return computer.RegistryValueAt(root, kArpKey, name);
   }
@@ -90,15 +117,17 @@ TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
   });
   WriteArpEntry(run);
   std::string folder = kProgramPath;
-  EXPECT_EQ(Value("DisplayName"), RegistryValue::String("Test App 1.0"));
-  EXPECT_EQ(Value("UninstallString"),
-            RegistryValue::String(folder + "\\Uninstall-TestApp.exe " + folder + "\\ZEBun.dat"));
-  EXPECT_EQ(Value("DisplayIcon"), RegistryValue::String(folder + "\\app.exe,0"));
-  EXPECT_EQ(Value("Publisher"), RegistryValue::String("Co Ltd"));
-  EXPECT_EQ(Value("URLInfoAbout"), RegistryValue::String("http://www.co.test/"));
-  EXPECT_EQ(Value("HelpLink"), RegistryValue::String("WWW.co.test/help"));
-  EXPECT_EQ(Value("NoModify"), RegistryValue::DWord(1));
-  EXPECT_EQ(Value("NoRepair"), RegistryValue::DWord(1));
+  std::string uninstallString = UninstallStringCommand(folder + "\\Uninstall-TestApp.exe",
+                                                       folder + "\\ZEBun.dat");
+  EXPECT_EQ(ExportedKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Test App 1.0"),
+            DefinitionText({"\"DisplayName\"=\"Test App 1.0\"",
+                            "\"UninstallString\"=" + RegText(uninstallString),
+                            "\"DisplayIcon\"=" + RegText(folder + "\\app.exe,0"),
+                            "\"Publisher\"=\"Co Ltd\"",
+                            "\"URLInfoAbout\"=\"http://www.co.test/\"",
+                            "\"HelpLink\"=\"WWW.co.test/help\"",
+                            "\"NoModify\"=dword:00000001",
+                            "\"NoRepair\"=dword:00000001"}));
   EXPECT_THAT(state.UninstallRegistryList,
               ElementsAre(std::string("DELETEKEY:HKEY_LOCAL_MACHINE\\") + kArpKey));
 }
