@@ -217,6 +217,15 @@ TEST_F(UninstallDefinitionFile, ALongNameKeepsOneBlankBeforeTheBannersEdge) {
   EXPECT_THAT(Written(), HasSubstr("\r\n*For " + std::string(55, 'N') + " 1234 *\r\n"));
 }
 
+TEST_F(UninstallDefinitionFile, IsWrittenInTheAnsiCodePageWithTheBannerCountedInCharacters) {
+  PrepareInstallation("", [](RunState& s) { s.ProgramName = "Caf\u00e9"; });
+  std::string file = Written();
+  // "*For Café 1.0", blanks and "*": 64 characters, one byte each in code page 1252.
+  std::string banner = "*For Caf\xe9 1.0" + std::string(50, ' ') + "*";
+  EXPECT_THAT(file, HasSubstr("\r\n" + banner + "\r\n"));
+  EXPECT_THAT(file, HasSubstr("\r\nNAME:Caf\xe9\r\n"));
+}
+
 TEST_F(UninstallDefinitionFile, ReplacesAHiddenReadOnlyFileOfTheSameName) {
   PrepareInstallation();
   std::string path = run.state.UninstallDefinitionPath;
