@@ -1,10 +1,12 @@
 #include "engine/registry_statements.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "definition/keyword_replacement.h"
@@ -35,13 +37,9 @@ void LogResult(Run& run, bool success) {
 std::optional<std::uint32_t> DwordOfText(const std::string& data) {
   std::string trimmed = text::TrimBlanks(data);
   if (trimmed.size() >= 2 && trimmed[0] == '&' && (trimmed[1] == 'H' || trimmed[1] == 'h')) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 2; i < trimmed.size() && i < 10; ++i) {
-      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(trimmed[i])));
-      int digit = c >= '0' && c <= '9' ? c - '0' : (c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1);
-      if (digit < 0) break;
-      value = value * 16 + static_cast<std::uint32_t>(digit);
-    }
+    std::string_view digits = std::string_view(trimmed).substr(2, 8);
+    std::uint32_t value = 0;  // no digits: 0
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
     return value;
   }
   double number = std::nearbyint(LeadingNumber(trimmed));
