@@ -2,6 +2,8 @@
 
 #include "definition/line_rules.h"
 #include "definition/program_info.h"
+#include "engine/registry_grammar.h"
+#include "engine/uninstall_information.h"
 #include "startup/run_control.h"
 #include "startup/splash_fade.h"
 #include "text/catalogue.h"
@@ -47,8 +49,12 @@ void ParseFullPassSections(Run& run) {
   // <INSTALL>, <UPGRADEFILES>, <LINKS>, <REGISTRY>, <UNINSTALLFILES> and
   // <UNINSTALLREGISTRY> are read here, in this order, by their parsers as
   // they join the program.
+  ParseRegistrySection(run);
+  // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, and <UNINSTALLRUNPROGRAMS>, which
+  // cannot fail.
+  ParseUninstallSections(run);
   ParseDisclaimer(run);
-  // <RUNPROGRAMS> and <UNINSTALLRUNPROGRAMS> are read here.
+  // <RUNPROGRAMS> is read here.
   ParsePublisherInfo(run);
 }
 

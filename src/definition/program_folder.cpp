@@ -30,7 +30,19 @@ void ExpandTables(Run& run) {
   // 8. every line of the uninstall files list (<UNINSTALLFILES>), with
   //    ExpandUninstallFileLine
   // 9. every line of the uninstall registry list (<UNINSTALLREGISTRY>)
-  // Places 1 to 9 are added here with the tables that hold them.
+  // Places 1 to 4 are added here with the tables that hold them.
+  for (std::string& line : state.UninstallProgramsList) ReplaceProgramFolder(line, folder);
+  for (DeleteValueEntry& entry : state.DeleteValueList) ReplaceProgramFolder(entry.ValueName, folder);
+  for (SetKeyValueEntry& entry : state.SetKeyValueList) {
+    ReplaceProgramFolder(entry.ValueName, folder);
+    ReplaceProgramFolder(entry.Data, folder);
+    if (entry.Condition) ReplaceProgramFolder(*entry.Condition, folder);
+    ReplaceProgramFolder(entry.UsingFile, folder);
+  }
+  for (std::string& line : state.UninstallFilesList) {
+    ExpandUninstallFileLine(line, folder, state.SystemFolder);
+  }
+  for (std::string& line : state.UninstallRegistryList) ReplaceProgramFolder(line, folder);
   // 10. the OPENPROGRAM: command, then the OPENREADME: file, then the
   //     ARPICON: value
   ReplaceProgramFolder(state.OpenProgramCommand, folder);

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/files.h"
@@ -41,6 +43,32 @@ struct InstallEntry {
   std::int16_t OverwriteMode = 0;  // 1: an existing file is replaced
   friend bool operator==(const InstallEntry&, const InstallEntry&) = default;
 };
+
+// --- registry statements and uninstall information
+
+// One DELETEVALUE: statement of <REGISTRY>.
+struct DeleteValueEntry {
+  std::string Key;        // key path, possibly starting with a root name
+  std::string ValueName;  // empty: the key's default value
+  friend bool operator==(const DeleteValueEntry&, const DeleteValueEntry&) = default;
+};
+
+// One SETKEYVALUE: statement of <REGISTRY>.
+struct SetKeyValueEntry {
+  std::string Key;        // key path, possibly starting with a root name
+  std::string ValueName;  // empty: the key's default value
+  std::string Data;       // as written
+  std::string Type = "STRING";  // upper case; "STRING" or "DWORD" write, others not
+  std::optional<std::string> Condition;  // the text after <IF>; none without <IF>
+  std::string UsingFile;                 // file the data is taken from; empty: none
+  std::int16_t LineNumber = 1;           // line of UsingFile to use
+  std::string Statement;                 // the whole trimmed line, for the log
+  friend bool operator==(const SetKeyValueEntry&, const SetKeyValueEntry&) = default;
+};
+
+// The data of a registry value as the registry statements see it: a text or
+// a 32-bit number.
+using RegistryData = std::variant<std::string, std::uint32_t>;
 
 struct RunState {
   // --- the run
@@ -120,9 +148,31 @@ struct RunState {
   std::int32_t LastExitCode = 0;
   std::int16_t UninstallWaitMode = 0;
 
+  // --- registry statements (<REGISTRY>, full pass) and the uninstall
+  // information: the author's uninstall lists, the records every change
+  // appends for the uninstaller, and the uninstall definition file
+  std::vector<std::string> CreateKeyList;  // entry n (1-based) is element n-1, as below
+  std::vector<std::string> DeleteKeyList;
+  std::vector<DeleteValueEntry> DeleteValueList;
+  std::vector<SetKeyValueEntry> SetKeyValueList;
+  RegistryData LastRegistryValue;              // the last value ReadRegistryValue read
+  std::vector<std::string> UninstallFilesList;     // <UNINSTALLFILES>
+  std::vector<std::string> UninstallRegistryList;  // <UNINSTALLREGISTRY>, then the inverse statements
+  std::vector<std::string> UninstallProgramsList;  // <UNINSTALLRUNPROGRAMS>
+  std::string UninstallDefinitionPath;             // the uninstall definition file chosen
+  // The program-folder levels the interface created before the installation,
+  // in creation order (deepest first).
+  std::vector<std::string> CreatedProgramFolders;
+  // The earlier installation's registry lines an upgrade keeps for the new
+  // uninstaller, and how many of its uninstall definition files were copied
+  // to TempFolder as "zebun-aff-" + n + ".dat".
+  std::vector<std::string> OldRegistryLines;
+  std::int16_t OldUninstallFileCount = 0;
+
   // --- the earlier installation an upgrade or patch applies to
   std::string FoundVersionName;
   std::string FoundProgramFolder;
+  std::string FoundUninstallFile;
 
   // --- program settings (<PROGRAMINFO>)
   std::string ProgramName;

@@ -1,0 +1,50 @@
+// The Add/Remove Programs entry: the key kArpKeyPath + name + version suffix
+// under ScopeRegistryRoot, written in the installation's registry view.
+#include "engine/installation_type.h"
+#include "engine/registry_primitives.h"
+#include "engine/uninstall_information.h"
+#include "engine/uninstaller_contract.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+namespace {
+
+using platform::RegistryRoot;
+
+// A web address the entry shows: "www..." or "http..." in any case.
+bool IsWebAddress(const std::string& address) {
+  std::string upper = text::UpperCase(address);
+  return upper.starts_with("WWW") || upper.starts_with("HTTP");
+}
+
+}  // namespace
+
+void WriteArpEntry(Run& run) {
+  RunState& state = run.state;
+  if (state.UninstallerFileName.empty()) return;
+  std::string entryName = state.ProgramName + state.ProgramVersionSuffix;
+  RegistryRoot root = state.ScopeRegistryRoot;
+  std::string key = std::string(kArpKeyPath) + entryName;
+  (void)CreateRegistryKey(run, root, key);
+
+  auto write = [&](const char* name, const RegistryData& data) {
+    return WriteRegistryValue(run, root, key, name, data).ok();
+  };
+  write("DisplayName",
+        IsPatchRun(state) ? state.FoundVersionName + " - Update: " + entryName : entryName);
+  write("UninstallString",
+        UninstallStringCommand(state.UninstallerTarget, state.UninstallDefinitionPath));
+  if (!state.ArpIcon.empty()) write("DisplayIcon", state.ArpIcon);
+  if (!state.Publisher.empty()) write("Publisher", state.Publisher);
+  if (IsWebAddress(state.PublisherUrl)) write("URLInfoAbout", state.PublisherUrl);
+  const std::string& help = state.SupportUrl.empty() ? state.PublisherUrl : state.SupportUrl;
+  if (IsWebAddress(help)) write("HelpLink", help);
+  write("NoModify", std::uint32_t{1});
+  if (write("NoRepair", std::uint32_t{1})) {
+    std::string rootName =
+        root == RegistryRoot::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+    state.UninstallRegistryList.push_back("DELETEKEY:" + rootName + "\\" + kArpKeyPath + entryName);
+  }
+}
+
+}  // namespace zeb

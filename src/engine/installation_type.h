@@ -1,0 +1,17 @@
+// The two kinds of run whose InstallType is "Patch": an upgrade of an
+// earlier installation (declared otherwise) and a patch (declared "Patch").
+#pragma once
+
+#include "startup/run_state.h"
+
+namespace zeb {
+
+inline bool IsUpgradeRun(const RunState& state) {
+  return state.InstallType == kPatch && state.DeclaredInstallType != kPatch;
+}
+
+inline bool IsPatchRun(const RunState& state) {
+  return state.InstallType == kPatch && state.DeclaredInstallType == kPatch;
+}
+
+}  // namespace zeb

@@ -1,0 +1,16 @@
+// Reading a text file the system keeps in the ANSI code page, line by line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "startup/run.h"
+
+namespace zeb {
+
+// The file's lines in UTF-8, each ended by CR LF, CR or LF (dropped);
+// nothing when the file cannot be read.
+std::optional<std::vector<std::string>> ReadTextFileLines(Run& run, const std::string& path);
+
+}  // namespace zeb

@@ -1,0 +1,159 @@
+// The uninstall definition file the uninstaller reads: a banner, then the
+// sections <PROGRAMINFO>, <MISCELLANEOUS>, <UNINSTALLFILES>, <REGISTRY> and,
+// when they have entries, <RUNPROGRAMS> and <REMOVEPROGRAMFOLDERS>; ANSI
+// text with CR LF line ends, hidden and read-only once written.
+#include <string>
+#include <vector>
+
+#include "engine/installation_type.h"
+#include "engine/uninstall_information.h"
+#include "platform/files.h"
+#include "startup/run_control.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+namespace {
+
+// The setup builder's web address in the banner.
+constexpr const char* kSetupBuilderWebAddress = "www.zebsetup.example";
+
+constexpr std::size_t kBannerWidth = 64;
+
+class FileText {
+ public:
+  void Line(const std::string& line) {
+    text_ += line;
+    text_ += "\r\n";
+  }
+  void Lines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Line(line);
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The text, blanks up to one short of the banner's width (at least one),
+// and the closing "*".
+std::string BannerLine(const std::string& inside) {
+  std::size_t length = text::CharacterCount(inside);
+  std::size_t blanks = length + 1 < kBannerWidth ? kBannerWidth - 1 - length : 1;
+  return inside + std::string(blanks, ' ') + "*";
+}
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+void WriteProgramInfo(const Run& run, FileText& file) {
+  const RunState& state = run.state;
+  bool upgrade = IsUpgradeRun(state);
+  bool intoEarlierFolder =
+      upgrade && text::EqualsIgnoringCase(run.install.ProgramPath, state.FoundProgramFolder);
+  std::string version = state.ProgramVersionSuffix;
+  if (version.starts_with(' ')) version.erase(0, 1);
+
+  file.Line("<PROGRAMINFO>");
+  file.Line("NAME:" + state.ProgramName);
+  file.Line("VERSION:" + version);
+  file.Line("TYPE:" + state.DeclaredInstallType);
+  file.Line(std::string("MANUALUNINSTALLSUPPORT:") + (state.UninstallerFileName.empty() ? "NO" : "YES"));
+  file.Line("REMPROGFOLDER:" + Flag(run.install.ProgramPathMade || intoEarlierFolder));
+  if (intoEarlierFolder) file.Line("OLDREMOVEDSAMEFOLDER:1");
+  file.Line("ADMINREQ:" + Flag(state.InstallScope == 1));
+  std::string mode = "0";
+  if (state.InstallAs64Bit && state.Is64BitWindows) mode = state.ProcessRegistryAs64Bit ? "1" : "2";
+  file.Line("64BITMODE:" + mode);
+  file.Line("</PROGRAMINFO>");
+  file.Line("");
+}
+
+void WriteMiscellaneous(const Run& run, FileText& file) {
+  const RunState& state = run.state;
+  file.Line("<MISCELLANEOUS>");
+  file.Line("LANGUAGE:" + std::to_string(state.LanguageBase));
+  if (state.OverwriteCount > 0) file.Line("OVFOLDERNUM:" + std::to_string(state.OverwriteFolderNumber));
+  if (state.SystemBackupCount > 0) {
+    file.Line("SFBFOLDERNUM:" + std::to_string(state.SystemBackupFolderNumber));
+  }
+  if (IsPatchRun(state)) file.Line("ADDEDAUTORUNUNINSTALLTO:" + state.FoundUninstallFile);
+  if (state.AutoKeepExtraFiles == 1) file.Line("AUTOKEEPEXTRAFILES:1");
+  if (!state.OpenProgramCommand.empty()) file.Line("MAINPROG:" + state.OpenProgramCommand);
+  file.Line("REQUIRESELEVATEDADMIN:" + Flag(state.RequireElevatedAdmin));
+  file.Line("UNINSTALLSHELLREFRESH:" + std::to_string(state.UninstallShellRefresh));
+  if (state.NoVirtualStoreProcess) file.Line("NOVIRTUALSTOREPROCESS:1");
+  if (!state.OpenUrlOnUninstall.empty()) file.Line("OPENURLUNINSTALL:" + state.OpenUrlOnUninstall);
+  file.Line("</MISCELLANEOUS>");
+  file.Line("");
+}
+
+void WriteUninstallFiles(const RunState& state, FileText& file) {
+  file.Line("<UNINSTALLFILES>");
+  // The last file copied first.
+  for (auto it = state.InstalledFiles.rbegin(); it != state.InstalledFiles.rend(); ++it) file.Line(*it);
+  if (!IsPatchRun(state) && !state.UninstallerFileName.empty()) file.Line(state.UninstallerTarget);
+  file.Lines(state.UninstallFilesList);
+  if (!state.CreatedFolders.empty()) {
+    file.Line("--SETUPCREATEDFOLDERSFLAG--");
+    // CreatedFolders is sorted, so from the last a folder comes before its parent.
+    for (auto it = state.CreatedFolders.rbegin(); it != state.CreatedFolders.rend(); ++it) {
+      file.Line(*it);
+    }
+  }
+  file.Line("</UNINSTALLFILES>");
+  file.Line("");
+}
+
+void WriteRegistry(const RunState& state, FileText& file) {
+  file.Line("<REGISTRY>");
+  if (IsUpgradeRun(state) && state.UpgradeLeaveOldRegistry) file.Lines(state.OldRegistryLines);
+  file.Lines(state.UninstallRegistryList);
+  file.Line("</REGISTRY>");
+  file.Line("");
+}
+
+void WriteOptionalSection(const char* name, const std::vector<std::string>& lines, FileText& file) {
+  if (lines.empty()) return;
+  file.Line(std::string("<") + name + ">");
+  file.Lines(lines);
+  file.Line(std::string("</") + name + ">");
+  file.Line("");
+}
+
+std::string UninstallDefinitionText(const Run& run) {
+  const RunState& state = run.state;
+  std::string entryName = state.ProgramName + state.ProgramVersionSuffix;
+  FileText file;
+  file.Line(std::string(kBannerWidth, '*'));
+  file.Line(BannerLine("*UNINSTALL DEFINITION FILE"));
+  file.Line(BannerLine("*For " + entryName));
+  file.Line("*(Created with ZEB Setup " + run.install.ZEBVersion + " - " + kSetupBuilderWebAddress +
+            ")" + std::string(15, ' ') + "*");
+  file.Line(std::string(kBannerWidth, '*'));
+  file.Line("");
+  WriteProgramInfo(run, file);
+  WriteMiscellaneous(run, file);
+  WriteUninstallFiles(state, file);
+  WriteRegistry(state, file);
+  WriteOptionalSection("RUNPROGRAMS", state.UninstallProgramsList, file);
+  WriteOptionalSection("REMOVEPROGRAMFOLDERS", state.CreatedProgramFolders, file);
+  file.Line("*****END OF UNINSTALL DEFINITION FILE FOR " + entryName + "*****");
+  return file.text();
+}
+
+}  // namespace
+
+void WriteUninstallDefinitionFile(Run& run) {
+  platform::FileSystem& files = run.machine.files();
+  const std::string& path = run.state.UninstallDefinitionPath;
+  // A file of that name left hidden and read-only by an earlier
+  // installation (the 999th name is reused) is replaced too.
+  (void)files.SetAttributes(path, platform::attributes::Normal);
+  std::string ansi = run.machine.locale().Utf8ToAnsi(UninstallDefinitionText(run));
+  if (!files.WriteFile(path, ansi)) {
+    ShowNotice(run, kUninstallFileErrorNotice);
+    return;
+  }
+  (void)files.SetAttributes(path, platform::attributes::Hidden | platform::attributes::ReadOnly);
+}
+
+}  // namespace zeb

@@ -1,0 +1,231 @@
+// The uninstall information on the simulated computer: the author's
+// uninstall sections, the uninstall definition file's name, the Add/Remove
+// Programs entry and the folders an upgrade carries over.
+#include "engine/uninstall_information.h"
+#include "engine/uninstaller_contract.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "registry_fixture.h"
+
+namespace zeb::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using platform::RegistryRoot;
+using platform::RegistryValue;
+
+constexpr const char* kArpKey =
+    "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\UNINSTALL\\Test App 1.0";
+
+class UninstallSections : public ::testing::Test, public RegistryFixture {};
+
+TEST_F(UninstallSections, KeepTheAuthorsLinesWithTheDestinationPutIn) {
+  RunState& state = Prepare(
+      SectionText("UNINSTALLFILES", {"  <PROGRAMFOLDER>\\settings.ini  ", "", "C:\\Shared\\x.dat",
+                                     "<SYSTEMFOLDER64BIT>\\a.dll"}) +
+      SectionText("UNINSTALLREGISTRY",
+                  {"DELETEKEY:HKEY_CURRENT_USER\\Software\\Co", "note SETKEYVALUE:K<VALUE>P<TO><PROGRAMFOLDER>",
+                   "createkey:A deletekey:B", "no statement here"}) +
+      SectionText("UNINSTALLRUNPROGRAMS", {"", " <PROGRAMFOLDER>\\cleanup.exe /quiet "}));
+  std::string system = state.SystemFolder;
+  EXPECT_THAT(state.UninstallFilesList,
+              ElementsAre(std::string(kProgramPath) + "\\settings.ini", "C:\\Shared\\x.dat",
+                          system + "\\a.dll<64BIT>"));
+  EXPECT_THAT(state.UninstallRegistryList,
+              ElementsAre("DELETEKEY:HKEY_CURRENT_USER\\Software\\Co",
+                          std::string("SETKEYVALUE:K<VALUE>P<TO>") + kProgramPath, "deletekey:B",
+                          "createkey:A deletekey:B"));
+  EXPECT_THAT(state.UninstallProgramsList,
+              ElementsAre(std::string(kProgramPath) + "\\cleanup.exe /quiet"));
+}
+
+TEST_F(UninstallSections, RecursiveFileLinesEndTheRunWithError250) {
+  EXPECT_EQ(ParseEnds(MinimalDefinition() +
+                      SectionText("UNINSTALLFILES", {"<PROGRAMFOLDER>\\*.*<recursive>"})),
+            0u);
+  EXPECT_TRUE(Showed("ZEBset.dat error: You cannot use <RECURSIVE> in the <UNINSTALLFILES> section."))
+      << Transcript();
+}
+
+class UninstallFileName : public ::testing::Test, public RegistryFixture {};
+
+TEST_F(UninstallFileName, IsTheFirstNameNotTaken) {
+  RunState& state = Prepare("");
+  std::string folder = kProgramPath;
+  ChooseUninstallFileName(run);
+  EXPECT_EQ(state.UninstallDefinitionPath, folder + "\\ZEBun.dat");
+
+  computer.AddFile(folder + "\\ZEBun.dat");
+  ChooseUninstallFileName(run);
+  EXPECT_EQ(state.UninstallDefinitionPath, folder + "\\ZEBun1.dat");
+
+  for (int n = 1; n <= 999; ++n) computer.AddFile(folder + "\\ZEBun" + std::to_string(n) + ".dat");
+  ChooseUninstallFileName(run);
+  EXPECT_EQ(state.UninstallDefinitionPath, folder + "\\ZEBun999.dat");
+}
+
+class ArpEntry : public ::testing::Test, public RegistryFixture {
+ public:
+  using RegistryFixture::RegistryFixture;
+  RunState& PrepareEntry(const std::function<void(RunState&)>& adjust = {}) {
+    return Prepare("", [&](RunState& state) {
+      state.UninstallerTarget = std::string(kProgramPath) + "\\" + state.UninstallerFileName;
+      state.UninstallDefinitionPath = std::string(kProgramPath) + "\\ZEBun.dat";
+      if (adjust) adjust(state);
+    });
+  }
+  // The values of a key as the .reg export shows them, one a line (CR LF).
+  std::string ExportedKey(const std::string& key) {
+    std::string exported = computer.ExportRegistry();
+    std::string header = "[" + key + "]";
+    std::size_t at = exported.find(header);
+    if (at == std::string::npos) return "<no key " + key + ">";
+    std::size_t start = exported.find_first_not_of("\r\n", at + header.size());
+    std::size_t end = exported.find("\r\n\r\n", start);
+    if (end == std::string::npos) end = exported.find("\n\n", start);
+    std::string block = exported.substr(start, end == std::string::npos ? end : end - start);
+    std::string lines;  // the export's line ends as CR LF
+    for (char c : block) {
+      if (c == '\r') continue;
+      if (c == '\n') lines += '\r';
+      lines += c;
+    }
+    return lines + "\r\n";
+  }
+  static std::string RegText(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+      if (c == '\\' || c == '"') quoted += '\\';
+      quoted += c;
+    }
+    return quoted + "\"";
+  }
+  std::optional<RegistryValue> Value(const char* name, RegistryRoot root = RegistryRoot::LocalMachine) {
+    return computer.RegistryValueAt(root, kArpKey, name);
+  }
+};
+
+TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
+  RunState& state = PrepareEntry([](RunState& s) {
+    s.ArpIcon = "<PROGRAMFOLDER>\\app.exe,0";
+    s.Publisher = "Co Ltd";
+    s.PublisherUrl = "http://www.co.test/";
+    s.SupportUrl = "WWW.co.test/help";
+  });
+  WriteArpEntry(run);
+  std::string folder = kProgramPath;
+  std::string uninstallString = UninstallStringCommand(folder + "\\Uninstall-TestApp.exe",
+                                                       folder + "\\ZEBun.dat");
+  EXPECT_EQ(ExportedKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Test App 1.0"),
+            DefinitionText({"\"DisplayName\"=\"Test App 1.0\"",
+                            "\"UninstallString\"=" + RegText(uninstallString),
+                            "\"DisplayIcon\"=" + RegText(folder + "\\app.exe,0"),
+                            "\"Publisher\"=\"Co Ltd\"",
+                            "\"URLInfoAbout\"=\"http://www.co.test/\"",
+                            "\"HelpLink\"=\"WWW.co.test/help\"",
+                            "\"NoModify\"=dword:00000001",
+                            "\"NoRepair\"=dword:00000001"}));
+  EXPECT_THAT(state.UninstallRegistryList,
+              ElementsAre(std::string("DELETEKEY:HKEY_LOCAL_MACHINE\\") + kArpKey));
+}
+
+TEST_F(ArpEntry, LeavesOutWhatIsNotGivenOrNotAWebAddress) {
+  PrepareEntry([](RunState& s) { s.PublisherUrl = "ftp://co.test"; });
+  WriteArpEntry(run);
+  for (const char* name : {"DisplayIcon", "Publisher", "URLInfoAbout", "HelpLink"}) {
+    EXPECT_FALSE(Value(name)) << name;
+  }
+  EXPECT_TRUE(Value("NoRepair"));
+}
+
+TEST_F(ArpEntry, HelpLinkFallsBackToThePublishersAddress) {
+  PrepareEntry([](RunState& s) { s.PublisherUrl = "www.co.test"; });
+  WriteArpEntry(run);
+  EXPECT_EQ(Value("HelpLink"), RegistryValue::String("www.co.test"));
+}
+
+TEST_F(ArpEntry, ACurrentUserInstallationWritesItUnderTheUser) {
+  RunState& state = PrepareEntry([](RunState& s) {
+    s.InstallScope = 2;
+    s.ScopeRegistryRoot = RegistryRoot::CurrentUser;
+  });
+  WriteArpEntry(run);
+  EXPECT_TRUE(Value("DisplayName", RegistryRoot::CurrentUser));
+  EXPECT_FALSE(computer.RegistryKeyExists(RegistryRoot::LocalMachine, kArpKey));
+  EXPECT_THAT(state.UninstallRegistryList,
+              ElementsAre(std::string("DELETEKEY:HKEY_CURRENT_USER\\") + kArpKey));
+}
+
+TEST_F(ArpEntry, APatchNamesTheProgramItUpdates) {
+  PrepareEntry([](RunState& s) {
+    s.InstallType = kPatch;
+    s.DeclaredInstallType = kPatch;
+    s.FoundVersionName = "Big App 2";
+  });
+  WriteArpEntry(run);
+  EXPECT_EQ(Value("DisplayName"), RegistryValue::String("Big App 2 - Update: Test App 1.0"));
+}
+
+TEST_F(ArpEntry, APackageWithoutUninstallerHasNoEntry) {
+  RunState& state = PrepareEntry([](RunState& s) { s.UninstallerFileName.clear(); });
+  WriteArpEntry(run);
+  EXPECT_FALSE(computer.RegistryKeyExists(RegistryRoot::LocalMachine, kArpKey));
+  EXPECT_THAT(state.UninstallRegistryList, IsEmpty());
+}
+
+class ArpEntry64 : public ArpEntry {
+ public:
+  ArpEntry64() : ArpEntry(sim::MakeProfile(sim::WindowsVersion::Windows7, sim::Bitness::Bits64)) {}
+};
+
+TEST_F(ArpEntry64, A64BitInstallationWritesIntoThe64BitView) {
+  PrepareEntry([](RunState& s) {
+    s.Is64BitWindows = true;
+    s.InstallAs64Bit = true;
+  });
+  WriteArpEntry(run);
+  EXPECT_TRUE(Value("DisplayName"));
+  EXPECT_FALSE(computer.RegistryKeyExists(
+      RegistryRoot::LocalMachine,
+      "SOFTWARE\\Wow6432Node\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\UNINSTALL\\Test App 1.0"));
+}
+
+class CarriedFolders : public ::testing::Test, public RegistryFixture {
+ public:
+  std::string Temp(const std::string& name) { return run.state.TempFolder + "\\" + name; }
+};
+
+TEST_F(CarriedFolders, TheEarlierInstallationsExistingCreatedFoldersAreAddedOnce) {
+  RunState& state = Prepare("");
+  computer.AddFolder("C:\\Old\\Data\\Cache");
+  computer.AddFolder("C:\\Other");
+  computer.AddFile(Temp("zebun-aff-1.dat"),
+                   "<UNINSTALLFILES>\r\nC:\\Old\\a.txt\r\n--SETUPCREATEDFOLDERSFLAG--\r\n"
+                   "  C:\\Old\\Data\\Cache  \r\nC:\\Old\\Data\r\nC:\\Gone\r\n</UNINSTALLFILES>\r\n"
+                   "C:\\Other\r\n");
+  computer.AddFile(Temp("zebun-aff-2.dat"),
+                   "--SETUPCREATEDFOLDERSFLAG--\r\nC:\\Other\r\n</UNINSTALLFILES>\r\n");
+  state.OldUninstallFileCount = 2;
+  CollectCarriedFolders(run);
+  EXPECT_EQ(computer.FileContents(Temp("zebun-cf.dat")),
+            "C:\\Old\\Data\\Cache\r\nC:\\Old\\Data\r\nC:\\Other\r\n");
+  EXPECT_FALSE(computer.FileContents(Temp("zebun-aff-1.dat")));
+  EXPECT_FALSE(computer.FileContents(Temp("zebun-aff-2.dat")));
+  EXPECT_EQ(state.OldUninstallFileCount, 0);
+
+  state.CreatedFolders = {"C:\\Old\\DATA", "D:\\New"};
+  MergeCarriedFolders(run, "c:\\old\\data\\cache\\sub");
+  EXPECT_THAT(state.CreatedFolders, ElementsAre("C:\\Old\\DATA", "C:\\Old\\Data\\Cache", "D:\\New"));
+  EXPECT_FALSE(computer.FileContents(Temp("zebun-cf.dat")));
+  MergeCarriedFolders(run, "C:\\Other");
+  EXPECT_EQ(state.CreatedFolders.size(), 3u);
+  EXPECT_THAT(LogEntries(),
+              ElementsAre(" - Adding a folder to created folder list because it was a created "
+                          "folder of the old version: C:\\Old\\Data\\Cache"));
+}
+
+}  // namespace
+}  // namespace zeb::testing
