@@ -120,6 +120,10 @@ struct RunState {
   std::int32_t LastExitCode = 0;
   std::int16_t UninstallWaitMode = 0;
 
+  // --- system files: file-system redirection switched for the last system
+  // file, to be switched back before the next entry
+  bool SystemFileRedirectionChanged = false;
+
   // --- the earlier installation an upgrade or patch applies to
   std::string FoundVersionName;
   std::string FoundProgramFolder;

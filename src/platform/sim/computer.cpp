@@ -55,7 +55,7 @@ Computer::Computer(Profile profile)
                                           profile_.networkAliveFlags);
   media_ = std::make_unique<SimMedia>();
   resources_ = std::make_unique<SimResources>(*this);
-  ui_ = std::make_unique<SimUserInterface>();
+  ui_ = std::make_unique<SimUserInterface>(*clock_);
 
   SeedFiles(files_->store(), profile_, layout_, clock_->NowAsFileTime());
   SeedRegistry(registry_->store(), profile_, layout_);
@@ -307,6 +307,8 @@ void Computer::SetMessageBoxResponder(MessageBoxResponder responder) {
 const std::vector<MessageBoxRecord>& Computer::MessageBoxes() const { return ui_->boxes(); }
 
 int Computer::PumpCount() const { return ui_->pumpCount(); }
+
+const std::vector<std::string>& Computer::MessageWaits() const { return ui_->waits(); }
 
 const std::vector<ShellExecution>& Computer::ShellExecutions() const { return shell_->executions_; }
 

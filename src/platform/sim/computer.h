@@ -181,6 +181,8 @@ class Computer final : public platform::Machine {
   void SetMessageBoxResponder(MessageBoxResponder responder);
   const std::vector<MessageBoxRecord>& MessageBoxes() const;
   int PumpCount() const;
+  // The timer names of every wait that went on dispatching messages.
+  const std::vector<std::string>& MessageWaits() const;
   const std::vector<ShellExecution>& ShellExecutions() const;
   const std::vector<ShellNotification>& ShellNotifications() const;
 
