@@ -253,8 +253,14 @@ const std::vector<std::string>& Computer::EnabledPrivileges() const {
 
 void Computer::SetRegistrationResult(const std::string& libraryPath,
                                      platform::Result<std::int32_t> result) {
+  SetRegistrationResults(libraryPath, {result});
+}
+
+void Computer::SetRegistrationResults(const std::string& libraryPath,
+                                      std::vector<platform::Result<std::int32_t>> results) {
   processes_->registrationResults_.insert_or_assign(
-      files_->CanonicalText(files_->RealPath(libraryPath)), result);
+      files_->CanonicalText(files_->RealPath(libraryPath)),
+      SimProcesses::RegistrationAnswers{std::move(results), 0});
 }
 
 const std::vector<RegistrationCall>& Computer::RegistrationCalls() const {
