@@ -203,8 +203,13 @@ void ReplaceExisting(Run& run, SystemFile& file) {
     WriteTimedLogLine(run, " - Add 64-bit flag so uninstaller knows it's a 64-bit file");
     name = k64BitBackupPrefix + name;
   }
-  file.backup = folder + "\\" + name;
-  Attempt(file, [&] { CopyOneFile(run, file.target, file.backup); });
+  // With errors ignored a failed step leaves no backup folder, or no copy.
+  if (!folder.empty()) {
+    Attempt(file, [&] {
+      CopyOneFile(run, file.target, folder + "\\" + name);
+      file.backup = folder + "\\" + name;
+    });
+  }
   WriteTimedLogLine(run, " - Delete the existing file");
   if (platform::Status deleted = files.DeleteFile(file.target); !deleted) {
     HandOverInUseFile(run, file, deleted.error());
@@ -217,7 +222,9 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   SetAttributes(run, file.target, attributes);
 
   bool registered = Register(run, file);
-  if (!registered && wasRegistered) {
+  // Without a backup (its copy failed with errors ignored) the new file stays:
+  // removing it would leave no file at all.
+  if (!registered && wasRegistered && !file.backup.empty()) {
     RestoreFromBackup(run, file, attributes);
   } else {
     LogRegistration(run, registered);

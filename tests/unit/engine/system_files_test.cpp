@@ -176,6 +176,19 @@ TEST(ProcessSystemFile, AFailedRegistrationOfAReplacedRegisteredFilePutsTheBacku
   }
 }
 
+TEST(ProcessSystemFile, WithoutABackupTheNewFileIsNeverRemoved) {
+  // Errors ignored: the backup copy fails, then the new file fails to register.
+  SystemFileRun setup;
+  std::size_t entry = setup.AddSystemFile("a.dll", Version(2, 0, 0, 0));
+  setup.AddExisting(setup.System("a.dll"), Version(1, 0, 0, 0));
+  setup.run.state.InstallEntries[entry - 1].ErrorMode = 0;
+  setup.computer.SetRegistrationResults(setup.System("a.dll"), {0, platform::OsError::ProcNotFound});
+  setup.computer.FailNthCopy(1, platform::OsError::DiskFull);
+  ProcessSystemFile(setup.run, entry);
+  EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "new a.dll");
+  EXPECT_FALSE(setup.LogHas(" - Delete the target file"));
+}
+
 TEST(ProcessSystemFile, ATimedOutRegistrationCountsAsFailedAfterTenSeconds) {
   SystemFileRun setup;
   std::size_t entry = setup.AddSystemFile("hang.dll", std::nullopt);
