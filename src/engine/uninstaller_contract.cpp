@@ -50,6 +50,11 @@ std::string AutomaticUninstallCommand(const std::string& uninstaller,
   return UninstallStringCommand(uninstaller, definitionFile) + " /AUTO";
 }
 
+std::string PatchChainingCommand(const std::string& patchUninstaller,
+                                 const std::string& patchDefinitionFile) {
+  return AutomaticUninstallCommand(patchUninstaller, patchDefinitionFile);
+}
+
 std::string EarlierVersionRemovalCommand(const std::string& storedCommand, bool keepRegistry) {
   const char* switches = keepRegistry ? " /AUTO /NS /NR" : " /AUTO /NS";
   ProgramAndRest cut = CutAfterProgram(storedCommand);

@@ -16,10 +16,14 @@ namespace zeb {
 std::string UninstallStringCommand(const std::string& uninstaller,
                                    const std::string& definitionFile);
 
-// A late cancel (and a patch's uninstaller chained into the patched
-// program's <RUNPROGRAMS>): the uninstaller without questions, " /AUTO".
+// A late cancel: the new uninstaller without questions, " /AUTO".
 std::string AutomaticUninstallCommand(const std::string& uninstaller,
                                       const std::string& definitionFile);
+
+// The <RUNPROGRAMS> line that chains a patch's uninstaller into the patched
+// program's uninstall definition file: the same " /AUTO" command.
+std::string PatchChainingCommand(const std::string& patchUninstaller,
+                                 const std::string& patchDefinitionFile);
 
 // Removing an earlier version: its stored "UninstallString" + " /AUTO /NS",
 // with " /NR" when its registry lines are to stay. The stored command is

@@ -14,6 +14,8 @@ TEST(UninstallerContract, EveryCommandQuotesTheUninstaller) {
   EXPECT_EQ(AutomaticUninstallCommand(kUninstaller, kDefinition),
             "\"C:\\Program Files\\Test App\\Uninstall.exe\" "
             "C:\\Program Files\\Test App\\ZEBun.dat /AUTO");
+  EXPECT_EQ(PatchChainingCommand("C:\\App\\Patch Uninstall.exe", "C:\\App\\ZEBun2.dat"),
+            "\"C:\\App\\Patch Uninstall.exe\" C:\\App\\ZEBun2.dat /AUTO");
   EXPECT_EQ(RestartRegistrationCommand(kUninstaller, "C:\\Program Files\\Test App"),
             "\"C:\\Program Files\\Test App\\Uninstall.exe\" /PROCREG:C:\\Program Files\\Test App");
 }
