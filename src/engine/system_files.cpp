@@ -148,11 +148,18 @@ void RestoreFromBackup(Run& run, SystemFile& file, std::uint32_t attributes) {
   WriteTimedLogLine(run,
                     " - Copy the original existing file from the SystemFileBackups folder back to "
                     "the target folder");
-  Attempt(file, [&] { CopyOneFile(run, file.backup, file.target); });
+  bool copiedBack = false;
+  Attempt(file, [&] {
+    CopyOneFile(run, file.backup, file.target);
+    copiedBack = true;
+  });
   if (file.is64) WriteTimedLogLine(run, " - This is a 64-bit file");
   WriteTimedLogLine(run, " - Delete the original existing file from the SystemFileBackups folder");
-  Attempt(file, [&] { ThrowIfFailed(files.DeleteFile(file.backup)); });
-  --run.state.SystemBackupCount;
+  // A backup that could not be put back stays for the uninstaller.
+  if (copiedBack) {
+    Attempt(file, [&] { ThrowIfFailed(files.DeleteFile(file.backup)); });
+    --run.state.SystemBackupCount;
+  }
   WriteTimedLogLine(run, " - Set the file attributes back to the original attributes");
   SetAttributes(run, file.target, attributes);
   WriteTimedLogLine(run, " - Try to register the restored file");
@@ -232,6 +239,17 @@ void ReplaceExisting(Run& run, SystemFile& file) {
 }
 
 }  // namespace
+
+void HideSystemFileBackups(Run& run) {
+  if (run.state.SystemBackupCount <= 0) return;
+  WriteLogLine(run, "");
+  WriteTimedLogLine(run, " - System files were backed up so we're gonna hide the folder");
+  std::string backups = run.install.ProgramPath + "\\SystemFileBackups";
+  SetAttributes(run, backups + "\\" + std::to_string(run.state.SystemBackupFolderNumber),
+                platform::attributes::Hidden);
+  SetAttributes(run, backups, platform::attributes::Hidden);
+  WriteTimedLogLine(run, " - SystemFileBackups folder now hidden");
+}
 
 void RestoreSystemFileRedirection(Run& run) {
   if (!run.state.SystemFileRedirectionChanged) return;

@@ -35,6 +35,10 @@ void ProcessSystemFile(Run& run, std::size_t entry);
 // it; a failed switch raises InstallationFailure.
 void RestoreSystemFileRedirection(Run& run);
 
+// At the end of the file phase, when system files were backed up: the
+// current numbered backup folder and "SystemFileBackups" become hidden.
+void HideSystemFileBackups(Run& run);
+
 // Takes over a file that could not be replaced because it is in use: a copy
 // "zebprocren" + n + ".dat" in the program folder replaces the target at the
 // next restart, and RebootSetting becomes 1. A system file is also listed in

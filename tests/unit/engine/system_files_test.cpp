@@ -113,6 +113,16 @@ TEST(ProcessSystemFile, EachReplacedFileGetsTheNextNumberedBackupFolder) {
   EXPECT_EQ(setup.run.state.SystemBackupCount, 3);
   EXPECT_EQ(setup.run.state.SystemBackupFolderNumber, 3);
   EXPECT_TRUE(setup.LogHas(" - Make SystemFileBackups #3 folder"));
+
+  // The end of the file phase hides the backups.
+  HideSystemFileBackups(setup.run);
+  auto hidden = [&](const std::string& folder) {
+    auto bits = setup.computer.files().GetAttributes(setup.InProgram(folder));
+    return bits && (*bits & platform::attributes::Hidden) != 0;
+  };
+  EXPECT_TRUE(hidden("SystemFileBackups"));
+  EXPECT_TRUE(hidden("SystemFileBackups\\3"));
+  EXPECT_FALSE(hidden("SystemFileBackups\\2"));
 }
 
 TEST(ProcessSystemFile, BackupFoldersLeftByAnEarlierInstallationAreSkipped) {
@@ -187,6 +197,19 @@ TEST(ProcessSystemFile, WithoutABackupTheNewFileIsNeverRemoved) {
   ProcessSystemFile(setup.run, entry);
   EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "new a.dll");
   EXPECT_FALSE(setup.LogHas(" - Delete the target file"));
+}
+
+TEST(ProcessSystemFile, ABackupThatCouldNotBePutBackIsKept) {
+  // Errors ignored: the new file fails to register and the copy back fails.
+  SystemFileRun setup;
+  std::size_t entry = setup.AddSystemFile("a.dll", Version(2, 0, 0, 0));
+  setup.AddExisting(setup.System("a.dll"), Version(1, 0, 0, 0));
+  setup.run.state.InstallEntries[entry - 1].ErrorMode = 0;
+  setup.computer.SetRegistrationResults(setup.System("a.dll"), {0, platform::OsError::ProcNotFound});
+  setup.computer.FailNthCopy(3, platform::OsError::DiskFull);
+  ProcessSystemFile(setup.run, entry);
+  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "old");
+  EXPECT_EQ(setup.run.state.SystemBackupCount, 1);
 }
 
 TEST(ProcessSystemFile, ATimedOutRegistrationCountsAsFailedAfterTenSeconds) {
