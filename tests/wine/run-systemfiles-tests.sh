@@ -104,5 +104,9 @@ tool run-in 'C:\Setup Folder' 'Sub Dir\probe.exe 3010 C:\cwd.txt'
   fail "the program ran in '$(tr -d '\0' <"$c/cwd.txt" 2>/dev/null)'"
 tool run 'C:\Setup Folder\missing.exe'
 [ "$(value started)" = 0 ] || fail "a missing program was reported as started: $out"
+# An earlier version's uninstaller: the pause on the waitable timer ends and
+# the wait mode moves on.
+tool run-uninstaller "\"C:\\Setup Folder\\Sub Dir\\probe.exe\" 2"
+[ "$(value exit)" = 2 ] && [ "$(value waitmode)" = 2 ] || fail "uninstaller wait: $out"
 
 e2e_finish

@@ -7,6 +7,9 @@
 //       in a target names the System folder); prints the run's counters and
 //       the log's path
 //   systemfiles_tool run COMMAND            RunAndWait on the command line
+//   systemfiles_tool run-uninstaller COMMAND
+//       RunAndWait as for an earlier version's uninstaller (UninstallWaitMode 1:
+//       the pause on the waitable timer after the first poll)
 //   systemfiles_tool run-in SETUPFOLDER COMMAND
 //       ResolveProgramCommand against the setup folder, then RunAndWait
 #include "platform/win32/windows_api.h"
@@ -106,6 +109,7 @@ int RunProgram(Run& run, std::string command, const std::string& setupFolder) {
   Print("started=" + std::to_string(started ? 1 : 0));
   Print("exit=" + std::to_string(run.state.LastExitCode));
   Print("reboot=" + std::to_string(run.state.RebootSetting));
+  Print("waitmode=" + std::to_string(run.state.UninstallWaitMode));
   return 0;
 }
 
@@ -126,6 +130,10 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "install" && !rest.empty()) return Install(run, rest);
   if (command == "run" && rest.size() == 1) return RunProgram(run, rest[0], "");
+  if (command == "run-uninstaller" && rest.size() == 1) {
+    run.state.UninstallWaitMode = 1;
+    return RunProgram(run, rest[0], "");
+  }
   if (command == "run-in" && rest.size() == 2) return RunProgram(run, rest[1], rest[0]);
   Print("unknown command " + command);
   return 2;
