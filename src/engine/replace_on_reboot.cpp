@@ -5,6 +5,8 @@
 namespace zeb {
 namespace {
 
+constexpr std::int32_t kNtPlatform = 2;  // OsPlatform of the NT family
+
 std::string ShortForm(Run& run, const std::string& path) {
   if (path.empty()) return path;
   return run.machine.files().GetShortPathName(path).value_or(path);

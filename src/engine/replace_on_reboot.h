@@ -8,8 +8,6 @@
 
 namespace zeb {
 
-inline constexpr std::int32_t kNtPlatform = 2;  // OsPlatform of the NT family
-
 // Moves source onto target at the next restart (an empty target deletes the
 // source then): on the NT platform through the system's delayed move, on
 // Windows 95, 98 and ME through the [Rename] section of the Windows
