@@ -12,7 +12,7 @@ if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash 
 source tests/wine/lib.sh
 
 tools=$E2E_BUILD/tests/wine/systemfiles
-c=$(zeb_wine_c)
+c=$WINEPREFIX/drive_c
 v1=$tools/sysfile_probe_v1.dll
 v2=$tools/sysfile_probe_v2.dll
 for file in "$tools/systemfiles_tool.exe" "$v1" "$v2" "$tools/exit_code_probe.exe"; do
