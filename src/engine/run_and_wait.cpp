@@ -6,7 +6,7 @@
 namespace zeb {
 namespace {
 
-constexpr int kShowNormal = 1;             // SW_SHOWNORMAL
+constexpr int kShowNormal = 1;                   // SW_SHOWNORMAL
 constexpr std::uint32_t kPollMilliseconds = 50;  // longest wait between two polls
 constexpr std::int32_t kRestartNeeded = 3010;    // ERROR_SUCCESS_REBOOT_REQUIRED
 
@@ -57,7 +57,9 @@ bool RunAndWait(Run& run, const std::string& commandLine) {
     if (run.state.UninstallWaitMode == 1) PauseForUninstaller(run);
     // Wait a little for the end rather than spinning: messages are
     // dispatched again at every pass.
-    if (exitCode == platform::StillActive) (void)processes.WaitForProcess(*process, kPollMilliseconds);
+    if (exitCode == platform::StillActive) {
+      (void)processes.WaitForProcess(*process, kPollMilliseconds);
+    }
   } while (exitCode == platform::StillActive);
   processes.CloseProcess(*process);
   if (!observed) return false;

@@ -53,7 +53,8 @@ bool In64BitMode(const Run& run) { return run.state.InstallAs64Bit && run.state.
 // a failure fails the installation whatever the entry's error mode.
 void SwitchRedirection(Run& run, bool on, std::string_view succeeded, std::string_view failed) {
   platform::FileSystem& files = run.machine.files();
-  platform::Status status = on ? files.RevertWow64FsRedirection() : files.DisableWow64FsRedirection();
+  platform::Status status =
+      on ? files.RevertWow64FsRedirection() : files.DisableWow64FsRedirection();
   if (status) {
     WriteTimedLogLine(run, succeeded);
     return;
@@ -181,7 +182,8 @@ void HandOverInUseFile(Run& run, const SystemFile& file, platform::OsError delet
     throw InstallationFailure{RunTimeErrorFrom(deleteError), true};
   }
   int number = ++run.state.InUseCount;
-  WriteTimedLogLine(run, file.is64 ? " - Call InUseProcess (64-bit)" : " - Call InUseProcess (32-bit)");
+  WriteTimedLogLine(run, file.is64 ? " - Call InUseProcess (64-bit)"
+                                    : " - Call InUseProcess (32-bit)");
   Attempt(file, [&] { InUseProcess(run, number, file.source, file.target, true, file.is64); });
 }
 
@@ -224,8 +226,8 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   }
   WriteTimedLogLine(run, " - Copy the source file to target");
   Attempt(file, [&] { CopyOneFile(run, file.source, file.target); });
-  WriteTimedLogLine(run,
-                    " - Set the file attributes of the target to match the file that already existed");
+  WriteTimedLogLine(run, " - Set the file attributes of the target to match the file that "
+                         "already existed");
   SetAttributes(run, file.target, attributes);
 
   bool registered = Register(run, file);
