@@ -1,10 +1,71 @@
-// Placeholder until starting programs lands.
+// Starting a program and waiting for it while the windows stay responsive.
 #include "engine/run_and_wait.h"
 
-namespace zeb {
+#include "log/installation_log.h"
 
-bool RunAndWait(Run&, const std::string&) { return false; }
-ResolvedCommand ResolveProgramCommand(Run&, std::string&, const std::string&) { return {}; }
-void RestoreSetupFolder(Run&, const std::string&) {}
+namespace zeb {
+namespace {
+
+constexpr int kShowNormal = 1;                   // SW_SHOWNORMAL
+constexpr std::uint32_t kPollMilliseconds = 50;  // longest wait between two polls
+constexpr std::int32_t kRestartNeeded = 3010;    // ERROR_SUCCESS_REBOOT_REQUIRED
+
+// The setup program's executable name (without extension) + "Timer".
+std::string PauseTimerName(Run& run) {
+  std::string path = run.machine.resources().ExecutablePath();
+  std::string name = path.substr(path.find_last_of('\\') + 1);
+  std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name + "Timer";
+}
+
+// The pause an earlier version's uninstaller gets after its first poll.
+void PauseForUninstaller(Run& run) {
+  platform::UserInterface& ui = run.machine.ui();
+  if (run.state.OsMajor < 5) {
+    run.machine.clock().Sleep(2000);
+  } else {
+    ui.WaitPumpingMessages(PauseTimerName(run), 3000);
+  }
+  ui.PumpMessages();
+  // The wizard's progress bar takes one step here once the wizard exists.
+  ui.PumpMessages();
+  run.state.UninstallWaitMode = 2;
+}
+
+}  // namespace
+
+bool RunAndWait(Run& run, const std::string& commandLine) {
+  // Lines written before a long wait are on disk while it lasts.
+  if (LogIsOpen(run)) FlushLog(run);
+  platform::Processes& processes = run.machine.processes();
+  platform::Result<platform::ProcessHandle> process =
+      processes.StartProcess(commandLine, "", kShowNormal);
+  if (!process) return false;
+
+  bool observed = true;
+  std::uint32_t exitCode = platform::StillActive;
+  do {
+    platform::Result<std::uint32_t> code = processes.GetExitCode(*process);
+    if (!code) {
+      observed = false;
+      break;
+    }
+    exitCode = *code;
+    run.state.LastExitCode = static_cast<std::int32_t>(exitCode);
+    run.machine.ui().PumpMessages();
+    if (run.state.UninstallWaitMode == 1) PauseForUninstaller(run);
+    // Wait a little for the end rather than spinning: messages are
+    // dispatched again at every pass.
+    if (exitCode == platform::StillActive) {
+      (void)processes.WaitForProcess(*process, kPollMilliseconds);
+    }
+  } while (exitCode == platform::StillActive);
+  processes.CloseProcess(*process);
+  if (!observed) return false;
+
+  if (run.state.LastExitCode == kRestartNeeded) run.state.RebootSetting = 1;
+  return true;
+}
 
 }  // namespace zeb

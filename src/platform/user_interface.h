@@ -31,6 +31,9 @@ class UserInterface {
                              std::uint32_t flags) = 0;
   // Lets pending window messages run (DoEvents).
   virtual void PumpMessages() = 0;
+  // Waits the given time on a waitable timer of that name while window
+  // messages go on being dispatched.
+  virtual void WaitPumpingMessages(const std::string& timerName, std::uint32_t milliseconds) = 0;
 };
 
 }  // namespace zeb::platform

@@ -169,6 +169,10 @@ struct RunState {
   std::vector<std::string> OldRegistryLines;
   std::int16_t OldUninstallFileCount = 0;
 
+  // --- system files: file-system redirection switched for the last system
+  // file, to be switched back before the next entry
+  bool SystemFileRedirectionChanged = false;
+
   // --- the earlier installation an upgrade or patch applies to
   std::string FoundVersionName;
   std::string FoundProgramFolder;

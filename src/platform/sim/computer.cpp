@@ -55,7 +55,7 @@ Computer::Computer(Profile profile)
                                           profile_.networkAliveFlags);
   media_ = std::make_unique<SimMedia>();
   resources_ = std::make_unique<SimResources>(*this);
-  ui_ = std::make_unique<SimUserInterface>();
+  ui_ = std::make_unique<SimUserInterface>(*clock_);
 
   SeedFiles(files_->store(), profile_, layout_, clock_->NowAsFileTime());
   SeedRegistry(registry_->store(), profile_, layout_);
@@ -253,8 +253,14 @@ const std::vector<std::string>& Computer::EnabledPrivileges() const {
 
 void Computer::SetRegistrationResult(const std::string& libraryPath,
                                      platform::Result<std::int32_t> result) {
+  SetRegistrationResults(libraryPath, {result});
+}
+
+void Computer::SetRegistrationResults(const std::string& libraryPath,
+                                      std::vector<platform::Result<std::int32_t>> results) {
   processes_->registrationResults_.insert_or_assign(
-      files_->CanonicalText(files_->RealPath(libraryPath)), result);
+      files_->CanonicalText(files_->RealPath(libraryPath)),
+      SimProcesses::RegistrationAnswers{std::move(results), 0});
 }
 
 const std::vector<RegistrationCall>& Computer::RegistrationCalls() const {
@@ -307,6 +313,8 @@ void Computer::SetMessageBoxResponder(MessageBoxResponder responder) {
 const std::vector<MessageBoxRecord>& Computer::MessageBoxes() const { return ui_->boxes(); }
 
 int Computer::PumpCount() const { return ui_->pumpCount(); }
+
+const std::vector<std::string>& Computer::MessageWaits() const { return ui_->waits(); }
 
 const std::vector<ShellExecution>& Computer::ShellExecutions() const { return shell_->executions_; }
 

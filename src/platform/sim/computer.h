@@ -147,6 +147,9 @@ class Computer final : public platform::Machine {
   // CallRegistrationEntry's answer for a library (real path): an HRESULT, or
   // an error such as Timeout or ProcNotFound.
   void SetRegistrationResult(const std::string& libraryPath, platform::Result<std::int32_t> result);
+  // One answer per call, in order; the last one repeats.
+  void SetRegistrationResults(const std::string& libraryPath,
+                              std::vector<platform::Result<std::int32_t>> results);
   const std::vector<RegistrationCall>& RegistrationCalls() const;
   void SetManifest(const std::string& programPath, std::string bytes);
   // The process whose code runs now: the program, or a child inside its
@@ -181,6 +184,8 @@ class Computer final : public platform::Machine {
   void SetMessageBoxResponder(MessageBoxResponder responder);
   const std::vector<MessageBoxRecord>& MessageBoxes() const;
   int PumpCount() const;
+  // The timer names of every wait that went on dispatching messages.
+  const std::vector<std::string>& MessageWaits() const;
   const std::vector<ShellExecution>& ShellExecutions() const;
   const std::vector<ShellNotification>& ShellNotifications() const;
 

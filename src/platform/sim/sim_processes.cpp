@@ -260,11 +260,14 @@ Result<std::int32_t> SimProcesses::CallRegistrationEntry(const std::string& libr
   std::string library = files.CanonicalText(*real);
   registrationCalls_.push_back({library, registerServer});
   auto it = registrationResults_.find(library);
-  if (it == registrationResults_.end()) return 0;
-  if (!it->second && it->second.error() == OsError::Timeout) {
+  if (it == registrationResults_.end() || it->second.answers.empty()) return 0;
+  RegistrationAnswers& given = it->second;
+  Result<std::int32_t> answer = given.answers[std::min(given.next, given.answers.size() - 1)];
+  ++given.next;
+  if (!answer && answer.error() == OsError::Timeout) {
     computer_.simClock().Advance(milliseconds);
   }
-  return it->second;
+  return answer;
 }
 
 Result<std::string> SimProcesses::ReadManifest(const std::string& programPath) {

@@ -87,7 +87,12 @@ class SimProcesses final : public platform::Processes {
   std::vector<TerminatedProcess> terminated_;
   std::vector<std::string> privileges_;
   std::vector<std::uint32_t> exitWindows_;
-  std::map<std::string, platform::Result<std::int32_t>, NameLess> registrationResults_;
+  // Answers by library, given in order; the last one repeats.
+  struct RegistrationAnswers {
+    std::vector<platform::Result<std::int32_t>> answers;
+    std::size_t next = 0;
+  };
+  std::map<std::string, RegistrationAnswers, NameLess> registrationResults_;
   std::vector<RegistrationCall> registrationCalls_;
   std::map<std::string, std::string, NameLess> manifests_;
 };

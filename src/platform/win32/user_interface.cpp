@@ -22,4 +22,19 @@ void RealUserInterface::PumpMessages() {
   }
 }
 
+void RealUserInterface::WaitPumpingMessages(const std::string& timerName,
+                                            std::uint32_t milliseconds) {
+  HANDLE timer = ::CreateWaitableTimerW(nullptr, TRUE, ToUtf16(timerName).c_str());
+  if (timer == nullptr) return;
+  LARGE_INTEGER due;
+  due.QuadPart = -static_cast<LONGLONG>(milliseconds) * 10000;  // relative, 100 ns units
+  if (::SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {
+    while (::MsgWaitForMultipleObjects(1, &timer, FALSE, INFINITE, QS_ALLINPUT) !=
+           WAIT_OBJECT_0) {
+      PumpMessages();
+    }
+  }
+  ::CloseHandle(timer);
+}
+
 }  // namespace zeb::win32

@@ -11,6 +11,7 @@ class RealUserInterface final : public platform::UserInterface {
   int ShowMessageBox(const std::string& text, const std::string& caption,
                      std::uint32_t flags) override;
   void PumpMessages() override;
+  void WaitPumpingMessages(const std::string& timerName, std::uint32_t milliseconds) override;
 };
 
 }  // namespace zeb::win32
