@@ -2,6 +2,7 @@
 
 #include "definition/line_rules.h"
 #include "definition/program_info.h"
+#include "engine/file_copy.h"
 #include "startup/run_control.h"
 #include "startup/splash_fade.h"
 #include "text/catalogue.h"
@@ -44,7 +45,8 @@ void ParseFullPassSections(Run& run) {
     WarnNoUninstaller(run);
   }
   ParseMiscellaneous(run);
-  // <INSTALL>, <UPGRADEFILES>, <LINKS>, <REGISTRY>, <UNINSTALLFILES> and
+  ParseInstallSection(run);
+  // <UPGRADEFILES>, <LINKS>, <REGISTRY>, <UNINSTALLFILES> and
   // <UNINSTALLREGISTRY> are read here, in this order, by their parsers as
   // they join the program.
   ParseDisclaimer(run);
