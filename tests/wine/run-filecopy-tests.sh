@@ -34,7 +34,16 @@ make_package() {
 
 same() { cmp -s "$1" "$2" || fail "$3: $2 differs from $1"; }
 return_file() { find "$c/users" -name zebreturnerror.dat 2>/dev/null | head -n 1; }
-hidden() { wine cmd /c attrib "$1" 2>/dev/null | tr -d '\r' | cut -c1-12 | grep -q H; }
+# Output goes through a file: Wine's own processes may keep a pipe open.
+run_filecopy() {
+  rc=0
+  wine "$filecopy" "$@" >"$e2e_work/out" 2>&1 || rc=$?
+  out=$(tr -d '\r' <"$e2e_work/out")
+}
+hidden() {
+  wine cmd /c attrib "$1" >"$e2e_work/attrib" 2>/dev/null || true
+  tr -d '\r' <"$e2e_work/attrib" | cut -c1-12 | grep -q H
+}
 
 # --- a complete file phase
 make_package fc <<'LINES'
@@ -50,8 +59,8 @@ cp "$c/fc-shared/shared.cfg" "$e2e_work/old.cfg"
 program="$c/Program Files/Copy Test"
 rm -rf "$program"
 mkdir -p "$program"
-out=$(wine "$filecopy" 'C:\fc' 'C:\Program Files\Copy Test' 2>&1 | tr -d '\r') ||
-  fail "filecopy: exit code $?"
+run_filecopy 'C:\fc' 'C:\Program Files\Copy Test'
+[ "$rc" = 0 ] || fail "filecopy: exit code $rc"
 grep -qx "done" <<<"$out" || fail "the file phase did not end normally: $out"
 
 same "$c/fc/app.exe" "$program/app.exe" "single file"
@@ -71,6 +80,7 @@ backups="$program/OverwriteFileBackups"
 same "$e2e_work/old.cfg" "$backups/1/shared.cfg" "backup"
 printf 'shared.cfg<TO>C:\\fc-shared\\shared.cfg\r\n' >"$e2e_work/index"
 same "$e2e_work/index" "$backups/1/ovindex.dat" "overwrite index"
+hidden 'C:\fc' && fail "attrib reads a plain folder as hidden"
 hidden 'C:\Program Files\Copy Test\OverwriteFileBackups' || fail "OverwriteFileBackups is not hidden"
 hidden 'C:\Program Files\Copy Test\OverwriteFileBackups\1' || fail "the numbered backup folder is not hidden"
 log="$c/fc/Install Log-CopyTest.txt"
@@ -92,7 +102,8 @@ program="$c/Program Files/Copy Fail"
 rm -rf "$program"
 mkdir -p "$program"
 rm -f "$(return_file)"
-out=$(wine "$filecopy" 'C:\fc2' 'C:\Program Files\Copy Fail' 2>&1 | tr -d '\r') || true
+run_filecopy 'C:\fc2' 'C:\Program Files\Copy Fail'
+[ "$rc" = 0 ] || fail "filecopy: exit code $rc after the failure"
 grep -qx "done" <<<"$out" && fail "the failing package ended normally: $out"
 leftovers=$(cd "$program" && find . -mindepth 1 ! -name 'Uninstall-*.exe' | sort)
 [ -z "$leftovers" ] || fail "the roll-back left: $leftovers"

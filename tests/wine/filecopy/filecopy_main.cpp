@@ -45,6 +45,7 @@ void PrepareRun(zeb::Run& run, const std::string& setupFolder, const std::string
   state.LanguageBase = 100;
   state.SilentLevel = 2;
   state.SetupFolder = setupFolder;
+  run.install.InitCurrentDir = setupFolder;
   (void)run.machine.files().SetCurrentFolder(setupFolder);
   zeb::ResolveSystemFolders(run, zeb::FolderOwner::Splash);
   zeb::ReadDefinitionFile(run);
