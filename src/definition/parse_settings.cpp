@@ -4,6 +4,7 @@
 #include "definition/program_info.h"
 #include "engine/registry_grammar.h"
 #include "engine/uninstall_information.h"
+#include "engine/file_copy.h"
 #include "startup/run_control.h"
 #include "startup/splash_fade.h"
 #include "text/catalogue.h"
@@ -46,7 +47,8 @@ void ParseFullPassSections(Run& run) {
     WarnNoUninstaller(run);
   }
   ParseMiscellaneous(run);
-  // <INSTALL>, <UPGRADEFILES>, <LINKS>, <REGISTRY>, <UNINSTALLFILES> and
+  ParseInstallSection(run);
+  // <UPGRADEFILES>, <LINKS>, <REGISTRY>, <UNINSTALLFILES> and
   // <UNINSTALLREGISTRY> are read here, in this order, by their parsers as
   // they join the program.
   ParseRegistrySection(run);

@@ -18,6 +18,7 @@ void ExpandTables(Run& run) {
   const std::string& folder = run.install.ProgramPath;
   RunState& state = run.state;
   // 1. the target of every <INSTALL> entry
+  for (InstallEntry& entry : state.InstallEntries) ReplaceProgramFolder(entry.Target, folder);
   // 2. every <UPGRADEFILES> entry: its earlier path, then its new path
   // 3. every <LINKS> entry: Target, then IconFile (location, name and
   //    arguments keep the keyword)
@@ -30,7 +31,7 @@ void ExpandTables(Run& run) {
   // 8. every line of the uninstall files list (<UNINSTALLFILES>), with
   //    ExpandUninstallFileLine
   // 9. every line of the uninstall registry list (<UNINSTALLREGISTRY>)
-  // Places 1 to 4 are added here with the tables that hold them.
+  // Places 2 to 4 are added here with the tables that hold them.
   for (std::string& line : state.UninstallProgramsList) ReplaceProgramFolder(line, folder);
   for (DeleteValueEntry& entry : state.DeleteValueList) ReplaceProgramFolder(entry.ValueName, folder);
   for (SetKeyValueEntry& entry : state.SetKeyValueList) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "startup/run.h"
 
@@ -12,6 +13,11 @@ namespace zeb {
 
 // Fills the copy list from the <INSTALL> lines (full settings pass).
 void ParseInstallSection(Run& run);
+
+// The target of a copy instruction: the destination, completed with the
+// source's name when the destination is a bare folder keyword or a folder
+// for a pattern.
+std::string InstallTarget(const std::string& sourceName, const std::string& destination);
 
 // Appends an entry with error mode 0 and overwrite mode 0.
 void AddInstallEntry(Run& run, const std::string& source, const std::string& target);
@@ -24,8 +30,32 @@ void CopyOneFile(Run& run, const std::string& source, const std::string& target)
 
 // Creates every missing level of the folder path, recording the new levels
 // in CreatedFolders unless doNotRecord. False when a level could not be made
-// (and errors are not ignored).
+// (and errors are not ignored); the error is then kept in FolderErrorNumber
+// and FolderErrorDescription.
 bool CreateFolderPath(Run& run, const std::string& path, std::size_t entry, bool ignoreErrors,
                       bool doNotRecord, bool applyAttributes, std::uint32_t attributes);
+
+// Puts CreatedFolders into its order (case-insensitive text order, children
+// after their parents); CreateFolderPath appends, the file phase sorts once.
+void SortCreatedFolders(RunState& state);
+
+// What ListFolderTree records.
+enum class FolderTreeItems { FoldersAndFiles = 1, Files = 2, Folders = 3 };
+
+inline constexpr std::size_t kMaxFolderTreeItems = 100000;
+
+// Lists root's entries (as root + "\" + name) into `items`, emptied first
+// unless `append`; files only when their name matches the pattern
+// (FolderTreeNameMatches). With `recurse` it descends into every folder
+// (but not into "_$BACKUPS$_" and "DISTRIBUTIONS" folders with
+// `skipBuilderFolders`). At most kMaxFolderTreeItems entries.
+void ListFolderTree(Run& run, const std::string& root, const std::string& pattern,
+                    FolderTreeItems what, bool recurse, bool append,
+                    std::vector<std::string>& items, bool skipBuilderFolders = false);
+
+// "*.*" matches every name; a pattern prefix + "*." + extension matches a
+// name that holds "." + extension, after the prefix when there is one
+// (an extension "*" matches any). Without regard to case.
+bool FolderTreeNameMatches(const std::string& name, const std::string& pattern);
 
 }  // namespace zeb

@@ -17,6 +17,7 @@ namespace toolkit {
 class Backend;
 }
 class FadeWelcome;
+class InstallMSG;
 
 // The public members of the classic window `Install`, which every interface
 // and the installation driver share.
@@ -53,6 +54,9 @@ class Run {
   DefinitionFile definition;
   // The splash window, the program's start-up form.
   std::unique_ptr<FadeWelcome> splash;
+  // The "installing" window while the classic or patch window's Install
+  // action runs the installation; empty otherwise.
+  std::unique_ptr<InstallMSG> installing;
   // Start-up has shown a window or started a silent installation.
   bool AFormLoaded = false;
 };

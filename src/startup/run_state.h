@@ -173,6 +173,17 @@ struct RunState {
   // file, to be switched back before the next entry
   bool SystemFileRedirectionChanged = false;
 
+  // --- the file phase: copying, overwrite backups, progress
+  bool SkippedFileFlag = false;  // a file outside the program folder was left as it was
+  // The overwrite index while the file phase appends to it.
+  platform::FileHandle OverwriteIndexHandle = platform::FileHandle::Invalid;
+  bool OverwriteIndexUsed = false;
+  // The error CreateFolderPath met, for the failure's log block.
+  std::int32_t FolderErrorNumber = 0;
+  std::string FolderErrorDescription;
+  // Steps the wizard's progress bar has advanced in this run.
+  std::int32_t ProgressStepsTaken = 0;
+
   // --- the earlier installation an upgrade or patch applies to
   std::string FoundVersionName;
   std::string FoundProgramFolder;

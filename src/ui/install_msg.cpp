@@ -49,4 +49,10 @@ void InstallMSG::OnLoad() {
   // player exists; until then the window keeps its room for it empty.
 }
 
+void UnloadInstallMSG(Run& run) {
+  if (!run.installing) return;
+  run.installing->Unload();
+  run.installing.reset();
+}
+
 }  // namespace zeb

@@ -23,4 +23,7 @@ class InstallMSG : public toolkit::Form {
   Run& run_;
 };
 
+// Closes the installing window of the run, when one is shown.
+void UnloadInstallMSG(Run& run);
+
 }  // namespace zeb

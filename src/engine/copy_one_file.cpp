@@ -1,0 +1,25 @@
+// The copy primitive: the system's copy call, and a second, independent
+// routine that reads the source and writes the target, for what the first
+// could not do and for every copy from installation media (there the
+// system copy would carry the media's read-only attribute over).
+#include "engine/file_copy.h"
+#include "startup/run_time_error.h"
+
+namespace zeb {
+namespace {
+
+void CopyByContents(Run& run, const std::string& source, const std::string& target) {
+  platform::FileSystem& files = run.machine.files();
+  platform::Result<std::string> contents = files.ReadFile(source);
+  if (!contents) throw RunTimeErrorFrom(contents.error());
+  ThrowIfFailed(files.WriteFile(target, *contents));
+}
+
+}  // namespace
+
+void CopyOneFile(Run& run, const std::string& source, const std::string& target) {
+  if (!run.state.RunningFromCd && run.machine.files().CopyFile(source, target, false)) return;
+  CopyByContents(run, source, target);
+}
+
+}  // namespace zeb

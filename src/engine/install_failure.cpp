@@ -1,0 +1,48 @@
+#include "engine/install_failure.h"
+
+#include "engine/overwrite_backup.h"
+#include "engine/rollback.h"
+#include "log/installation_log.h"
+#include "startup/run_control.h"
+#include "text/catalogue.h"
+#include "text/text_rules.h"
+#include "ui/install_msg.h"
+
+namespace zeb {
+namespace {
+
+bool LogIsToBeRemoved(const Run& run) {
+  return !run.state.KeepLogFile &&
+         !text::ContainsIgnoringCase(run.state.CommandArguments, "/NOREMOVELOGFILE");
+}
+
+[[noreturn]] void RollBackAndStop(Run& run) {
+  if (run.state.SilentLevel != 2) UnloadInstallMSG(run);
+  RollBack(run);
+  if (run.state.SilentLevel == 2) {
+    WriteReturnError(run, "An error occurred while trying to install.");
+  } else {
+    ShowFailureNotice(run, LoadText(run, 37));
+  }
+  if (LogIsToBeRemoved(run) && !run.state.KeepFailedLogProtected &&
+      !run.state.LogFilePath.empty()) {
+    (void)run.machine.files().SetAttributes(run.state.LogFilePath, platform::attributes::Normal);
+  }
+  EndSetupRun(run);
+}
+
+}  // namespace
+
+void FailInstallation(Run& run, const RunTimeError& error) {
+  CloseOverwriteIndex(run);
+  WriteCriticalError(run, error);
+  CloseLog(run);
+  RollBackAndStop(run);
+}
+
+void FailInstallationOnFileInUse(Run& run) {
+  CloseOverwriteIndex(run);
+  RollBackAndStop(run);
+}
+
+}  // namespace zeb

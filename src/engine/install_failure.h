@@ -1,0 +1,18 @@
+// The end of an installation that failed: the log's critical-error block,
+// the roll-back, the failure notice (or the very silent error-return file)
+// and the end of the run.
+#pragma once
+
+#include "startup/run.h"
+#include "startup/run_time_error.h"
+
+namespace zeb {
+
+[[noreturn]] void FailInstallation(Run& run, const RunTimeError& error);
+
+// A file in use in a current-user installation, where it cannot be
+// replaced at the next restart: the same end without the log block, the
+// log left open.
+[[noreturn]] void FailInstallationOnFileInUse(Run& run);
+
+}  // namespace zeb

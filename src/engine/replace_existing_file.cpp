@@ -1,0 +1,82 @@
+// The steps single-file and multi-file copies share: making the target
+// folder, taking an existing file out of the way, and a patch's attributes.
+#include <string>
+
+#include "engine/file_attributes.h"
+#include "engine/file_copy.h"
+#include "engine/file_phase.h"
+#include "engine/install_failure.h"
+#include "engine/overwrite_backup.h"
+#include "engine/system_files.h"
+#include "log/installation_log.h"
+#include "startup/file_checks.h"
+
+namespace zeb {
+
+bool IsPatchRun(const RunState& state) { return state.InstallType == kPatch; }
+
+bool Is64BitMode(const RunState& state) { return state.InstallAs64Bit && state.Is64BitWindows; }
+
+void CreateTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
+                        const std::string& sourceFolder) {
+  std::uint32_t attributes = 0;
+  if (run.state.RunningFromCd) {
+    try {
+      attributes = GetAttributes(run, sourceFolder);
+    } catch (const RunTimeError&) {
+    }
+  }
+  if (!CreateFolderPath(run, folder, work.index, false, false, run.state.RunningFromCd, attributes)) {
+    throw RunTimeError{run.state.FolderErrorNumber, run.state.FolderErrorDescription};
+  }
+}
+
+void PrepareTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
+                         const std::string& sourceFolder) {
+  if (FolderExists(run, folder)) return;
+  WriteTimedLogLine(run, " - The target folder does not exist");
+  WriteTimedLogLine(run, " - Creating target folder: " + folder);
+  CreateTargetFolder(run, work, folder, sourceFolder);
+}
+
+Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::string& source,
+                                  const std::string& target, std::uint32_t& attributes) {
+  RunState& state = run.state;
+  WriteTimedLogLine(run, " - Change original file attribute to normal");
+  attributes = 0;
+  try {
+    attributes = GetAttributes(run, target);
+  } catch (const RunTimeError&) {
+  }
+  WriteTimedLogLine(run, " - Original file attributes: " + std::to_string(attributes));
+  SetAttributes(run, target, platform::attributes::Normal);
+  const std::string name = target.substr(target.rfind('\\') + 1);
+  AttemptStep(work, [&] { BackUpOverwrittenFile(run, target, name); });
+  WriteTimedLogLine(run, " - Remove original file");
+  if (run.machine.files().DeleteFile(target)) return Replacement::Removed;
+
+  // The file is in use: it is replaced at the next restart.
+  if (state.InstallScope == 2) FailInstallationOnFileInUse(run);
+  ++state.InUseCount;
+  const bool is64 = Is64BitMode(state);
+  WriteTimedLogLine(run, is64 ? " - Call InUseProcess (64-bit)" : " - Call InUseProcess (32-bit)");
+  AttemptStep(work, [&] { InUseProcess(run, state.InUseCount, source, target, false, is64); });
+  state.InstalledFiles.push_back(target);
+  WriteTimedLogLine(run, " - Done processing this file");
+  return Replacement::InUse;
+}
+
+void RestorePatchedAttributes(Run& run, const std::string& target, std::uint32_t attributes) {
+  WriteTimedLogLine(run, " - Since this is a patch install, we're going to set the file "
+                         "attributes to match the overwritten file");
+  WriteTimedLogLine(run, " - File attributes to set: " + std::to_string(attributes));
+  SetAttributes(run, target, attributes == 0 ? platform::attributes::Normal : attributes);
+  bool set = false;
+  try {
+    set = GetAttributes(run, target) == attributes;
+  } catch (const RunTimeError&) {
+  }
+  WriteTimedLogLine(run, set ? " - Attributes set" : " - Attributes NOT set");
+}
+
+}  // namespace zeb

@@ -1,0 +1,88 @@
+// filecopy: the file phase of an installation on the real computer.
+//
+//   filecopy SETUPFOLDER PROGRAMFOLDER
+//
+// Reads SETUPFOLDER\ZEBset.dat as start-up does (folder keywords, full
+// settings pass), installs into PROGRAMFOLDER (which must exist) with the
+// log beside the definition file and a stand-in uninstaller as entry 1,
+// and runs CopyFiles very silently. When the phase ends normally it prints
+// "installed: PATH" for every copied file and "done"; a failed installation
+// rolls back and ends the program (exit code 0) through the run's end.
+#include <cstdio>
+#include <string>
+
+#include "definition/definition_reader.h"
+#include "definition/folder_keywords.h"
+#include "definition/parse_settings.h"
+#include "definition/program_folder.h"
+#include "definition/system_folders.h"
+#include "engine/file_copy.h"
+#include "log/installation_log.h"
+#include "platform/win32/machine.h"
+#include "startup/run.h"
+#include "ui/toolkit/win32/win32_backend.h"
+
+namespace {
+
+std::string Narrow(const wchar_t* text) {
+  std::string narrow;
+  for (; *text != L'\0'; ++text) narrow += static_cast<char>(*text);
+  return narrow;
+}
+
+void Print(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// What start-up and the installation driver prepare before the file phase.
+void PrepareRun(zeb::Run& run, const std::string& setupFolder, const std::string& programFolder) {
+  zeb::RunState& state = run.state;
+  auto os = run.machine.system().GetVersion();
+  state.OsPlatform = static_cast<std::int32_t>(os.platformId);
+  state.OsMajor = static_cast<std::int32_t>(os.major);
+  state.UseWidePathApis = state.OsMajor > 4;
+  state.LanguageBase = 100;
+  state.SilentLevel = 2;
+  state.SetupFolder = setupFolder;
+  run.install.InitCurrentDir = setupFolder;
+  (void)run.machine.files().SetCurrentFolder(setupFolder);
+  zeb::ResolveSystemFolders(run, zeb::FolderOwner::Splash);
+  zeb::ReadDefinitionFile(run);
+  zeb::IndexSections(run);
+  zeb::ExpandFolderKeywords(run);
+  zeb::ParseSettings(run, true);
+
+  run.install.ProgramPath = programFolder;
+  zeb::ExpandProgramFolder(run);
+  zeb::OpenLog(run);
+  zeb::WriteLogHeader(run, 0);
+  if (state.UninstallerEntry == 1) {
+    state.UninstallerTempCopy = state.TempFolder + "\\S-" + state.UninstallerFileName;
+    state.UninstallerTarget = programFolder + "\\" + state.UninstallerFileName;
+    (void)run.machine.files().WriteFile(state.UninstallerTempCopy, "uninstaller stand-in");
+    state.InstallEntries[0].Source = state.UninstallerTempCopy;
+    state.InstallEntries[0].Target = state.UninstallerTarget;
+  }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: filecopy SETUPFOLDER PROGRAMFOLDER\n");
+    return 2;
+  }
+  zeb::win32::RealMachine machine;
+  zeb::toolkit::win32::Win32Backend forms;
+  zeb::Run run(machine, forms);
+  PrepareRun(run, Narrow(argv[1]), Narrow(argv[2]));
+
+  zeb::CopyFiles(run);
+
+  for (const std::string& file : run.state.InstalledFiles) Print("installed: " + file);
+  if (run.state.FilesExistAbort) Print("files exist");
+  zeb::CloseLog(run);
+  Print("done");
+  return 0;
+}
