@@ -114,24 +114,13 @@ void FinishOverwriteBackups(Run& run) {
   SetAttributes(run, OverwriteBackupsFolder(run), platform::attributes::Hidden);
 }
 
-void HideSystemFileBackups(Run& run) {
-  if (run.state.SystemBackupCount <= 0) return;
-  WriteLogLine(run, "");
-  WriteTimedLogLine(run, " - System files were backed up so we're gonna hide the folder");
-  const std::string backups = run.install.ProgramPath + "\\SystemFileBackups";
-  SetAttributes(run, backups + "\\" + std::to_string(run.state.SystemBackupFolderNumber),
-                platform::attributes::Hidden);
-  SetAttributes(run, backups, platform::attributes::Hidden);
-  WriteTimedLogLine(run, " - SystemFileBackups folder now hidden");
-}
-
 }  // namespace
 
 void CopyFiles(Run& run) {
   RunState& state = run.state;
   WriteTimedLogLine(run, " - VersionInfo object initiated");
   state.OverwriteCount = 0;
-  if (!IsPatchRun(state)) {
+  if (!IsPatchOrUpgradeRun(state)) {
     WriteTimedLogLine(run, " - Check to see if any files to copy already exist in the path the "
                            "user wants to install to");
     if (AnyTargetAlreadyExists(run)) {

@@ -29,7 +29,7 @@ struct EntryWork {
 
 // A plain installation, or an upgrade or patch (InstallType "Patch"), which
 // replaces existing files.
-bool IsPatchRun(const RunState& state);
+bool IsPatchOrUpgradeRun(const RunState& state);
 
 // 64-bit mode: a 64-bit installation on 64-bit Windows.
 bool Is64BitMode(const RunState& state);

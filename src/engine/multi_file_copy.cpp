@@ -86,7 +86,7 @@ void PatchExistingFile(Run& run, const EntryWork& work, const std::string& sourc
 bool CopyFolderFile(Run& run, const EntryWork& work, const std::string& source,
                     const std::string& target, const std::string& destination) {
   RunState& state = run.state;
-  const bool patch = IsPatchRun(state);
+  const bool patch = IsPatchOrUpgradeRun(state);
   if (!FileExists(run, target)) {
     WriteTimedLogLine(run, (patch ? " - Patch Copy file: " : " - Copy file: ") + source + "<TO>" + target);
     AttemptStep(work, [&] { CopyOneFile(run, source, target); });

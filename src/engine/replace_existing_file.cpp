@@ -13,7 +13,7 @@
 
 namespace zeb {
 
-bool IsPatchRun(const RunState& state) { return state.InstallType == kPatch; }
+bool IsPatchOrUpgradeRun(const RunState& state) { return state.InstallType == kPatch; }
 
 bool Is64BitMode(const RunState& state) { return state.InstallAs64Bit && state.Is64BitWindows; }
 

@@ -9,7 +9,7 @@ namespace zeb {
 void CopySingleFile(Run& run, const EntryWork& work) {
   RunState& state = run.state;
   const InstallEntry& entry = state.InstallEntries[work.index - 1];
-  const bool patch = IsPatchRun(state);
+  const bool patch = IsPatchOrUpgradeRun(state);
   const std::int16_t overwriteMode = patch ? 1 : entry.OverwriteMode;
   const std::string source = entry.Source;
   const std::string target = entry.Target;

@@ -150,6 +150,7 @@ std::string Computer::ExportRegistry() const { return ExportRegistryText(registr
 // --- faults
 
 void Computer::FailNthCopy(int n, platform::OsError error) { files_->FailNthCopy(n, error); }
+void Computer::FailNthWrite(int n, platform::OsError error) { files_->FailNthWrite(n, error); }
 
 void Computer::FailNthFolderCreation(int n, platform::OsError error) {
   files_->FailNthFolderCreation(n, error);

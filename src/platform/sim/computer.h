@@ -100,6 +100,8 @@ class Computer final : public platform::Machine {
   // --- faults, each one call away
   // The n-th CopyFile from now (1: the next one) fails with the error.
   void FailNthCopy(int n, platform::OsError error);
+  // The n-th WriteFile (a whole file written at once) from now fails.
+  void FailNthWrite(int n, platform::OsError error);
   // The n-th CreateFolder from now fails with the error.
   void FailNthFolderCreation(int n, platform::OsError error);
   // Another process holds the file open: opening it for writing, deleting,

@@ -195,6 +195,7 @@ Result<Location> SimFileSystem::WriteContents(const PathRef& path, std::string_v
 }
 
 Status SimFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
+  if (auto due = Count(writeFault_); !due) return due;
   auto real = Resolve(path);
   if (!real) return real.error();
   return WriteContents(*real, bytes, false).status();

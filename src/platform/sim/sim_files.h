@@ -79,6 +79,7 @@ class SimFileSystem final : public platform::FileSystem {
   bool FileExistsForProgram(std::string_view path) const;
 
   void FailNthCopy(int n, platform::OsError error) { copyFault_ = {n, error}; }
+  void FailNthWrite(int n, platform::OsError error) { writeFault_ = {n, error}; }
   void FailNthFolderCreation(int n, platform::OsError error) { folderFault_ = {n, error}; }
 
   std::vector<PendingRename>& pendingRenames() { return pendingRenames_; }
@@ -123,6 +124,7 @@ class SimFileSystem final : public platform::FileSystem {
   std::map<std::uint64_t, OpenFile> openFiles_;
   std::uint64_t nextHandle_ = 0x100;
   CountedFault copyFault_;
+  CountedFault writeFault_;
   CountedFault folderFault_;
   std::vector<PendingRename> pendingRenames_;
 };

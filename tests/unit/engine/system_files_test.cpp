@@ -194,6 +194,7 @@ TEST(ProcessSystemFile, WithoutABackupTheNewFileIsNeverRemoved) {
   setup.run.state.InstallEntries[entry - 1].ErrorMode = 0;
   setup.computer.SetRegistrationResults(setup.System("a.dll"), {0, platform::OsError::ProcNotFound});
   setup.computer.FailNthCopy(1, platform::OsError::DiskFull);
+  setup.computer.FailNthWrite(1, platform::OsError::DiskFull);  // and the copy by contents
   ProcessSystemFile(setup.run, entry);
   EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "new a.dll");
   EXPECT_FALSE(setup.LogHas(" - Delete the target file"));
@@ -207,6 +208,7 @@ TEST(ProcessSystemFile, ABackupThatCouldNotBePutBackIsKept) {
   setup.run.state.InstallEntries[entry - 1].ErrorMode = 0;
   setup.computer.SetRegistrationResults(setup.System("a.dll"), {0, platform::OsError::ProcNotFound});
   setup.computer.FailNthCopy(3, platform::OsError::DiskFull);
+  setup.computer.FailNthWrite(1, platform::OsError::DiskFull);  // and the copy by contents
   ProcessSystemFile(setup.run, entry);
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "old");
   EXPECT_EQ(setup.run.state.SystemBackupCount, 1);
@@ -305,6 +307,7 @@ TEST(ProcessSystemFile, ErrorsFollowTheEntrysErrorMode) {
     setup.run.state.InstallEntries[entry - 1].ErrorMode = mode;
     // The backup copy succeeds, the copy of the new file fails.
     setup.computer.FailNthCopy(2, platform::OsError::DiskFull);
+    setup.computer.FailNthWrite(1, platform::OsError::DiskFull);  // and the copy by contents
     if (mode == 0) {
       ProcessSystemFile(setup.run, entry);
       EXPECT_TRUE(setup.LogHas(" - Register the file (32-bit)"));
