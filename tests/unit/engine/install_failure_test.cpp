@@ -189,9 +189,6 @@ TEST(UninstallerEntry, IsReplacedOnlyByANewerVersionAndItsTemporaryCopyAlwaysGoe
     target.fileVersionMS = (1u << 16) | 1u;
     setup.computer.SetVersionInfo(state.UninstallerTempCopy, source);
     setup.computer.SetVersionInfo(state.UninstallerTarget, target);
-    if (!ReadFileVersion(setup.run, state.UninstallerTarget).success) {
-      GTEST_SKIP() << "this build reads no version information yet";
-    }
 
     EXPECT_EQ(setup.Copy(), std::nullopt);
 
