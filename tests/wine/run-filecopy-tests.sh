@@ -12,7 +12,7 @@ source tests/wine/lib.sh
 
 filecopy=$E2E_BUILD/tests/wine/filecopy/filecopy.exe
 [ -f "$filecopy" ] || { echo "no $filecopy: build the win64 preset first"; exit 1; }
-c=$(zeb_wine_c)
+c="$WINEPREFIX/drive_c"
 
 # A package folder C:\NAME with its payload; the <INSTALL> lines follow on stdin.
 make_package() {
