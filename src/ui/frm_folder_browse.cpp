@@ -10,13 +10,13 @@
 #include "startup/run.h"
 #include "startup/run_control.h"
 #include "text/catalogue.h"
+#include "text/language.h"
 #include "text/language_font.h"
 #include "text/text_rules.h"
 
 namespace zeb {
 namespace {
 
-constexpr int kEnglishBase = 100;
 constexpr int kSpanishBase = 300;
 constexpr int kItalianBase = 500;
 constexpr int kPortugueseBase = 700;

@@ -3,13 +3,13 @@
 #include "engine/finish_sequence.h"
 #include "startup/run.h"
 #include "text/catalogue.h"
+#include "text/language.h"
 #include "text/language_font.h"
 #include "ui/installed_message.h"
 
 namespace zeb {
 namespace {
 
-constexpr int kEnglishBase = 100;
 // The first row under the message: the open-program box, or the restart
 // text; OK moves up to it when nothing is offered.
 constexpr int kFirstRowTop = 1200;

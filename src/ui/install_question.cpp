@@ -2,13 +2,13 @@
 
 #include "startup/run.h"
 #include "text/catalogue.h"
+#include "text/language.h"
 #include "text/language_font.h"
 #include "text/text_rules.h"
 
 namespace zeb {
 namespace {
 
-constexpr int kEnglishBase = 100;
 constexpr int kLongMessageWidth = 6300;
 constexpr std::size_t kLongMessageCharacters = 40;
 constexpr int kButtonGap = 240;
