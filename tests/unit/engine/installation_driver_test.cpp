@@ -160,6 +160,20 @@ TEST_F(Installation, SetInstalledPatchNamesAreRecordedOnce) {
   EXPECT_EQ(computer.FileContents(record), "fix 1/*\\\r\nFix 2/*\\\r\n");
 }
 
+TEST_F(Installation, APatchAddsOneRecordLinePerRun) {
+  Ready(MinimalDefinition({"VERSION:1.1"}), [](RunState& state) {
+    state.InstallType = kPatch;
+    state.DeclaredInstallType = kPatch;
+    state.FoundUninstaller = std::string(kProgramPath) + "\\Uninstall-Old.exe";
+  });
+  ASSERT_EQ(Install(), std::nullopt) << Transcript();
+  run.install.DoingTheInstall = true;
+  ASSERT_EQ(Install(), std::nullopt) << Transcript();
+  EXPECT_EQ(run.state.UninstallerFileName, "Uninstall-Old.exe");
+  const std::string line = "Test App/*\\" + run.state.ProgramVersionSuffix + "\r\n";
+  EXPECT_EQ(computer.FileContents(InProgram(kPatchRecordFileName)), line + line);
+}
+
 // The restore point decision: the marker key and "/SRN" turn it off,
 // "/SRY" and CreateRestorePoint turn it on again.
 TEST_F(Installation, RestorePointFollowsTheMarkerKeyAndTheCommandLine) {
