@@ -148,6 +148,10 @@ struct RunState {
   std::int32_t LastExitCode = 0;
   std::int16_t UninstallWaitMode = 0;
 
+  // --- the installation driver
+  bool WizardLoaded = false;     // the wizard window has been loaded in this run
+  std::string FoundUninstaller;  // the earlier installation's uninstaller (previous-version detection)
+
   // --- registry statements (<REGISTRY>, full pass) and the uninstall
   // information: the author's uninstall lists, the records every change
   // appends for the uninstaller, and the uninstall definition file

@@ -1,0 +1,301 @@
+// RunInstallation: the phases of an installation in their fixed order, each
+// between its pair of log lines.
+#include "engine/installation_driver.h"
+
+#include <string>
+
+#include "definition/program_folder.h"
+#include "engine/file_copy.h"
+#include "engine/file_phase.h"
+#include "engine/installation_type.h"
+#include "engine/progress_steps.h"
+#include "engine/registry_statements.h"
+#include "engine/uninstall_information.h"
+#include "log/installation_log.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "platform/shell.h"
+#include "startup/file_checks.h"
+#include "startup/registry_view.h"
+#include "startup/run_control.h"
+#include "text/text_rules.h"
+#include "ui/install_msg.h"
+#include "ui/toolkit/backend.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr std::int32_t kShellAssociationsChanged = 0x08000000;  // SHCNE_ASSOCCHANGED
+constexpr std::uint32_t kShellIdList = 0x0000;                  // SHCNF_IDLIST
+
+bool ArgumentsContain(const RunState& state, const char* option) {
+  return text::UpperCase(state.CommandArguments).find(option) != std::string::npos;
+}
+
+void LogEmptyLine(Run& run) { WriteLogLine(run, ""); }
+
+// Switches redirection off for the process; only logged when it fails.
+void DisableRedirection(Run& run, const char* beginLine) {
+  WriteTimedLogLine(run, beginLine);
+  if (run.machine.files().DisableWow64FsRedirection().ok()) {
+    WriteTimedLogLine(run, " - 64-BIT File Redirection disabled");
+  } else {
+    WriteTimedLogLine(run,
+                      " - ERROR: Redirection NOT disabled - this is going to be a serious "
+                      "problem...");
+  }
+}
+
+void ReEnableRedirection(Run& run) {
+  WriteTimedLogLine(run, " - RE-ENABLE 64-BIT File Redirection");
+  if (run.machine.files().RevertWow64FsRedirection().ok()) {
+    WriteTimedLogLine(run, " - 64-BIT File Redirection re-enabled");
+  } else {
+    WriteTimedLogLine(run,
+                      " - ERROR: Redirection NOT re-enabled - this could cause problems...");
+  }
+}
+
+std::string RestorePointDescription(const RunState& state) {
+  return state.ProgramName + state.ProgramVersionSuffix + " Install";
+}
+
+void CreateInstallRestorePoint(Run& run) {
+  DecideSystemRestore(run);
+  if (run.state.NoSystemRestore) return;
+  const std::string description = RestorePointDescription(run.state);
+  WriteTimedLogLine(run, " - Create Restore Point: " + description);
+  if (BeginRestorePoint(run, description)) {
+    WriteTimedLogLine(run, " - Restore Point created successfully");
+  } else {
+    WriteTimedLogLine(run,
+                      " - Restore Point creation failed (okay on pre-XP machines or for "
+                      "non-Admins)");
+  }
+}
+
+void FinalizeInstallRestorePoint(Run& run) {
+  if (run.state.NoSystemRestore) return;
+  WriteTimedLogLine(run, " - Finalize Restore Point: " + RestorePointDescription(run.state));
+  if (EndRestorePoint(run)) {
+    WriteTimedLogLine(run, " - Restore Point finalization succeeded");
+  } else {
+    WriteTimedLogLine(run,
+                      " - Restore Point finalization failed (okay on pre-XP machines or for "
+                      "non-Admins)");
+  }
+  LogEmptyLine(run);
+}
+
+void AddInternetUpdater(Run& run) {
+  const RunState& state = run.state;
+  const std::string updater = state.TempFolder + "\\ROZOZ.exe";
+  if (!FileExists(run, updater) || ArgumentsContain(state, "/PS") || !state.InstallUpdater) {
+    return;
+  }
+  WriteTimedLogLine(run, " - Internet Update Module was detected and has been added to be installed");
+  LogEmptyLine(run);
+  AddInstallEntry(run, updater, run.install.ProgramPath + "\\ZEBInternetUpdater.exe");
+}
+
+// The early return when the file phase found files of the package already
+// in the chosen folder: the user stays in the interface to choose another.
+void AbandonForExistingFiles(Run& run) {
+  run.state.FilesExistAbort = false;
+  run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
+  if (!text::ContainsIgnoringCase(run.state.InterfaceType, "WIZARD")) run.installing.reset();
+  CloseLog(run);
+  if (run.state.SilentLevel == 0) DiscardLog(run);
+  (void)run.machine.files().DeleteFile(run.state.UninstallerTempCopy);
+  run.install.DoingTheInstall = false;
+}
+
+void ProcessRegistry(Run& run) {
+  const RunState& state = run.state;
+  UseRegistryStatementView(run);
+  WriteTimedLogLine(run, " - BEGIN Processing Registry");
+  WriteTimedLogLine(run, state.InstallAs64Bit && state.ProcessRegistryAs64Bit &&
+                                 state.Is64BitWindows
+                             ? " - Processing Registry as 64-Bit"
+                             : " - Processing Registry as 32-Bit");
+  const struct {
+    const char* kind;
+    void (*process)(Run&);
+  } groups[] = {{"DeleteValue", ProcessDeleteValues},
+                {"DeleteKey", ProcessDeleteKeys},
+                {"CreateKey", ProcessCreateKeys},
+                {"SetKeyValue", ProcessSetKeyValues}};
+  for (const auto& group : groups) {
+    WriteTimedLogLine(run, std::string(" - BEGIN Processing Registry ") + group.kind + " Statements");
+    group.process(run);
+    WriteTimedLogLine(run, std::string(" - END Processing Registry ") + group.kind + " Statements");
+  }
+  WriteTimedLogLine(run, " - END Processing Registry");
+  LogEmptyLine(run);
+  UseInstallRegistryView(run);
+}
+
+void RecordInstalledPatches(Run& run) {
+  const RunState& state = run.state;
+  const std::string recordFile = run.install.ProgramPath + "\\" + kPatchRecordFileName;
+  if (IsPatchRun(state)) {
+    AddPatchRecord(run, recordFile, state.ProgramName, state.ProgramVersionSuffix);
+  }
+  std::size_t start = 0;
+  const std::string& list = state.SetInstalledPatch;
+  while (start <= list.size() && !list.empty()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = text::TrimBlanks(std::string_view(list).substr(start, comma - start));
+    if (!name.empty() && !PatchRecordContains(run, recordFile, name)) {
+      AddPatchRecord(run, recordFile, name, "");
+    }
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+void RunInstallation(Run& run) {
+  RunState& state = run.state;
+  const bool patch = IsPatchRun(state);
+  const bool upgrade = IsUpgradeRun(state);
+  const bool mode64 = Is64BitMode(state);
+
+  // 1-2
+  if (!state.WizardLoaded) state.ShowProgressBar = false;
+  state.CancelAllowed = true;
+  state.CancelByUninstaller = false;
+  OpenLog(run);
+  WriteLogHeader(run, 0);
+
+  // 3. Seam: file-type associations become registry statements here.
+
+  // 4
+  WriteTimedLogLine(run, " - BEGIN inserting the user chosen program path into the ZEBset.dat file");
+  ExpandProgramFolder(run);
+  WriteTimedLogLine(run, " - END inserting the user chosen program path into the ZEBset.dat file");
+  LogEmptyLine(run);
+
+  // 5
+  if (mode64) DisableRedirection(run, " - DISABLE 64-BIT File Redirection");
+
+  // 6. Seam: an upgrade or patch checks for running processes here.
+  AdvanceProgress(run);
+
+  // 7
+  CreateInstallRestorePoint(run);
+  AdvanceProgress(run);
+
+  // 8. Seam: preinstall prerequisite installations run here.
+
+  // 9-10
+  const bool upgradeAdvanced = upgrade && PreinstallUpgradeProcessing(run);
+  if (!upgradeAdvanced) AdvanceProgress(run);
+
+  // 11
+  if (state.DeclaredInstallType == kPatch && !state.UninstallerFileName.empty()) {
+    state.UninstallerFileName = state.FoundUninstaller.substr(state.FoundUninstaller.rfind('\\') + 1);
+  }
+  state.UninstallerTarget = run.install.ProgramPath + "\\" + state.UninstallerFileName;
+  state.UninstallerTempCopy = state.TempFolder + "\\S-" + state.UninstallerFileName;
+
+  // 12-14
+  if (!state.UninstallerFileName.empty()) ExtractUninstaller(run);
+  if (!patch) AddSetupProgramCopies(run);
+  AddInternetUpdater(run);
+
+  // 15-16
+  if (state.UninstallWaitMode != 2) AdvanceProgress(run);
+  state.UninstallWaitMode = 0;
+  WriteTimedLogLine(run, " - BEGIN Copying Files");
+  CopyFiles(run);
+
+  // 17-18
+  if (mode64) ReEnableRedirection(run);
+  if (state.FilesExistAbort) {
+    AbandonForExistingFiles(run);
+    return;
+  }
+
+  // 19-20
+  WriteTimedLogLine(run, " - END Copying Files");
+  LogEmptyLine(run);
+  if (mode64) DisableRedirection(run, " - DISABLE 64-BIT File Redirection (again)");
+  run.definition.Lines = {std::string()};
+  run.definition.LineCount = 0;
+  AdvanceProgress(run);
+
+  // 21
+  if (upgrade) PostcopyUpgradeProcessing(run);
+
+  // 22
+  WriteTimedLogLine(run, " - BEGIN Getting the Uninstall File Path");
+  ChooseUninstallFileName(run);
+  WriteTimedLogLine(run, " - END Getting the Uninstall File Path");
+  LogEmptyLine(run);
+
+  // 23
+  if (patch) {
+    WriteTimedLogLine(run, " - BEGIN Special Patch Processing");
+    // Seam: the earlier uninstall definition file learns the patch's files.
+    WriteTimedLogLine(run, " - END Special Patch Processing");
+    LogEmptyLine(run);
+  }
+
+  // 24-26
+  AdvanceProgress(run);
+  state.CancelAllowed = false;
+  // Seam: a patch with an uninstaller makes its uninstall link here.
+  WriteTimedLogLine(run, " - BEGIN Processing Links");
+  // Seam: the links are created here.
+  LogEmptyLine(run);
+  WriteTimedLogLine(run, " - END Processing Links");
+  LogEmptyLine(run);
+
+  // 27-29
+  ProcessRegistry(run);
+
+  // 30
+  WriteTimedLogLine(run, " - BEGIN Putting Uninstall info in Add/Remove Programs");
+  WriteArpEntry(run);
+  WriteTimedLogLine(run, " - END Putting Uninstall info in Add/Remove Programs");
+  LogEmptyLine(run);
+
+  // 31
+  WriteTimedLogLine(run, " - BEGIN OpenProgram requestedExecutionLevel Processing");
+  // Seam: the program to open learns its requested execution level here.
+  WriteTimedLogLine(run, " - END OpenProgram requestedExecutionLevel Processing");
+
+  // 32-33
+  WriteTimedLogLine(run, " - BEGIN Writing Uninstall Info File");
+  WriteUninstallDefinitionFile(run);
+  WriteTimedLogLine(run, " - END Writing Uninstall Info File");
+  LogEmptyLine(run);
+  AdvanceProgress(run);
+  state.CancelAllowed = true;
+  state.CancelByUninstaller = true;
+
+  // 34
+  WriteTimedLogLine(run, " - BEGIN Processing Run Program items");
+  // Seam: the run-program list runs here.
+  WriteTimedLogLine(run, " - END Processing Run Program items");
+  LogEmptyLine(run);
+
+  // 35-36
+  RecordInstalledPatches(run);
+
+  // 37-38
+  FinalizeInstallRestorePoint(run);
+  WriteTimedLogLine(run, " - END Program Installation");
+  LogEmptyLine(run);
+  WriteLogLine(run, "**PROGRAM INSTALLATION COMPLETE!**");
+
+  // 39-40
+  if (state.ForceShellUpdate) {
+    run.machine.shell().ChangeNotify(kShellAssociationsChanged, kShellIdList, "", "");
+  }
+  AdvanceProgress(run);
+}
+
+}  // namespace zeb

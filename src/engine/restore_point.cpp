@@ -1,0 +1,47 @@
+// The system restore point around an installation.
+#include <string>
+
+#include "engine/installation_driver.h"
+#include "platform/machine.h"
+#include "platform/restore_points.h"
+#include "text/text_rules.h"
+
+namespace zeb {
+
+namespace {
+constexpr std::size_t kRestorePointDescriptionLength = 64;
+constexpr const char* kSetupMarkerKey = "SOFTWARE\\ZEB Setup";
+}  // namespace
+
+bool BeginRestorePoint(Run& run, const std::string& description) {
+  if (run.state.RestorePointSequence != 0) return false;
+  auto sequence = run.machine.restorePoints().BeginRestorePoint(
+      text::LeftCharacters(description, kRestorePointDescriptionLength),
+      platform::restore_point_type::ApplicationInstall);
+  if (!sequence) return false;
+  run.state.RestorePointSequence = *sequence;
+  return true;
+}
+
+bool EndRestorePoint(Run& run) {
+  const auto status = run.machine.restorePoints().EndRestorePoint(
+      run.state.RestorePointSequence, platform::restore_point_type::ApplicationInstall);
+  run.state.RestorePointSequence = 0;
+  return status.ok();
+}
+
+void DecideSystemRestore(Run& run) {
+  RunState& state = run.state;
+  const std::string arguments = text::UpperCase(state.CommandArguments);
+  if (run.machine.registry()
+          .OpenKey(platform::RegistryRoot::LocalMachine, kSetupMarkerKey, state.RegistryReadAccess)
+          .ok() ||
+      arguments.find("/SRN") != std::string::npos) {
+    state.NoSystemRestore = true;
+  }
+  if (arguments.find("/SRY") != std::string::npos || state.CreateRestorePoint) {
+    state.NoSystemRestore = false;
+  }
+}
+
+}  // namespace zeb
