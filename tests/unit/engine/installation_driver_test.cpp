@@ -225,6 +225,36 @@ TEST_F(Installation, ASecondRestorePointIsRefusedAndTheDescriptionCutTo64) {
   EXPECT_EQ(run.state.RestorePointSequence, 0);
 }
 
+// The internet update module prepared in the temp folder is installed
+// beside the program unless "/PS" is given or the package does not ask for it.
+TEST_F(Installation, TheInternetUpdateModuleIsInstalledWhenPreparedAndWanted) {
+  struct Case {
+    bool prepared;
+    bool wanted;
+    const char* arguments;
+    bool installed;
+  };
+  const Case cases[] = {{true, true, "", true},
+                        {false, true, "", false},
+                        {true, false, "", false},
+                        {true, true, "/ps", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.prepared << c.wanted << c.arguments);
+    Ready(MinimalDefinition(), [&](RunState& state) {
+      state.InstallUpdater = c.wanted;
+      state.CommandArguments = c.arguments;
+    });
+    const std::string updater = run.state.TempFolder + "\\ROZOZ.exe";
+    (void)computer.files().DeleteFile(InProgram("ZEBInternetUpdater.exe"));
+    (void)computer.files().DeleteFile(updater);
+    if (c.prepared) computer.AddFile(updater, "updater");
+    ASSERT_EQ(Install(), std::nullopt) << Transcript();
+    EXPECT_EQ(computer.FileContents(InProgram("ZEBInternetUpdater.exe")).has_value(), c.installed);
+    EXPECT_EQ(Logged(" - Internet Update Module was detected and has been added to be installed"),
+              c.installed);
+  }
+}
+
 // Only a setup program larger than 100 kilobytes goes along as zebexec.dat;
 // from another folder only when none of the setup folder's is.
 TEST_F(Installation, SetupProgramsOver100KilobytesAreCopiedAsZebexec) {
