@@ -3,6 +3,7 @@
 #include "engine/installation_driver.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "registry_fixture.h"
+#include "text/text_rules.h"
 
 namespace zeb::testing {
 namespace {
@@ -303,6 +305,62 @@ TEST_F(Installation, PatchRecordsAppendOneLinePerRunAndStayHidden) {
   EXPECT_EQ(*attributes & (platform::attributes::Hidden | platform::attributes::ReadOnly),
             platform::attributes::Hidden | platform::attributes::ReadOnly);
 }
+
+// A failure at any point of the file phase rolls back to the computer as it
+// was: every file and folder, the replaced file's contents and the registry.
+// Only the log and the temp folder may differ.
+struct FailurePoint {
+  const char* missingSource;  // this entry's source is absent
+  int failedFolderCreation;   // this folder creation fails (0: none)
+};
+
+class RollBackAtEveryPoint : public Installation,
+                             public ::testing::WithParamInterface<FailurePoint> {
+ protected:
+  std::string Snapshot() {
+    std::string kept;
+    std::istringstream lines(computer.DescribeFiles());
+    for (std::string line; std::getline(lines, line);) {
+      if (text::ContainsIgnoringCase(line, "\\WINDOWS\\TEMP\\")) continue;
+      if (line.find("Install Log-") != std::string::npos) continue;
+      kept += line + "\n";
+    }
+    return kept + computer.ExportRegistry();
+  }
+};
+
+TEST_P(RollBackAtEveryPoint, LeavesTheComputerAsItWas) {
+  const FailurePoint point = GetParam();
+  const std::string definition = DefinitionText(
+      {"<PROGRAMINFO>", "NAME:Test App", "VERSION:1.0", "</PROGRAMINFO>", "<INSTALL>",
+       "app.exe<TO><PROGRAMFOLDER>\\app.exe", "docs\\*.*<RECURSIVE><TO><PROGRAMFOLDER>\\docs",
+       "OVERWRITE:1", "shared.cfg<TO>C:\\Shared\\shared.cfg",
+       "lib.dll<TO><PROGRAMFOLDER>\\bin\\lib.dll", "</INSTALL>"});
+  Ready(definition, [](RunState& state) { state.SilentLevel = 2; });
+  computer.AddFile(SetupFolder() + "\\docs\\guide.txt", "guide");
+  computer.AddFile(SetupFolder() + "\\docs\\more\\deep.txt", "deep");
+  computer.AddFile(SetupFolder() + "\\shared.cfg", "new settings");
+  computer.AddFile(SetupFolder() + "\\lib.dll", "library");
+  computer.AddFile("C:\\Shared\\shared.cfg", "old settings");
+  if (*point.missingSource != '\0') {
+    ASSERT_TRUE(computer.files().DeleteFile(SetupFolder() + "\\" + point.missingSource).ok());
+  }
+  const std::string before = Snapshot();
+  if (point.failedFolderCreation > 0) {
+    computer.FailNthFolderCreation(point.failedFolderCreation, platform::OsError::AccessDenied);
+  }
+
+  EXPECT_EQ(Install(), std::optional<std::uint32_t>(0)) << "the installation did not fail";
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(computer.FileContents("C:\\Shared\\shared.cfg"), "old settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, RollBackAtEveryPoint,
+                         ::testing::Values(FailurePoint{"app.exe", 0},
+                                           FailurePoint{"shared.cfg", 0},
+                                           FailurePoint{"lib.dll", 0}, FailurePoint{"", 1},
+                                           FailurePoint{"", 2}, FailurePoint{"", 3},
+                                           FailurePoint{"", 4}, FailurePoint{"", 5}));
 
 class Installation64 : public Installation {
  protected:
