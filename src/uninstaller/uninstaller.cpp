@@ -2,7 +2,8 @@
 
 namespace zeb::uninstaller {
 
-std::uint32_t RunUninstaller(platform::Machine&, toolkit::Backend&, const std::string&) {
+std::uint32_t RunUninstaller(platform::Machine&, toolkit::Backend&, const std::string&,
+                             const std::string&, SelfRemoval&) {
   // Nothing is undone yet.
   return kExitFailure;
 }
