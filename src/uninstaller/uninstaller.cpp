@@ -10,11 +10,13 @@
 #include <optional>
 
 #include "definition/program_info.h"
+#include "engine/replace_on_reboot.h"
 #include "engine/run_and_wait.h"
 #include "platform/user_interface.h"
 #include "startup/file_checks.h"
 #include "startup/registry_view.h"
 #include "startup/run.h"
+#include "startup/run_time_error.h"
 #include "text/text_rules.h"
 #include "uninstaller/restart_registration.h"
 #include "uninstaller/undo_files.h"
@@ -245,10 +247,20 @@ class Uninstallation {
     for (const std::string& folder : definition_.programMenuFolders) Remove(folder);
   }
 
-  // A folder that holds the uninstaller's own file is left to SelfRemoval.
+  // A folder that holds the uninstaller's own file is left to SelfRemoval;
+  // one that holds files going at the next restart goes after them.
   void Remove(const std::string& folder) {
     if (RemoveFolderIfEmpty(run_, folder)) return;
     if (IsInside(ownProgram_, folder)) foldersAfterExit_.push_back(folder);
+    const bool holdsFileInUse =
+        std::any_of(work_.removedAtRestart.begin(), work_.removedAtRestart.end(),
+                    [&](const std::string& file) { return IsInside(file, folder); });
+    if (!holdsFileInUse) return;
+    try {
+      ReplaceOnReboot(run_, run_.state.OsPlatform, run_.state.WindowsFolder, folder, "");
+    } catch (const RunTimeError&) {
+      // It stays; the files in it are reported already.
+    }
   }
 
   void FinishingTouches() {
