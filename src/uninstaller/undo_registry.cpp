@@ -22,8 +22,27 @@ bool IsArpKey(const RegistryLocation& key) {
   return text::FindIgnoringCase(key.path, kArpKeyPath) == 0;
 }
 
-bool ValueExists(Run& run, RegistryRoot root, const std::string& path, const std::string& name) {
-  return run.machine.registry().ReadValue(root, path, name, run.state.RegistryReadAccess).ok();
+// Whether a key or value is there, is gone, or cannot be reached (then
+// nothing can be undone in it).
+enum class Presence { There, Gone, Unreachable };
+
+Presence PresenceOf(const platform::Status& opened) {
+  if (opened) return Presence::There;
+  const platform::OsError error = opened.error();
+  return error == platform::OsError::FileNotFound || error == platform::OsError::PathNotFound
+             ? Presence::Gone
+             : Presence::Unreachable;
+}
+
+Presence KeyPresence(Run& run, RegistryRoot root, const std::string& path) {
+  return PresenceOf(run.machine.registry().OpenKey(root, path, run.state.RegistryReadAccess));
+}
+
+Presence ValuePresence(Run& run, RegistryRoot root, const std::string& path, const std::string& name) {
+  Presence key = KeyPresence(run, root, path);
+  if (key != Presence::There) return key;
+  auto value = run.machine.registry().ReadValue(root, path, name, run.state.RegistryReadAccess);
+  return value ? Presence::There : PresenceOf(platform::Status(value.error()));
 }
 
 std::string ParentOf(const std::string& path) {
@@ -48,24 +67,29 @@ std::uint32_t DwordOf(const std::string& data) {
 
 Outcome DeleteKey(Run& run, const std::string& written) {
   RegistryLocation key = SplitRegistryRoot(run, written);
-  if (key.path.empty() || !KeyExists(run, key.root, key.path)) return Outcome::Done;
+  if (key.path.empty()) return Outcome::Done;
+  Presence before = KeyPresence(run, key.root, key.path);
+  if (before == Presence::Gone) return Outcome::Done;
+  if (before == Presence::Unreachable) return Outcome::Failed;
   if (DeleteRegistryKey(run, key.root, ParentOf(key.path), LeafOf(key.path))) return Outcome::Done;
-  if (!KeyExists(run, key.root, key.path)) return Outcome::Done;
+  if (KeyPresence(run, key.root, key.path) == Presence::Gone) return Outcome::Done;
   auto subKeys = run.machine.registry().ListSubKeys(key.root, key.path, run.state.RegistryReadAccess);
   return subKeys && !subKeys->empty() ? Outcome::HasSubKeys : Outcome::Failed;
 }
 
 Outcome CreateKey(Run& run, const std::string& written) {
   RegistryLocation key = SplitRegistryRoot(run, written);
-  if (KeyExists(run, key.root, key.path)) return Outcome::Done;
+  if (KeyPresence(run, key.root, key.path) == Presence::There) return Outcome::Done;
   return CreateRegistryKey(run, key.root, key.path) ? Outcome::Done : Outcome::Failed;
 }
 
 Outcome DeleteValue(Run& run, const DeleteValueEntry& entry) {
   RegistryLocation key = SplitRegistryRoot(run, entry.Key);
-  if (!ValueExists(run, key.root, key.path, entry.ValueName)) return Outcome::Done;
+  Presence before = ValuePresence(run, key.root, key.path, entry.ValueName);
+  if (before != Presence::There) return before == Presence::Gone ? Outcome::Done : Outcome::Failed;
   if (DeleteRegistryValue(run, key.root, key.path, entry.ValueName)) return Outcome::Done;
-  return ValueExists(run, key.root, key.path, entry.ValueName) ? Outcome::Failed : Outcome::Done;
+  return ValuePresence(run, key.root, key.path, entry.ValueName) == Presence::Gone ? Outcome::Done
+                                                                                  : Outcome::Failed;
 }
 
 // Puts a value back as recorded: its key is re-created when it went too.
@@ -77,7 +101,8 @@ Outcome SetValue(Run& run, const SetKeyValueEntry& entry) {
   } else if (entry.Type != "STRING") {
     return Outcome::Failed;
   }
-  if (!KeyExists(run, key.root, key.path) && !CreateRegistryKey(run, key.root, key.path)) {
+  if (KeyPresence(run, key.root, key.path) != Presence::There &&
+      !CreateRegistryKey(run, key.root, key.path)) {
     return Outcome::Failed;
   }
   return WriteRegistryValue(run, key.root, key.path, entry.ValueName, data) ? Outcome::Done
