@@ -190,9 +190,7 @@ class Uninstallation {
     RestoreOverwrittenFiles(run_, programFolder_, definition_.overwriteFolderNumber, work_);
     RemoveSystemFileBackups(run_, programFolder_, definition_.systemBackupFolderNumber);
     if (ProgramFolderGoes() && !OtherInstallationShares()) {
-      (void)DeleteAnyFile(run_, programFolder_ + "\\Install Log-" +
-                                     SafeProgramName(definition_.programName) + ".txt");
-      (void)DeleteAnyFile(run_, programFolder_ + "\\zebpatch.dat");
+      DeleteSetupProgramsOwnFiles();
       DealWithExtraFiles();
     }
     (void)DeleteAnyFile(run_, arguments_.definitionFile);
@@ -205,6 +203,18 @@ class Uninstallation {
                        [&](const std::string& folder) {
                          return text::EqualsIgnoringCase(folder, programFolder_);
                        });
+  }
+
+  // What the setup program itself leaves in the program folder besides the
+  // listed files: its log, the patch record, the restart-time registration
+  // list with its helper program, and the copies of files that were in use.
+  void DeleteSetupProgramsOwnFiles() {
+    for (const std::string& name :
+         {"Install Log-" + SafeProgramName(definition_.programName) + ".txt",
+          std::string("zebpatch.dat"), std::string(kRegistrationListName),
+          std::string("ZEBExtraProc.exe"), std::string("zebprocren*.dat")}) {
+      DeleteListedFile(run_, programFolder_ + "\\" + name, ViewIs64(), work_);
+    }
   }
 
   // Another uninstall definition file in the folder: another installation
