@@ -148,7 +148,11 @@ class Uninstallation {
   }
 
   std::string Caption() const {
-    const std::string name = definition_.programName.empty() ? std::string("ZEB") : definition_.programName;
+    // Before the file is read, the file names the caption.
+    const std::string& file = arguments_.definitionFile;
+    const std::string name = definition_.programName.empty()
+                                 ? file.substr(file.find_last_of('\\') + 1)
+                                 : definition_.programName;
     return UninstallerMessage(definition_.languageBase, UninstallerText::Caption, name);
   }
 
