@@ -226,7 +226,8 @@ class Uninstallation {
   bool OtherInstallationShares() {
     auto entries = run_.machine.files().FindFiles(programFolder_ + "\\ZEBun*.dat");
     if (!entries) return false;
-    const std::string ours = arguments_.definitionFile.substr(programFolder_.size() + 1);
+    const std::string& file = arguments_.definitionFile;
+    const std::string ours = file.substr(file.find_last_of('\\') + 1);
     return std::any_of(entries->begin(), entries->end(), [&](const platform::DirectoryEntry& entry) {
       return !text::EqualsIgnoringCase(entry.name, ours);
     });
