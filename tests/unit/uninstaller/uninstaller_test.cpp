@@ -207,6 +207,19 @@ TEST_F(Uninstaller, AFileInUseGoesAtTheNextRestartAndIsReported) {
   EXPECT_FALSE(computer.Exists(kProgramPath));
 }
 
+TEST(UninstallFiles, AFileInUseOnWindows98GoesThroughWinInit) {
+  UninstallFixture setup(sim::MakeProfile(sim::WindowsVersion::Windows98));
+  setup.Ready(Package({}, {}));
+  ASSERT_TRUE(setup.Install());
+  const std::string app = std::string(kProgramPath) + "\\app.exe";
+  setup.computer.SetFileInUse(app);
+  EXPECT_EQ(setup.Uninstall(" /AUTO /NS"), kExitSuccess);
+  EXPECT_THAT(setup.computer.FileContents("C:\\WINDOWS\\WININIT.INI").value_or(""),
+              HasSubstr("[Rename]\r\nNUL="));
+  setup.computer.Restart();
+  EXPECT_FALSE(setup.computer.Exists(app));
+}
+
 TEST_F(Uninstaller, RunningTwiceDoesNoHarm) {
   InstallApp();
   EXPECT_EQ(Uninstall(" /AUTO /NS"), kExitSuccess);
