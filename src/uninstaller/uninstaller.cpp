@@ -39,8 +39,9 @@ constexpr int kShowNormal = 1;                                  // SW_SHOWNORMAL
 void ReadComputer(Run& run) {
   RunState& state = run.state;
   platform::Machine& machine = run.machine;
-  state.OsPlatform = static_cast<std::int32_t>(machine.system().GetVersion().platformId);
-  state.OsMajor = static_cast<std::int32_t>(machine.system().GetVersion().major);
+  const platform::OsVersion version = machine.system().GetVersion();
+  state.OsPlatform = static_cast<std::int32_t>(version.platformId);
+  state.OsMajor = static_cast<std::int32_t>(version.major);
   state.Is64BitWindows = machine.system().IsWow64Process().value_or(false);
   state.WindowsFolder = machine.files().WindowsFolder().value_or("");
   state.SystemFolder = machine.files().SystemFolder().value_or("");
