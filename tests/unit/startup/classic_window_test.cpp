@@ -223,6 +223,32 @@ TEST(ClassicWindow, ANonAdministratorInstallsForHimself) {
   EXPECT_FALSE(refused.Installed(folder));
 }
 
+TEST(ClassicWindow, ADriveThatCannotBeWrittenToNeedsAnAdministrator) {
+  ClassicRun setup;
+  setup.computer.SetReadOnlyMedia('C');
+  setup.Start(ClassicPackage());
+  EXPECT_TRUE(Contains(setup.Transcript(), "Error: Insufficient user rights.  This program can "
+                                           "only be installed through an Administrator account."))
+      << setup.Transcript();
+  EXPECT_FALSE(Contains(setup.Transcript(), "Install Now!")) << setup.Transcript();
+}
+
+TEST(ClassicWindow, AnUpgradeCanFixTheFolderToTheEarlierOne) {
+  ClassicRun setup;
+  setup.InstallOldVersion();
+  setup.Start(ClassicPackage({"TYPE:APPWITHUPGRADE", "UPGRADETHIS:Old App", "UPGRADEFOLDERMODE:3"}),
+              {"Install: press Command1"});
+  const Install& window = *setup.run.classic;
+  EXPECT_EQ(window.lblInstructions.caption(),
+            "This wizard found Old App on your computer in the following folder. It will be "
+            "upgraded.");
+  EXPECT_TRUE(window.Text1.locked());
+  EXPECT_FALSE(window.Drive1.enabled());
+  EXPECT_FALSE(window.Dir1.enabled());
+  EXPECT_EQ(setup.run.install.ProgramPath, kOldFolder);
+  EXPECT_TRUE(setup.Installed(kOldFolder)) << setup.Transcript();
+}
+
 TEST(ClassicWindow, WithoutTheBootstrapperTheProgramOpensElevated) {
   for (const char* arguments : {"", "/BS"}) {
     ClassicRun setup(testing::ProfileWithArguments(arguments));
