@@ -17,7 +17,7 @@ void Install::Design() {
   keyPreview = true;
   startUpPosition = toolkit::StartUpPosition::CenterScreen;
   width = 8340;
-  height = 6120;
+  height = 6300;
 
   shpPanel.Move(0, 0, 8400, 1335);
   shpPanel.backStyle = toolkit::BackStyle::Opaque;

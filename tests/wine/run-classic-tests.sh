@@ -98,6 +98,9 @@ display=$(arp_value DisplayName) || true
 [ "$display" = "Classic Notes 1.0" ] || fail "the entry's DisplayName is '$display'"
 case "$uninstall" in
   *.dat | *.DAT | *'.dat"' | *'.DAT"')
+    uninstaller=${uninstall#\"}
+    uninstaller=${uninstaller%%\"*}
+    [ -f "$(winepath -u "$uninstaller" 2>/dev/null)" ] || fail "the uninstaller $uninstaller is missing"
     definition=${uninstall##*.[eE][xX][eE]}
     definition=${definition#\"}
     definition=${definition# }
