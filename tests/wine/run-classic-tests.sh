@@ -140,6 +140,18 @@ e2e_wait
 [ "$exit_code" = 0 ] || fail "/CLEAR run: exit code $exit_code"
 [ -f "$WINEPREFIX/drive_c/Classic Again/readme.txt" ] || fail "/CLEAR did not install again"
 
+# --- a German window closes up; its close box ends the run
+package German APPLICATION
+sed -i 's#<GUI>#<GUI>\r\nUSELANGUAGE:GERMAN#' "$WINEPREFIX/drive_c/German/ZEBset.dat"
+e2e_start German
+if await "~Classic Notes 1.0 "; then
+  german=$(printf '%s\n' "$out" | awk -F'\t' '{print $3}')
+  shot classic-window-german
+  act "close the German window" close "$german"
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "closed German window: exit code $exit_code"
+
 # --- very silent upgrade runs without an earlier version
 temp=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')" 2>/dev/null)
 rm -f "$temp/zebreturnerror.dat"
