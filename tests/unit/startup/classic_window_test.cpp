@@ -139,10 +139,31 @@ TEST(ClassicWindow, ChangingTheFolderOffersRestoreDefaults) {
   ClassicRun setup;
   setup.Start(MinimalDefinition({}, {"GUITYPE:CLASSIC", "MSGONFOLDERCHANGE:Think twice."}),
               {R"(Install: type Text1 "D:\\Elsewhere")", "Install: press cmdRestoreDefaults",
-               "Install: press Command2"});
+               "Install: untick chkDesktop", "Install: press Command2"});
   EXPECT_TRUE(Contains(setup.Transcript(), "Think twice.")) << setup.Transcript();
-  EXPECT_EQ(setup.run.classic->Text1.text(), kDefaultFolder);
-  EXPECT_FALSE(setup.run.classic->cmdRestoreDefaults.visible());
+  const Install& window = *setup.run.classic;
+  EXPECT_EQ(window.Text1.text(), kDefaultFolder);
+  // Unticking a link box offers Restore Defaults again.
+  EXPECT_TRUE(window.cmdRestoreDefaults.visible());
+  EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << setup.Transcript();
+}
+
+TEST(ClassicWindow, OtherLanguagesCloseUpOnce) {
+  ClassicRun english;
+  english.Start(ClassicPackage(), {"Install: press Command2"});
+  ClassicRun german;
+  german.Start(MinimalDefinition({}, {"GUITYPE:CLASSIC", "USELANGUAGE:GERMAN"}),
+               {"Install: untick chkDesktop; press cmdRestoreDefaults", "Install: press Command2"});
+  const Install& en = *english.run.classic;
+  const Install& de = *german.run.classic;
+  // The captions were set three times (load, activation, Restore Defaults):
+  // the moves happened once.
+  EXPECT_EQ(de.Command1.top(), en.Command1.top() - 360);
+  EXPECT_EQ(de.Text1.top(), en.Text1.top() - 360);
+  EXPECT_EQ(de.lblInstructions.height(), en.lblInstructions.height() - 360);
+  EXPECT_EQ(de.height(), en.height() - 260);
+  EXPECT_EQ(de.cmdRestoreDefaults.height(), 472);
+  EXPECT_EQ(de.lblProgramTitle.top(), en.lblProgramTitle.top());
 }
 
 TEST(ClassicWindow, ADriveWithoutItsDiscEmptiesTheFolder) {
