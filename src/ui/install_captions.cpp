@@ -136,7 +136,7 @@ void Install::SetUpLinkBoxes() {
 // folder, 3 fixes it to the earlier version's folder.
 void Install::ApplyUpgradeFolderMode() {
   const RunState& state = run_.state;
-  if (state.InstallType != "Patch") return;
+  if (state.InstallType != kPatch) return;
   const std::string found = state.FoundVersionName;
   switch (state.UpgradeFolderMode) {
     case 1:

@@ -72,7 +72,7 @@ void Install::TextChanged() {
   if (quiet_) return;
   const RunState& state = run_.state;
   if (Text1.text() == run_.install.InitText1) return;
-  if (state.InstallType == "Patch" && state.UpgradeFolderMode == 3) return;
+  if (state.InstallType == kPatch && state.UpgradeFolderMode == 3) return;
   if (!state.FolderChangeMessage.empty()) ShowNotice(run_, state.FolderChangeMessage);
   if (state.InstallScope == 2) {
     ShowNotice(run_,

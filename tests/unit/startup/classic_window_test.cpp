@@ -135,6 +135,32 @@ TEST(ClassicWindow, ShowsTheProgramAndTheDefaultFolder) {
   EXPECT_FALSE(setup.computer.Exists("C:\\Program Files\\Test Tools"));
 }
 
+TEST(ClassicWindow, ZebVersionComesFromTheProgramsVersion) {
+  struct Case {
+    std::uint32_t major, minor;
+    const char* comments;
+    const char* comments2;
+    const char* version;
+  };
+  const Case cases[] = {
+      {7, 2, "ZEB SETUP V9.9", "", "7.2"},
+      {0, 4, "Made with ZEB Setup v8.1b beta", "", "8.1b"},
+      {0, 4, "no marker", "ZEB SETUP V8.2", "8.2"},
+      {0, 4, "no marker", "", "0.4"},
+  };
+  for (const Case& c : cases) {
+    ClassicRun setup;
+    platform::VersionInfo info;
+    info.hasFixedInfo = true;
+    info.fileVersionMS = c.major << 16 | c.minor;
+    info.translations = {0x040904B0};
+    info.strings = {{"040904B0", "Comments", c.comments}, {"040904B0", "Comments2", c.comments2}};
+    setup.computer.SetVersionInfo(setup.computer.profile().executablePath, info);
+    setup.Start(ClassicPackage(), {"Install: press Command2"});
+    EXPECT_EQ(setup.run.install.ZEBVersion, c.version) << c.comments << " / " << c.comments2;
+  }
+}
+
 TEST(ClassicWindow, ChangingTheFolderOffersRestoreDefaults) {
   ClassicRun setup;
   setup.Start(MinimalDefinition({}, {"GUITYPE:CLASSIC", "MSGONFOLDERCHANGE:Think twice."}),
