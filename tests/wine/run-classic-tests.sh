@@ -2,7 +2,8 @@
 # The classic window end to end under Wine: the real Setup.exe installs a
 # small package through its window (files, Add/Remove Programs entry,
 # uninstall definition file), refuses a second installation until "/CLEAR",
-# and very silent upgrade runs without an earlier version install nothing.
+# very silent upgrade runs without an earlier version install nothing, and
+# one with an earlier version installs without a window.
 # Pictures of the windows go to docs/screenshots/classic-*.png.
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
@@ -174,5 +175,24 @@ if [ -f "$temp/zebreturnerror.dat" ]; then
 else
   fail "the very silent upgrade-only run left no zebreturnerror.dat in $temp"
 fi
+
+# --- a very silent upgrade of an installed earlier version installs
+package OldNotes APPLICATION
+sed -i 's/NAME:Classic Notes/NAME:Silent Notes/; s/VERSION:1.0/VERSION:0.9/' "$WINEPREFIX/drive_c/OldNotes/ZEBset.dat"
+e2e_start OldNotes
+if await "Silent Notes 0.9 Setup Program"; then
+  act "install the earlier version" click "Silent Notes 0.9 Setup Program" "Install Now!"
+  if await "Install Successful"; then act "success OK" click "Install Successful" OK; fi
+fi
+e2e_wait
+package SilentUpgradeFound APPWITHUPGRADE
+sed -i 's/NAME:Classic Notes/NAME:Silent Notes/; s/UPGRADETHIS:Classic Notes 0.9/UPGRADETHIS:Silent Notes 0.9/' \
+  "$WINEPREFIX/drive_c/SilentUpgradeFound/ZEBset.dat"
+rm -f "$temp/zebreturnerror.dat"
+e2e_start SilentUpgradeFound /VERYSILENT
+e2e_wait
+[ "$exit_code" = 0 ] || fail "very silent upgrade: exit code $exit_code"
+[ -f "$(dirname "$linux_folder")/Silent Notes 1.0/readme.txt" ] || fail "the very silent upgrade installed nothing"
+[ ! -e "$temp/zebreturnerror.dat" ] || fail "the very silent upgrade left $(cat "$temp/zebreturnerror.dat")"
 
 e2e_finish
