@@ -161,6 +161,46 @@ TEST(ClassicWindow, ZebVersionComesFromTheProgramsVersion) {
   }
 }
 
+TEST(ClassicWindow, LaysOutTheLinkBoxesThatAreShown) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> gui;
+    int shown;
+    bool restoreTopRight;  // Restore Defaults moved to the top right
+    int boxHeight;
+    int desktopValue;
+  };
+  const Case cases[] = {
+      {"Desktop alone", {"PROGRAMSCHECKVISIBLE:0"}, 1, false, 300, toolkit::kChecked},
+      {"all three", {"STARTMENUCHECKVISIBLE:1", "DESKTOPCHECKVALUE:0"}, 3, true, 300, toolkit::kUnchecked},
+      {"German captions need two lines", {"USELANGUAGE:GERMAN"}, 2, false, 492, toolkit::kChecked},
+  };
+  for (const Case& c : cases) {
+    ClassicRun setup;
+    std::string definition = "<PROGRAMINFO>\r\nNAME:Test App\r\nVERSION:1.0\r\n</PROGRAMINFO>\r\n"
+                             "<GUI>\r\nGUITYPE:CLASSIC\r\n";
+    for (const std::string& line : c.gui) definition += line + "\r\n";
+    definition += "</GUI>\r\n<INSTALL>\r\napp.exe<TO><PROGRAMFOLDER>\\app.exe\r\n</INSTALL>\r\n";
+    setup.Start(definition, {"Install: press Command2"});
+    const Install& window = *setup.run.classic;
+    EXPECT_EQ(window.numtotalcheckboxes, c.shown) << c.name;
+    // The shown boxes sit side by side from the left, 100 apart.
+    int left = 120;
+    for (const toolkit::CheckBox* box : {&window.chkPrograms, &window.chkStartMenu, &window.chkDesktop}) {
+      if (!box->visible()) continue;
+      EXPECT_EQ(box->left(), left) << c.name << " " << box->name();
+      EXPECT_EQ(box->height(), c.boxHeight) << c.name << " " << box->name();
+      left += box->width() + 100;
+    }
+    EXPECT_EQ(window.cmdRestoreDefaults.top() == 0 && window.cmdRestoreDefaults.left() == 6940,
+              c.restoreTopRight)
+        << c.name;
+    EXPECT_EQ(window.chkDesktop.value(), c.desktopValue) << c.name;
+    // Setting the boxes up is not a change by the user.
+    EXPECT_FALSE(window.cmdRestoreDefaults.visible()) << c.name;
+  }
+}
+
 TEST(ClassicWindow, ChangingTheFolderOffersRestoreDefaults) {
   ClassicRun setup;
   setup.Start(MinimalDefinition({}, {"GUITYPE:CLASSIC", "MSGONFOLDERCHANGE:Think twice."}),
