@@ -1,35 +1,150 @@
 #!/usr/bin/env bash
-# The main job: builds Setup.exe and runs it under Wine on the example package
-# in examples/hello, printing what happened: the windows it showed (read off
-# the real windows), what the user did, and how it ended.
+# The main job: builds everything and, under Wine on a virtual display,
+# installs the example package of examples/demo (ZEB Demo Notes: a small
+# Windows program, a read-me, a folder of documents, registry values and a
+# replaced settings file) through the classic window, driven the way a user
+# would. It saves a picture of each window it passes (docs/screenshots/demo-*.png),
+# prints the installed files, the Add/Remove Programs entry, the uninstall
+# definition file and the log, then removes the program with the real
+# uninstaller and shows that nothing is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 [ -f build/win64/CMakeCache.txt ] || cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j"$(nproc)" --target zeb_setup uidriver >/dev/null
+cmake --build --preset win64 -j"$(nproc)" --target zeb_setup uidriver demo_notes >/dev/null
 # Windows programs show their windows on a virtual screen.
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
 
 source tests/wine/lib.sh
-folder=$(e2e_package Hello)
-cp -r examples/hello/. "$folder/"
-echo "Setup.exe and examples/hello are in C:\\Hello of a fresh Wine prefix; starting Setup.exe."
-e2e_start Hello
+shots=docs/screenshots
+mkdir -p "$shots"
+c="$WINEPREFIX/drive_c"
+window='ZEB Demo Notes 1.2 Setup Program'
+section() { printf '\n=== %s\n' "$*"; }
 
-ui wait-window Notice
-if [ "$rc" = 0 ]; then
-  ui text Notice "@Static:1"
-  echo "A notice appears: \"$out\""
-  echo "The user presses OK."
-  ui click Notice OK
+# await CAPTION: waits for the window; x, y, w, h give its place.
+await() {
+  ui wait-window "$1"
+  [ "$rc" = 0 ] || { echo "The window '$1' did not appear: $err"; return 1; }
+  IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
+}
+# shot NAME: a picture of the window last waited for, once it has painted.
+shot() {
+  sleep 0.7
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"
+  echo "  (picture: $shots/$1.png)"
+}
+# The computer's state that an installation may change: files and registry.
+snapshot() {
+  (cd "$c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune -o -print | sort) >"$e2e_work/$1.files"
+  wine reg export 'HKLM\Software' "C:\\$1-hklm.reg" /y >/dev/null 2>&1 || true
+  wine reg export 'HKCU\Software' "C:\\$1-hkcu.reg" /y >/dev/null 2>&1 || true
+  cat "$c/$1-hklm.reg" "$c/$1-hkcu.reg" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 | tr -d '\r' >"$e2e_work/$1.reg"
+  rm -f "$c/$1-hklm.reg" "$c/$1-hkcu.reg"
+}
+
+section "The package"
+folder=$(e2e_package DemoNotes)
+cp -r examples/demo/. "$folder/"
+cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$folder/"
+echo "C:\\DemoNotes holds Setup.exe, ZEBset.dat and the application's files:"
+(cd "$folder" && find . -type f | sort | sed 's#^\./#  #')
+mkdir -p "$c/DemoShared"
+printf '[Notes]\r\nFolder=old place\r\n' >"$c/DemoShared/notes.ini"
+echo "C:\\DemoShared\\notes.ini already exists (an older settings file the package replaces)."
+snapshot before
+
+section "Installing through the classic window"
+e2e_start DemoNotes /NOREMOVELOGFILE
+await "$window"
+ui text "$window" "@Edit:1"
+program=$out
+echo "The classic window proposes the folder: $program"
+shot demo-classic-window
+echo "The user presses Install Now!"
+ui click "$window" "Install Now!"
+if await "Create Folder?"; then
+  shot demo-create-folder
+  echo "The folder does not exist yet; the user answers Yes to creating it."
+  ui click "Create Folder?" Yes
 fi
-ui wait-window ""
-if [ "$rc" = 0 ]; then
-  ui list ""
-  texts=$(printf '%s\n' "$out" | awk -F'\t' '$2 == "Static" && $4 == "visible" {print $3}' | paste -sd'|')
-  echo "The splash window shows: ${texts//|/ / }"
-  echo "It fades from grey to blue, then start-up goes on."
+if await "Install Successful"; then
+  ui text "Install Successful" "@Static:1"
+  echo "The success dialog says: $out"
+  shot demo-success
+  ui click "Install Successful" OK
 fi
 e2e_wait
 echo "Setup.exe ended with exit code $exit_code."
-echo "(The installation windows and the engine come next; this run stops after start-up.)"
+
+section "Installed files"
+linux_program=$(winepath -u "$program" 2>/dev/null)
+(cd "$linux_program" && find . | sort | sed 's#^\.$#  '"${program//\\/\\\\}"'#; s#^\./#    #')
+echo "  C:\\DemoShared\\notes.ini now reads: $(tr -d '\r' <"$c/DemoShared/notes.ini" | paste -sd' ')"
+
+section "Add/Remove Programs entry"
+arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEB Demo Notes 1.2'
+wine reg query "$arp" /reg:32 2>/dev/null | tr -d '\r' | sed '/^$/d; s/^/  /'
+uninstall=$(wine reg query "$arp" /v UninstallString /reg:32 2>/dev/null | tr -d '\r' |
+  sed -n 's/^ *UninstallString *REG_SZ *//p')
+
+section "Registry values the package wrote"
+wine reg query 'HKCU\Software\ZEB Demo Notes' 2>/dev/null | tr -d '\r' | sed '/^$/d; s/^/  /'
+
+section "Uninstall definition file ($program\\ZEBun.dat)"
+tr -d '\r' <"$linux_program/ZEBun.dat" | sed 's/^/  /'
+
+section "Installation log"
+log=$(find "$folder" "$linux_program" -maxdepth 1 -name 'Install Log-*.txt' 2>/dev/null | head -n 1)
+if [ -n "$log" ]; then
+  echo "($(winepath -w "$log" 2>/dev/null))"
+  tr -d '\r' <"$log" | sed 's/^/  /'
+else
+  echo "  (no log was kept)"
+fi
+
+section "Uninstalling with the real uninstaller"
+echo "Add/Remove Programs would run: $uninstall"
+rm -f "$log"
+uninstaller=${uninstall#\"}
+uninstaller=${uninstaller%%\"*}
+definition=${uninstall#*.exe\" }
+(cd "$c" && exec wine "$uninstaller" "$definition") &
+e2e_job=$!
+if await "~Uninstall"; then
+  caption=$(printf '%s\n' "$out" | awk -F'\t' '{print $3}')
+  ui text "$caption" "@Static:2"
+  echo "The uninstaller asks: $out"
+  shot demo-uninstall-question
+  echo "The user answers Yes."
+  ui click "$caption" Yes
+  if await "~Uninstall"; then
+    caption=$(printf '%s\n' "$out" | awk -F'\t' '{print $3}')
+    ui text "$caption" "@Static:2"
+    echo "It ends with: $out"
+    shot demo-uninstall-done
+    ui click "$caption" OK
+  fi
+fi
+e2e_wait
+echo "The uninstaller ended with exit code $exit_code."
+# Its cleaner, started from the temp folder, finishes once it has ended.
+for _ in $(seq 1 40); do [ -e "$linux_program" ] || break; sleep 0.5; done
+
+section "What is left"
+snapshot after
+echo "C:\\DemoShared\\notes.ini reads again: $(tr -d '\r' <"$c/DemoShared/notes.ini" | paste -sd' ')"
+if diff "$e2e_work/before.files" "$e2e_work/after.files" >"$e2e_work/files.diff"; then
+  echo "Files and folders: exactly as before the installation."
+else
+  echo "Files and folders that differ from before the installation:"
+  sed 's/^/  /' "$e2e_work/files.diff"
+fi
+if diff <(grep -v '^\[\|^$\|^Windows Registry' "$e2e_work/before.reg" | sort) \
+  <(grep -v '^\[\|^$\|^Windows Registry' "$e2e_work/after.reg" | sort) >/dev/null &&
+  diff <(grep '^\[' "$e2e_work/before.reg" | sort) <(grep '^\[' "$e2e_work/after.reg" | sort) >"$e2e_work/reg.diff"; then
+  echo "Registry (HKLM\\Software and HKCU\\Software): exactly as before the installation."
+else
+  echo "Registry keys that differ from before the installation:"
+  diff <(grep '^\[' "$e2e_work/before.reg" | sort) <(grep '^\[' "$e2e_work/after.reg" | sort) | sed 's/^/  /' || true
+fi
