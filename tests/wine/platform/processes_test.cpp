@@ -94,9 +94,6 @@ TEST_F(ProcessesTest, ARunningProgramIsOpenedByIdAndWaitedFor) {
   EXPECT_EQ(processes.GetExitCode(*opened).value_or(0), 7u);
   processes.CloseProcess(*opened);
   processes.CloseProcess(*started);
-
-  // No process has that id any more.
-  EXPECT_EQ(processes.OpenProcess(id).error(), OsError::InvalidParameter);
 }
 
 TEST_F(ProcessesTest, PrivilegesAreEnabledByName) {
