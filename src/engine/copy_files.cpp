@@ -132,6 +132,7 @@ void CopyFiles(Run& run) {
   state.SystemBackupCount = 0;
   state.CreatedFolders.clear();
   state.InstalledFiles.clear();
+  state.UninstallerCopiedByRun = false;
   state.SkippedFileFlag = false;
   state.OverwriteIndexUsed = false;
 

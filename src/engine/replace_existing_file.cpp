@@ -51,7 +51,20 @@ Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::st
   WriteTimedLogLine(run, " - Original file attributes: " + std::to_string(attributes));
   SetAttributes(run, target, platform::attributes::Normal);
   const std::string name = target.substr(target.rfind('\\') + 1);
-  AttemptStep(work, [&] { BackUpOverwrittenFile(run, target, name); });
+  // A failed backup gives the file its attributes back, so that a roll-back
+  // leaves it as it was; when errors are passed over it is made normal again
+  // for the removal.
+  bool backupFailed = false;
+  AttemptStep(work, [&] {
+    try {
+      BackUpOverwrittenFile(run, target, name);
+    } catch (const RunTimeError&) {
+      backupFailed = true;
+      SetAttributes(run, target, attributes);
+      throw;
+    }
+  });
+  if (backupFailed) SetAttributes(run, target, platform::attributes::Normal);
   WriteTimedLogLine(run, " - Remove original file");
   if (run.machine.files().DeleteFile(target)) return Replacement::Removed;
 

@@ -54,7 +54,11 @@ void RestoreOverwrittenFiles(Run& run) {
   RunState& state = run.state;
   platform::FileSystem& files = run.machine.files();
   const std::string folder = OverwriteBackupFolder(run);
-  if (state.OverwriteFolderNumber <= 0 || !FolderExists(run, folder)) return;
+  if (state.OverwriteFolderNumber <= 0 || !FolderExists(run, folder)) {
+    // A backup folder made just before its numbered folder failed is empty.
+    if (state.OverwriteCount > 0) RemoveFolderQuietly(run, OverwriteBackupsFolder(run));
+    return;
+  }
   const std::string index = OverwriteIndexPath(run);
   CloseOverwriteIndex(run);
   if (!files.SetAttributes(index, kNormal)) return;
@@ -113,6 +117,9 @@ void RollBack(Run& run) {
   for (auto file = state.InstalledFiles.rbegin(); file != state.InstalledFiles.rend(); ++file) {
     DeleteFileQuietly(run, *file);
   }
+  // The uninstaller is not an installed file; one this run put in place
+  // would be left behind without an installation to remove.
+  if (state.UninstallerCopiedByRun) DeleteFileQuietly(run, state.UninstallerTarget);
   SortCreatedFolders(state);
   for (auto folder = state.CreatedFolders.rbegin(); folder != state.CreatedFolders.rend(); ++folder) {
     RemoveFolderQuietly(run, *folder);

@@ -142,6 +142,8 @@ struct RunState {
   std::int64_t RestorePointSequence = 0;
   std::string UninstallerTarget;    // ProgramPath + "\" + UninstallerFileName
   std::string UninstallerTempCopy;  // TempFolder + "\S-" + UninstallerFileName
+  // This run put the uninstaller where none was, so a roll-back removes it.
+  bool UninstallerCopiedByRun = false;
   std::int16_t SystemBackupCount = 0;
   std::int16_t SystemBackupFolderNumber = 0;
   std::int16_t OverwriteFolderNumber = 0;

@@ -3,6 +3,7 @@
 #include "engine/installation_driver.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "registry_fixture.h"
+#include "text/text_rules.h"
 
 namespace zeb::testing {
 namespace {
@@ -225,6 +227,36 @@ TEST_F(Installation, ASecondRestorePointIsRefusedAndTheDescriptionCutTo64) {
   EXPECT_EQ(run.state.RestorePointSequence, 0);
 }
 
+// The internet update module prepared in the temp folder is installed
+// beside the program unless "/PS" is given or the package does not ask for it.
+TEST_F(Installation, TheInternetUpdateModuleIsInstalledWhenPreparedAndWanted) {
+  struct Case {
+    bool prepared;
+    bool wanted;
+    const char* arguments;
+    bool installed;
+  };
+  const Case cases[] = {{true, true, "", true},
+                        {false, true, "", false},
+                        {true, false, "", false},
+                        {true, true, "/ps", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.prepared << c.wanted << c.arguments);
+    Ready(MinimalDefinition(), [&](RunState& state) {
+      state.InstallUpdater = c.wanted;
+      state.CommandArguments = c.arguments;
+    });
+    const std::string updater = run.state.TempFolder + "\\ROZOZ.exe";
+    (void)computer.files().DeleteFile(InProgram("ZEBInternetUpdater.exe"));
+    (void)computer.files().DeleteFile(updater);
+    if (c.prepared) computer.AddFile(updater, "updater");
+    ASSERT_EQ(Install(), std::nullopt) << Transcript();
+    EXPECT_EQ(computer.FileContents(InProgram("ZEBInternetUpdater.exe")).has_value(), c.installed);
+    EXPECT_EQ(Logged(" - Internet Update Module was detected and has been added to be installed"),
+              c.installed);
+  }
+}
+
 // Only a setup program larger than 100 kilobytes goes along as zebexec.dat;
 // from another folder only when none of the setup folder's is.
 TEST_F(Installation, SetupProgramsOver100KilobytesAreCopiedAsZebexec) {
@@ -273,6 +305,62 @@ TEST_F(Installation, PatchRecordsAppendOneLinePerRunAndStayHidden) {
   EXPECT_EQ(*attributes & (platform::attributes::Hidden | platform::attributes::ReadOnly),
             platform::attributes::Hidden | platform::attributes::ReadOnly);
 }
+
+// A failure at any point of the file phase rolls back to the computer as it
+// was: every file and folder, the replaced file's contents and the registry.
+// Only the log and the temp folder may differ.
+struct FailurePoint {
+  const char* missingSource;  // this entry's source is absent
+  int failedFolderCreation;   // this folder creation fails (0: none)
+};
+
+class RollBackAtEveryPoint : public Installation,
+                             public ::testing::WithParamInterface<FailurePoint> {
+ protected:
+  std::string Snapshot() {
+    std::string kept;
+    std::istringstream lines(computer.DescribeFiles());
+    for (std::string line; std::getline(lines, line);) {
+      if (text::ContainsIgnoringCase(line, "\\WINDOWS\\TEMP\\")) continue;
+      if (line.find("Install Log-") != std::string::npos) continue;
+      kept += line + "\n";
+    }
+    return kept + computer.ExportRegistry();
+  }
+};
+
+TEST_P(RollBackAtEveryPoint, LeavesTheComputerAsItWas) {
+  const FailurePoint point = GetParam();
+  const std::string definition = DefinitionText(
+      {"<PROGRAMINFO>", "NAME:Test App", "VERSION:1.0", "</PROGRAMINFO>", "<INSTALL>",
+       "app.exe<TO><PROGRAMFOLDER>\\app.exe", "docs\\*.*<RECURSIVE><TO><PROGRAMFOLDER>\\docs",
+       "OVERWRITE:1", "shared.cfg<TO>C:\\Shared\\shared.cfg",
+       "lib.dll<TO><PROGRAMFOLDER>\\bin\\lib.dll", "</INSTALL>"});
+  Ready(definition, [](RunState& state) { state.SilentLevel = 2; });
+  computer.AddFile(SetupFolder() + "\\docs\\guide.txt", "guide");
+  computer.AddFile(SetupFolder() + "\\docs\\more\\deep.txt", "deep");
+  computer.AddFile(SetupFolder() + "\\shared.cfg", "new settings");
+  computer.AddFile(SetupFolder() + "\\lib.dll", "library");
+  computer.AddFile("C:\\Shared\\shared.cfg", "old settings");
+  if (*point.missingSource != '\0') {
+    ASSERT_TRUE(computer.files().DeleteFile(SetupFolder() + "\\" + point.missingSource).ok());
+  }
+  const std::string before = Snapshot();
+  if (point.failedFolderCreation > 0) {
+    computer.FailNthFolderCreation(point.failedFolderCreation, platform::OsError::AccessDenied);
+  }
+
+  EXPECT_EQ(Install(), std::optional<std::uint32_t>(0)) << "the installation did not fail";
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(computer.FileContents("C:\\Shared\\shared.cfg"), "old settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, RollBackAtEveryPoint,
+                         ::testing::Values(FailurePoint{"app.exe", 0},
+                                           FailurePoint{"shared.cfg", 0},
+                                           FailurePoint{"lib.dll", 0}, FailurePoint{"", 1},
+                                           FailurePoint{"", 2}, FailurePoint{"", 3},
+                                           FailurePoint{"", 4}, FailurePoint{"", 5}));
 
 class Installation64 : public Installation {
  protected:

@@ -1,0 +1,85 @@
+// installation: a whole installation on the real computer, as the interface
+// starts it once the user has confirmed the destination folder.
+//
+//   installation SETUPFOLDER PROGRAMFOLDER
+//
+// Reads SETUPFOLDER\ZEBset.dat as start-up does (folder keywords, full
+// settings pass), then runs the installation driver very silently into
+// PROGRAMFOLDER. The uninstaller comes from this program's own resource 5,
+// as it comes from Setup.exe's. When the driver returns it prints
+// "installed: PATH" for every installed file, "files exist" after the early
+// return, and "done"; a failed installation rolls back and ends the program
+// (exit code 0) through the run's end.
+#include <cstdio>
+#include <string>
+
+#include "definition/definition_reader.h"
+#include "definition/folder_keywords.h"
+#include "definition/parse_settings.h"
+#include "definition/system_folders.h"
+#include "engine/installation_driver.h"
+#include "log/installation_log.h"
+#include "platform/win32/machine.h"
+#include "startup/registry_view.h"
+#include "startup/run.h"
+#include "ui/toolkit/win32/win32_backend.h"
+
+namespace {
+
+std::string Narrow(const wchar_t* text) {
+  std::string narrow;
+  for (; *text != L'\0'; ++text) narrow += static_cast<char>(*text);
+  return narrow;
+}
+
+void Print(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// What start-up and the interface prepare before the driver runs.
+void PrepareRun(zeb::Run& run, const std::string& setupFolder, const std::string& programFolder) {
+  zeb::RunState& state = run.state;
+  auto os = run.machine.system().GetVersion();
+  state.OsPlatform = static_cast<std::int32_t>(os.platformId);
+  state.OsMajor = static_cast<std::int32_t>(os.major);
+  state.UseWidePathApis = state.OsMajor > 4;
+  state.LanguageBase = 100;
+  state.SilentLevel = 2;
+  state.SetupFolder = setupFolder;
+  run.install.InitCurrentDir = setupFolder;
+  (void)run.machine.files().SetCurrentFolder(setupFolder);
+  zeb::ResolveSystemFolders(run, zeb::FolderOwner::Splash);
+  zeb::ReadDefinitionFile(run);
+  zeb::IndexSections(run);
+  zeb::ExpandFolderKeywords(run);
+  zeb::ParseSettings(run, true);
+
+  run.install.ProgramPath = programFolder;
+  run.install.DoingTheInstall = true;
+  state.InstallScope = 1;
+  state.ScopeRegistryRoot = zeb::platform::RegistryRoot::LocalMachine;
+  zeb::UseInstallRegistryView(run);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: installation SETUPFOLDER PROGRAMFOLDER\n");
+    return 2;
+  }
+  zeb::win32::RealMachine machine;
+  zeb::toolkit::win32::Win32Backend forms;
+  zeb::Run run(machine, forms);
+  PrepareRun(run, Narrow(argv[1]), Narrow(argv[2]));
+
+  zeb::RunInstallation(run);
+
+  for (const std::string& file : run.state.InstalledFiles) Print("installed: " + file);
+  if (run.state.FilesExistAbort) Print("files exist");
+  // The interface closes the log once the installation is over.
+  if (zeb::LogIsOpen(run)) zeb::CloseLog(run);
+  Print("done");
+  return 0;
+}
