@@ -1,10 +1,337 @@
+// The uninstaller's run: read the uninstall definition file, hold the named
+// mutex, ask (unless told not to), then undo the installation in this
+// order: the chained uninstallers of <RUNPROGRAMS>, the registry, the
+// installed files and links, the overwritten files put back, the system-file
+// backups, the created folders and program-menu levels, the definition file
+// and, last, the uninstaller's own file through SelfRemoval.
 #include "uninstaller/uninstaller.h"
 
-namespace zeb::uninstaller {
+#include <algorithm>
+#include <optional>
 
-std::uint32_t RunUninstaller(platform::Machine&, toolkit::Backend&, const std::string&,
-                             const std::string&, SelfRemoval&) {
-  // Nothing is undone yet.
+#include "definition/program_info.h"
+#include "engine/replace_on_reboot.h"
+#include "engine/run_and_wait.h"
+#include "platform/user_interface.h"
+#include "startup/file_checks.h"
+#include "startup/registry_view.h"
+#include "startup/run.h"
+#include "startup/run_time_error.h"
+#include "text/text_rules.h"
+#include "uninstaller/restart_registration.h"
+#include "uninstaller/undo_files.h"
+#include "uninstaller/undo_registry.h"
+#include "uninstaller/uninstall_definition.h"
+#include "uninstaller/uninstaller_arguments.h"
+#include "uninstaller/uninstaller_texts.h"
+
+namespace zeb::uninstaller {
+namespace {
+
+namespace box = platform::message_box;
+
+constexpr int kMutexWaitSeconds = 60;
+constexpr std::int32_t kShellAssociationsChanged = 0x08000000;  // SHCNE_ASSOCCHANGED
+constexpr std::uint32_t kShellIdList = 0x0000;                  // SHCNF_IDLIST
+constexpr int kShowNormal = 1;                                  // SW_SHOWNORMAL
+
+// What the run knows of the computer before it undoes anything.
+void ReadComputer(Run& run) {
+  RunState& state = run.state;
+  platform::Machine& machine = run.machine;
+  state.OsPlatform = static_cast<std::int32_t>(machine.system().GetVersion().platformId);
+  state.OsMajor = static_cast<std::int32_t>(machine.system().GetVersion().major);
+  state.Is64BitWindows = machine.system().IsWow64Process().value_or(false);
+  state.WindowsFolder = machine.files().WindowsFolder().value_or("");
+  state.SystemFolder = machine.files().SystemFolder().value_or("");
+  state.TempFolder = machine.files().TempFolder().value_or("");
+  UseDefaultRegistryView(run);
+}
+
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool IsInside(const std::string& path, const std::string& folder) {
+  return path.size() > folder.size() + 1 && text::EqualsIgnoringCase(path.substr(0, folder.size()), folder) &&
+         path[folder.size()] == '\\';
+}
+
+// The named mutex, held while the uninstaller works.
+class UninstallerMutex {
+ public:
+  explicit UninstallerMutex(platform::Machine& machine) : machine_(machine) {}
+  ~UninstallerMutex() { Release(); }
+  UninstallerMutex(const UninstallerMutex&) = delete;
+  UninstallerMutex& operator=(const UninstallerMutex&) = delete;
+
+  bool TryTake() {
+    platform::Mutexes& mutexes = machine_.mutexes();
+    auto created = mutexes.CreateMutex(kUninstallerMutex, true);
+    if (!created) return false;
+    if (created->alreadyExisted) {
+      (void)mutexes.CloseMutex(created->handle);
+      return false;
+    }
+    handle_ = created->handle;
+    return true;
+  }
+
+  // Waits up to a minute for another uninstaller to end.
+  bool TakeWaiting() {
+    for (int second = 0; second <= kMutexWaitSeconds; ++second) {
+      if (TryTake()) return true;
+      machine_.clock().Sleep(1000);
+    }
+    return false;
+  }
+
+  void Release() {
+    if (handle_ == platform::MutexHandle::Invalid) return;
+    (void)machine_.mutexes().ReleaseMutex(handle_);
+    (void)machine_.mutexes().CloseMutex(handle_);
+    handle_ = platform::MutexHandle::Invalid;
+  }
+
+ private:
+  platform::Machine& machine_;
+  platform::MutexHandle handle_ = platform::MutexHandle::Invalid;
+};
+
+class Uninstallation {
+ public:
+  Uninstallation(Run& run, const UninstallerArguments& arguments, const std::string& programPath,
+                 SelfRemoval& selfRemoval)
+      : run_(run),
+        arguments_(arguments),
+        ownProgram_(programPath),
+        selfRemoval_(selfRemoval),
+        mutex_(run.machine),
+        programFolder_(FolderOf(arguments.definitionFile)) {}
+
+  std::uint32_t Perform() {
+    std::optional<UninstallDefinition> read = ReadUninstallDefinition(run_, arguments_.definitionFile);
+    if (!read) {
+      Notice(UninstallerMessage(100, UninstallerText::DefinitionUnreadable, arguments_.definitionFile),
+             box::IconError);
+      return kExitFailure;
+    }
+    definition_ = std::move(*read);
+    if (!(arguments_.automatic ? mutex_.TakeWaiting() : mutex_.TryTake())) {
+      Notice(Text(UninstallerText::Busy), box::IconWarning);
+      return kExitFailure;
+    }
+    if (!arguments_.automatic && !Ask(Text(UninstallerText::Confirm, definition_.programName))) {
+      return kExitDeclined;
+    }
+    if (!RunChainedUninstallers()) {
+      Notice(Text(UninstallerText::Busy), box::IconWarning);
+      return kExitFailure;
+    }
+    if (!arguments_.keepRegistry &&
+        !UndoRegistryStatements(run_, definition_.registry, definition_.mode64)) {
+      work_.failed = true;
+    }
+    RemoveFiles();
+    RemoveFolders();
+    FinishingTouches();
+    Report();
+    HandOverOwnFile();
+    mutex_.Release();
+    return work_.failed ? kExitFailure : kExitSuccess;
+  }
+
+ private:
+  std::string Text(UninstallerText text, const std::string& insert = {}) const {
+    return UninstallerMessage(definition_.languageBase, text, insert);
+  }
+
+  std::string Caption() const {
+    const std::string name = definition_.programName.empty() ? std::string("ZEB") : definition_.programName;
+    return UninstallerMessage(definition_.languageBase, UninstallerText::Caption, name);
+  }
+
+  void Notice(const std::string& text, std::uint32_t icon) {
+    if (arguments_.noNotices) return;
+    (void)run_.machine.ui().ShowMessageBox(text, Caption(), box::Ok | icon);
+  }
+
+  bool Ask(const std::string& question) {
+    return run_.machine.ui().ShowMessageBox(question, Caption(), box::YesNo | box::IconQuestion) ==
+           box::IdYes;
+  }
+
+  // The uninstallers of patches run first, each holding the mutex itself
+  // while this one waits for it.
+  bool RunChainedUninstallers() {
+    if (definition_.runPrograms.empty()) return true;
+    mutex_.Release();
+    for (const std::string& command : definition_.runPrograms) (void)RunAndWait(run_, command);
+    return mutex_.TakeWaiting();
+  }
+
+  bool ViewIs64() const { return definition_.mode64 != 0 && run_.state.Is64BitWindows; }
+
+  bool IsOwnProgram(const std::string& path) const {
+    return text::EqualsIgnoringCase(text::TrimBlanks(path), ownProgram_);
+  }
+
+  void RemoveFiles() {
+    const bool view64 = ViewIs64();
+    UseFileView(run_, view64);
+    for (const std::string& line : definition_.files) {
+      if (IsOwnProgram(line)) {
+        ownProgramListed_ = true;
+        continue;
+      }
+      DeleteListedFile(run_, line, view64, work_);
+    }
+    RestoreOverwrittenFiles(run_, programFolder_, definition_.overwriteFolderNumber, work_);
+    RemoveSystemFileBackups(run_, programFolder_, definition_.systemBackupFolderNumber);
+    if (ProgramFolderGoes() && !OtherInstallationShares()) {
+      (void)DeleteAnyFile(run_, programFolder_ + "\\Install Log-" +
+                                     SafeProgramName(definition_.programName) + ".txt");
+      (void)DeleteAnyFile(run_, programFolder_ + "\\zebpatch.dat");
+      DealWithExtraFiles();
+    }
+    (void)DeleteAnyFile(run_, arguments_.definitionFile);
+    if (view64) UseFileView(run_, false);
+  }
+
+  bool ProgramFolderGoes() const {
+    if (definition_.removeProgramFolder) return true;
+    return std::any_of(definition_.createdFolders.begin(), definition_.createdFolders.end(),
+                       [&](const std::string& folder) {
+                         return text::EqualsIgnoringCase(folder, programFolder_);
+                       });
+  }
+
+  // Another uninstall definition file in the folder: another installation
+  // (of this program or another) still lives there.
+  bool OtherInstallationShares() {
+    auto entries = run_.machine.files().FindFiles(programFolder_ + "\\ZEBun*.dat");
+    if (!entries) return false;
+    const std::string ours = arguments_.definitionFile.substr(programFolder_.size() + 1);
+    return std::any_of(entries->begin(), entries->end(), [&](const platform::DirectoryEntry& entry) {
+      return !text::EqualsIgnoringCase(entry.name, ours);
+    });
+  }
+
+  // Files the user added to the program folder stay, unless the user,
+  // asked, wants them gone too.
+  void DealWithExtraFiles() {
+    std::vector<std::string> extra;
+    for (const std::string& file : FilesBelow(run_, programFolder_)) {
+      if (!IsOwnProgram(file) && !text::EqualsIgnoringCase(file, arguments_.definitionFile)) {
+        extra.push_back(file);
+      }
+    }
+    if (extra.empty() || definition_.autoKeepExtraFiles || arguments_.automatic) return;
+    if (!Ask(Text(UninstallerText::KeepExtraFiles, programFolder_))) return;
+    for (const std::string& file : extra) (void)DeleteAnyFile(run_, file);
+    for (const std::string& folder : FoldersBelow(run_, programFolder_)) {
+      (void)RemoveFolderIfEmpty(run_, folder);
+    }
+  }
+
+  void RemoveFolders() {
+    const bool view64 = ViewIs64();
+    UseFileView(run_, view64);
+    for (const std::string& folder : definition_.createdFolders) Remove(folder);
+    for (const std::string& line : definition_.files) {
+      if (FolderExists(run_, line)) Remove(line);
+    }
+    if (definition_.removeProgramFolder) Remove(programFolder_);
+    if (view64) UseFileView(run_, false);
+    for (const std::string& folder : definition_.programMenuFolders) Remove(folder);
+  }
+
+  // A folder that holds the uninstaller's own file is left to SelfRemoval;
+  // one that holds files going at the next restart goes after them.
+  void Remove(const std::string& folder) {
+    if (RemoveFolderIfEmpty(run_, folder)) return;
+    if (IsInside(ownProgram_, folder)) foldersAfterExit_.push_back(folder);
+    const bool holdsFileInUse =
+        std::any_of(work_.removedAtRestart.begin(), work_.removedAtRestart.end(),
+                    [&](const std::string& file) { return IsInside(file, folder); });
+    if (!holdsFileInUse) return;
+    try {
+      ReplaceOnReboot(run_, run_.state.OsPlatform, run_.state.WindowsFolder, folder, "");
+    } catch (const RunTimeError&) {
+      // It stays; the files in it are reported already.
+    }
+  }
+
+  void FinishingTouches() {
+    if (definition_.shellRefresh || run_.state.ForceShellUpdate) {
+      run_.machine.shell().ChangeNotify(kShellAssociationsChanged, kShellIdList, "", "");
+    }
+    // Only a web address is opened, and only for a user who asked for the
+    // removal: the text must not start another program.
+    const std::string& url = definition_.openUrl;
+    if (arguments_.automatic || url.empty()) return;
+    std::string address = url;
+    if (text::FindIgnoringCase(address, "www.") == 0) address = "http://" + address;
+    if (text::FindIgnoringCase(address, "http://") == 0 || text::FindIgnoringCase(address, "https://") == 0) {
+      (void)run_.machine.shell().Execute("open", address, "", "", kShowNormal);
+    }
+  }
+
+  void Report() {
+    std::string inUse;
+    if (!work_.removedAtRestart.empty()) {
+      inUse = Text(UninstallerText::InUse);
+      for (const std::string& file : work_.removedAtRestart) inUse += "\r\n" + file;
+    }
+    if (work_.failed) {
+      std::string text = Text(UninstallerText::Failed, definition_.programName);
+      if (!inUse.empty()) text += "\r\n\r\n" + inUse;
+      Notice(text, box::IconError);
+    } else if (!arguments_.automatic) {
+      std::string text = Text(UninstallerText::Done, definition_.programName);
+      if (!inUse.empty()) text += "\r\n\r\n" + inUse;
+      Notice(text, box::IconInformation);
+    } else if (!inUse.empty()) {
+      Notice(inUse, box::IconInformation);
+    }
+  }
+
+  void HandOverOwnFile() {
+    if (!ownProgramListed_) return;
+    std::sort(foldersAfterExit_.begin(), foldersAfterExit_.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    selfRemoval_.RemoveAfterExit(ownProgram_, foldersAfterExit_);
+  }
+
+  Run& run_;
+  const UninstallerArguments& arguments_;
+  const std::string ownProgram_;
+  SelfRemoval& selfRemoval_;
+  UninstallerMutex mutex_;
+  const std::string programFolder_;
+  UninstallDefinition definition_;
+  FileWork work_;
+  bool ownProgramListed_ = false;
+  std::vector<std::string> foldersAfterExit_;
+};
+
+}  // namespace
+
+std::uint32_t RunUninstaller(platform::Machine& machine, toolkit::Backend& forms,
+                             const std::string& programPath, const std::string& arguments,
+                             SelfRemoval& selfRemoval) {
+  Run run(machine, forms);
+  ReadComputer(run);
+  const UninstallerArguments read = ReadUninstallerArguments(arguments);
+  switch (read.task) {
+    case UninstallerTask::RegisterAfterRestart:
+      return RegisterListedSystemFiles(run, read.programFolder) ? kExitSuccess : kExitFailure;
+    case UninstallerTask::Uninstall:
+      return Uninstallation(run, read, programPath, selfRemoval).Perform();
+    case UninstallerTask::Nothing:
+      break;
+  }
   return kExitFailure;
 }
 

@@ -4,8 +4,8 @@
 // Command lines (the argument text, without the program's own name):
 //   <definition file>                 asks first, then tells the user it is done
 //   <definition file> /AUTO           no questions
-//   <definition file> /AUTO /NS       ... and leaves the shortcuts' folders alone
-//   <definition file> /AUTO /NS /NR   ... and leaves the registry lines alone
+//   <definition file> /AUTO /NS       ... and shows no window at all
+//   <definition file> /AUTO /NS /NR   ... and leaves the <REGISTRY> lines alone
 //   /PROCREG:<program folder>         registers the files listed in the
 //                                     folder's "ZEBregisf.dat", then removes it
 // The definition file may be quoted or not; the switches are read at the end
@@ -42,8 +42,12 @@ class SelfRemoval {
   virtual ~SelfRemoval() = default;
   // Deletes `programPath` once the uninstaller has ended, then each folder
   // of `foldersToRemoveIfEmpty` (in the order given, deepest first) that is
-  // empty by then. Called at most once per run, just before RunUninstaller
-  // returns; never called when the run stopped before undoing anything.
+  // empty by then. Called at most once per run, as the last step, while
+  // the uninstaller still holds the named mutex (RunUninstaller releases it
+  // right afterwards, so a cleaner that opens the mutex here can go on
+  // holding it); only when the uninstaller's own file is one the
+  // installation listed, and never when the run stopped before undoing
+  // anything.
   virtual void RemoveAfterExit(const std::string& programPath,
                                const std::vector<std::string>& foldersToRemoveIfEmpty) = 0;
 };

@@ -10,6 +10,7 @@
 #include "startup/run.h"
 #include "startup/start_up.h"
 #include "ui/toolkit/headless/headless_backend.h"
+#include "uninstaller/sim/sim_uninstaller.h"
 
 namespace zeb::sim {
 namespace {
@@ -52,6 +53,7 @@ PackageRunResult RunPackage(const PackageRun& request,
   resources::LoadStringTable(computer);
   CopyPackage(computer, request.packageFolder);
   computer.AddFile(profile.executablePath);
+  uninstaller::InstallSimUninstaller(computer);
   (void)computer.files().SetCurrentFolder(SetupFolderOf(profile));
   if (prepare) prepare(computer);
 

@@ -211,6 +211,10 @@ void Computer::RegisterProgram(const std::string& path, Program program) {
   processes_->programs_[files_->CanonicalText(real)] = std::move(program);
 }
 
+void Computer::RegisterProgramByContents(std::string bytes, Program program) {
+  processes_->programsByContents_[std::move(bytes)] = std::move(program);
+}
+
 const std::vector<StartedProcess>& Computer::StartedProcesses() const {
   return processes_->started_;
 }

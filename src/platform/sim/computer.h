@@ -137,6 +137,10 @@ class Computer final : public platform::Machine {
   // The file is created when it does not exist. A program file without a
   // registered behaviour runs and exits with 0.
   void RegisterProgram(const std::string& path, Program program);
+  // The program that runs when a file with exactly these bytes is started
+  // and no program is registered for its path: every copy of it, wherever
+  // it was written.
+  void RegisterProgramByContents(std::string bytes, Program program);
   const std::vector<StartedProcess>& StartedProcesses() const;
   // The processes other than the program and its children.
   void SetRunningProcesses(std::vector<RunningProcess> processes);

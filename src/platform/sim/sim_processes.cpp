@@ -1,6 +1,7 @@
 #include "platform/sim/sim_processes.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/sim/command_line.h"
 #include "platform/sim/computer.h"
@@ -154,9 +155,15 @@ Result<std::uint32_t> SimProcesses::Run(const std::string& commandLine,
   } end{*this, child.id};
 
   std::uint32_t exitCode = 0;
-  auto program = programs_.find(programPath);
-  if (program != programs_.end()) {
-    Program behaviour = program->second;
+  Program behaviour;
+  if (auto program = programs_.find(programPath); program != programs_.end()) {
+    behaviour = program->second;
+  } else if (!programsByContents_.empty()) {
+    std::optional<std::string> bytes = computer_.FileContents(programPath);
+    auto byContents = bytes ? programsByContents_.find(*bytes) : programsByContents_.end();
+    if (byContents != programsByContents_.end()) behaviour = byContents->second;
+  }
+  if (behaviour) {
     try {
       exitCode = behaviour(computer_, commandLine);
     } catch (const ProcessExited& exited) {

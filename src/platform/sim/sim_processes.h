@@ -83,6 +83,7 @@ class SimProcesses final : public platform::Processes {
   std::vector<ProcessContext> contexts_;
   std::uint32_t nextProcessId_ = 3000;
   std::map<std::string, Program, NameLess> programs_;  // by real path
+  std::map<std::string, Program> programsByContents_;  // by the program file's bytes
   std::vector<StartedProcess> started_;
   std::map<std::uint64_t, std::uint32_t> exitCodes_;  // by process handle
   std::map<std::uint64_t, std::uint32_t> opened_;     // process ids, by handle

@@ -1,0 +1,53 @@
+// Removing the installation's files and folders and putting back what it
+// replaced.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "startup/run.h"
+
+namespace zeb::uninstaller {
+
+// What the file work has found so far.
+struct FileWork {
+  bool failed = false;                       // something could not be undone
+  std::vector<std::string> removedAtRestart;  // files in use, scheduled for the next restart
+};
+
+// Deletes one file of the <UNINSTALLFILES> list: a path, a path whose name
+// holds "*" or "?" (every matching file of that folder), or a path ended by
+// "<64BIT>" or "<32BIT>" (that System folder on 64-bit Windows; "<64BIT>"
+// is skipped on 32-bit Windows). `view64` is the file view of the
+// installation itself. A file already gone is no error; a file that cannot
+// be deleted now is scheduled for deletion at the next restart.
+void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& work);
+
+// Puts back the files the installation overwrote, from the program folder's
+// "OverwriteFileBackups\" + number and its "ovindex.dat", then removes the
+// backups, the index and the folders.
+void RestoreOverwrittenFiles(Run& run, const std::string& programFolder, int number,
+                             FileWork& work);
+
+// The shared system files the installation replaced stay in place (other
+// programs may depend on the newer versions); their backups below
+// "SystemFileBackups" (folders 1 to number) are deleted with the folder.
+void RemoveSystemFileBackups(Run& run, const std::string& programFolder, int number);
+
+// Removes the folder when it is empty; true when it is gone afterwards.
+bool RemoveFolderIfEmpty(Run& run, const std::string& folder);
+
+// Every file below the folder (its sub-folders too), full paths.
+std::vector<std::string> FilesBelow(Run& run, const std::string& folder);
+
+// Every folder below the folder, deepest first.
+std::vector<std::string> FoldersBelow(Run& run, const std::string& folder);
+
+// Deletes a file whatever its attributes; false when it is still there.
+bool DeleteAnyFile(Run& run, const std::string& path);
+
+// Switches the file view: the 64-bit System folder (redirection off) or the
+// 32-bit one. Nothing on 32-bit Windows.
+void UseFileView(Run& run, bool view64);
+
+}  // namespace zeb::uninstaller
