@@ -39,8 +39,9 @@ constexpr int kShowNormal = 1;                                  // SW_SHOWNORMAL
 void ReadComputer(Run& run) {
   RunState& state = run.state;
   platform::Machine& machine = run.machine;
-  state.OsPlatform = static_cast<std::int32_t>(machine.system().GetVersion().platformId);
-  state.OsMajor = static_cast<std::int32_t>(machine.system().GetVersion().major);
+  const platform::OsVersion version = machine.system().GetVersion();
+  state.OsPlatform = static_cast<std::int32_t>(version.platformId);
+  state.OsMajor = static_cast<std::int32_t>(version.major);
   state.Is64BitWindows = machine.system().IsWow64Process().value_or(false);
   state.WindowsFolder = machine.files().WindowsFolder().value_or("");
   state.SystemFolder = machine.files().SystemFolder().value_or("");
@@ -148,7 +149,11 @@ class Uninstallation {
   }
 
   std::string Caption() const {
-    const std::string name = definition_.programName.empty() ? std::string("ZEB") : definition_.programName;
+    // Before the file is read, the file names the caption.
+    const std::string& file = arguments_.definitionFile;
+    const std::string name = definition_.programName.empty()
+                                 ? file.substr(file.find_last_of('\\') + 1)
+                                 : definition_.programName;
     return UninstallerMessage(definition_.languageBase, UninstallerText::Caption, name);
   }
 
@@ -190,9 +195,7 @@ class Uninstallation {
     RestoreOverwrittenFiles(run_, programFolder_, definition_.overwriteFolderNumber, work_);
     RemoveSystemFileBackups(run_, programFolder_, definition_.systemBackupFolderNumber);
     if (ProgramFolderGoes() && !OtherInstallationShares()) {
-      (void)DeleteAnyFile(run_, programFolder_ + "\\Install Log-" +
-                                     SafeProgramName(definition_.programName) + ".txt");
-      (void)DeleteAnyFile(run_, programFolder_ + "\\zebpatch.dat");
+      DeleteSetupProgramsOwnFiles();
       DealWithExtraFiles();
     }
     (void)DeleteAnyFile(run_, arguments_.definitionFile);
@@ -207,12 +210,25 @@ class Uninstallation {
                        });
   }
 
+  // What the setup program itself leaves in the program folder besides the
+  // listed files: its log, the patch record, the restart-time registration
+  // list with its helper program, and the copies of files that were in use.
+  void DeleteSetupProgramsOwnFiles() {
+    for (const std::string& name :
+         {"Install Log-" + SafeProgramName(definition_.programName) + ".txt",
+          std::string("zebpatch.dat"), std::string(kRegistrationListName),
+          std::string("ZEBExtraProc.exe"), std::string("zebprocren*.dat")}) {
+      DeleteListedFile(run_, programFolder_ + "\\" + name, ViewIs64(), work_);
+    }
+  }
+
   // Another uninstall definition file in the folder: another installation
   // (of this program or another) still lives there.
   bool OtherInstallationShares() {
     auto entries = run_.machine.files().FindFiles(programFolder_ + "\\ZEBun*.dat");
     if (!entries) return false;
-    const std::string ours = arguments_.definitionFile.substr(programFolder_.size() + 1);
+    const std::string& file = arguments_.definitionFile;
+    const std::string ours = file.substr(file.find_last_of('\\') + 1);
     return std::any_of(entries->begin(), entries->end(), [&](const platform::DirectoryEntry& entry) {
       return !text::EqualsIgnoringCase(entry.name, ours);
     });

@@ -207,6 +207,19 @@ TEST_F(Uninstaller, AFileInUseGoesAtTheNextRestartAndIsReported) {
   EXPECT_FALSE(computer.Exists(kProgramPath));
 }
 
+TEST(UninstallFiles, AFileInUseOnWindows98GoesThroughWinInit) {
+  UninstallFixture setup(sim::MakeProfile(sim::WindowsVersion::Windows98));
+  setup.Ready(Package({}, {}));
+  ASSERT_TRUE(setup.Install());
+  const std::string app = std::string(kProgramPath) + "\\app.exe";
+  setup.computer.SetFileInUse(app);
+  EXPECT_EQ(setup.Uninstall(" /AUTO /NS"), kExitSuccess);
+  EXPECT_THAT(setup.computer.FileContents("C:\\WINDOWS\\WININIT.INI").value_or(""),
+              HasSubstr("[Rename]\r\nNUL="));
+  setup.computer.Restart();
+  EXPECT_FALSE(setup.computer.Exists(app));
+}
+
 TEST_F(Uninstaller, RunningTwiceDoesNoHarm) {
   InstallApp();
   EXPECT_EQ(Uninstall(" /AUTO /NS"), kExitSuccess);
@@ -401,6 +414,66 @@ TEST_F(Uninstaller, RefreshesTheShellAndOpensOnlyAWebAddressForAUser) {
     EXPECT_EQ(opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
     EXPECT_EQ(setup.computer.ShellNotifications().size(), notifications + 1);
   }
+}
+
+}  // namespace
+}  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+TEST_F(Uninstaller, AMissingFileOrKeyIsNoError) {
+  InstallApp();
+  (void)computer.files().DeleteFile(InProgram("readme.txt"));
+  (void)computer.registry().DeleteValue(RegistryRoot::CurrentUser, "Software\\Co", "Path",
+                                        platform::registry_access::Write);
+  (void)computer.registry().DeleteKey(RegistryRoot::CurrentUser, "Software\\Co",
+                                      platform::registry_access::Write);
+  EXPECT_EQ(Uninstall(" /AUTO"), kExitSuccess);
+  EXPECT_FALSE(Installed());
+  EXPECT_FALSE(computer.Exists(kProgramPath));
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+TEST_F(Uninstaller, RemovesTheFoldersTheInterfaceMadeWhenEmpty) {
+  const std::string programs = computer.folders().allUsersProfile + "\\Start Menu\\Programs";
+  const std::string group = programs + "\\Co\\Test App";
+  computer.AddFolder(kProgramPath);
+  computer.AddFolder(group);
+  computer.AddFile(programs + "\\Co\\Other.lnk", "another program's link");
+  InstallApp([&](RunState& state) {
+    run.install.ProgramPathMade = true;
+    state.CreatedProgramFolders = {group, programs + "\\Co"};
+  });
+  const std::string definition = computer.FileContents(DefinitionPath()).value_or("");
+  ASSERT_THAT(definition, HasSubstr("REMPROGFOLDER:1\r\n"));
+  ASSERT_THAT(definition, HasSubstr("<REMOVEPROGRAMFOLDERS>\r\n" + group + "\r\n"));
+
+  EXPECT_EQ(Uninstall(" /AUTO"), kExitSuccess);
+  EXPECT_FALSE(computer.Exists(kProgramPath));
+  EXPECT_FALSE(computer.Exists(group));
+  EXPECT_TRUE(computer.Exists(programs + "\\Co\\Other.lnk"));
+}
+
+TEST(UninstallFiles, TheSystemFolderMarkersChooseThe32Or64BitFolder) {
+  UninstallFixture setup(sim::MakeProfile(sim::WindowsVersion::Windows7, sim::Bitness::Bits64));
+  const std::string native = setup.computer.folders().system;
+  const std::string wow = setup.computer.folders().systemWow64;
+  for (const std::string& folder : {native, wow}) {
+    setup.computer.AddFile(folder + "\\helper64.dll", "x");
+    setup.computer.AddFile(folder + "\\helper32.dll", "x");
+  }
+  setup.Ready(Package({}, {}, SectionText("UNINSTALLFILES", {"<SYSTEMFOLDER64BIT>\\helper64.dll",
+                                                             "<SYSTEMFOLDER32BIT>\\helper32.dll"})));
+  ASSERT_TRUE(setup.Install());
+  const std::string definition = setup.computer.FileContents(setup.DefinitionPath()).value_or("");
+  ASSERT_THAT(definition, HasSubstr("\\helper64.dll<64BIT>\r\n"));
+  ASSERT_THAT(definition, HasSubstr("\\helper32.dll<32BIT>\r\n"));
+  EXPECT_EQ(setup.Uninstall(" /AUTO"), kExitSuccess);
+  EXPECT_FALSE(setup.computer.Exists(native + "\\helper64.dll"));
+  EXPECT_FALSE(setup.computer.Exists(wow + "\\helper32.dll"));
+  EXPECT_TRUE(setup.computer.Exists(wow + "\\helper64.dll"));
+  EXPECT_TRUE(setup.computer.Exists(native + "\\helper32.dll"));
 }
 
 }  // namespace
