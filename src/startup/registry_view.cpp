@@ -16,6 +16,8 @@ void UseView(Run& run, bool view64) {
 
 void UseDefaultRegistryView(Run& run) { UseView(run, false); }
 
+void UseRegistryView(Run& run, bool view64) { UseView(run, view64); }
+
 void UseInstallRegistryView(Run& run) {
   UseView(run, run.state.InstallAs64Bit && run.state.Is64BitWindows);
 }

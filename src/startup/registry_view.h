@@ -7,6 +7,8 @@
 namespace zeb {
 
 void UseDefaultRegistryView(Run& run);
+// The 64-bit view, or the default (32-bit) one.
+void UseRegistryView(Run& run, bool view64);
 // The 64-bit view for a 64-bit installation on 64-bit Windows.
 void UseInstallRegistryView(Run& run);
 // The 64-bit view when the registry statements are processed as 64-bit too.

@@ -1,6 +1,7 @@
 #include "startup/run.h"
 
 #include "ui/fade_welcome.h"
+#include "ui/install.h"
 #include "ui/install_msg.h"
 
 namespace zeb {

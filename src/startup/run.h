@@ -17,6 +17,7 @@ namespace toolkit {
 class Backend;
 }
 class FadeWelcome;
+class Install;
 class InstallMSG;
 
 // The public members of the classic window `Install`, which every interface
@@ -38,6 +39,10 @@ struct ClassicWindowState {
   std::string DFullFileToOpen;  // the information file the disclaimer shows
   std::int16_t DisclaimerUseBy = 0;  // 0 the inline disclaimer text, 1 DFullFileToOpen
   bool NoAnimation = false;     // no animation plays in this run
+
+  // --- the classic window's load: the base folder and the default destination
+  std::string progpath;          // base folder for programs, or "" when there is none
+  std::string dlpath = "true";   // "false": the default destination was missing and creatable
 };
 
 class Run {
@@ -57,6 +62,9 @@ class Run {
   // The "installing" window while the classic or patch window's Install
   // action runs the installation; empty otherwise.
   std::unique_ptr<InstallMSG> installing;
+  // The classic window `Install`, loaded (hidden) by the second stage in
+  // every run; shown for the classic interface.
+  std::unique_ptr<Install> classic;
   // Start-up has shown a window or started a silent installation.
   bool AFormLoaded = false;
 };

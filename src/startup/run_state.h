@@ -194,6 +194,8 @@ struct RunState {
   std::string FoundVersionName;
   std::string FoundProgramFolder;
   std::string FoundUninstallFile;
+  std::string FoundUninstallCommand;  // its whole "UninstallString"
+  std::string FoundUpgradeProgram;    // the program of its UPGRADETHIS: line, or ""
 
   // --- program settings (<PROGRAMINFO>)
   std::string ProgramName;

@@ -3,41 +3,17 @@
 // a silent installation or the diagnostic report.
 #include <string>
 
-#include "definition/folder_keywords.h"
-#include "definition/parse_settings.h"
-#include "definition/program_files.h"
-#include "definition/system_folders.h"
 #include "log/diagnostic_report.h"
-#include "requirements/startup_gates.h"
 #include "startup/run_control.h"
 #include "startup/run_time_error.h"
 #include "startup/start_up.h"
 #include "text/catalogue.h"
 #include "text/text_rules.h"
+#include "ui/install.h"
 #include "upgrade/previous_version.h"
 
 namespace zeb {
 namespace {
-
-// The load step of the classic window, which holds the state every
-// interface shares: the requirement gates, folders, folder keywords and the
-// full settings pass.
-void LoadClassicWindow(Run& run) {
-  std::string setupFolder = run.state.SetupFolder;
-  if (setupFolder.ends_with('\\')) setupFolder.pop_back();
-  run.install.InitCurrentDir = setupFolder;
-  ApplyWindowsVersionGates(run);
-  Apply64BitGate(run);
-  ApplyExcludedOsGate(run);
-  ApplyAdministratorGate(run);
-  ResolveSystemFolders(run, FolderOwner::ClassicWindow);
-  // The internet updater is prepared here.
-  ApplyHardwareGates(run);
-  // psapi.dll and the list fonts come here.
-  DetectProgramFiles(run);
-  ExpandFolderKeywords(run);
-  ParseSettings(run, true);
-}
 
 void RefuseUpgradeWithoutPreviousVersion(Run& run) {
   if (run.state.SilentLevel == 2) {
@@ -53,7 +29,9 @@ void RefuseUpgradeWithoutPreviousVersion(Run& run) {
 
 void RunSecondStage(Run& run) {
   RunState& state = run.state;
-  LoadClassicWindow(run);
+  // The classic window's load runs the requirement gates, the folders and
+  // the full settings pass; it may end the run.
+  LoadInstallWindow(run);
 
   if (state.InstallType == kPatch) {
     // The patch window is shown here (or driven silently) once it is part
@@ -76,8 +54,12 @@ void RunSecondStage(Run& run) {
   }
 
   if (state.SilentLevel == 0) {
-    // The wizard (WIZARD1 to WIZARD3) or the classic window (CLASSIC) is
-    // shown here once it is part of the program.
+    // Seam: the wizard (WIZARD1 to WIZARD3) is shown here once it is part
+    // of the program.
+    if (text::EqualsIgnoringCase(state.InterfaceType, "CLASSIC")) {
+      run.AFormLoaded = true;
+      run.classic->Show();
+    }
     return;
   }
   run.AFormLoaded = true;
@@ -101,10 +83,14 @@ void RunSecondStageGuarded(Run& run) {
   if (!run.AFormLoaded) EndSetupRun(run);
 }
 
-void RunSilently(Run& run, int) {
-  // The patch window's Next and the classic window's Install Now run the
-  // installation here once they are part of the program; until then a
-  // silent run installs nothing.
+void RunSilently(Run& run, int mode) {
+  // Seam: mode 1 loads the patch window, lets messages run and presses its
+  // Next once the patch window is part of the program; until then a silent
+  // patch installs nothing.
+  if ((mode == 2 || mode == 3) && run.classic) {
+    run.classic->FirstActivation();
+    run.classic->InstallNow();
+  }
   EndSetupRun(run);
 }
 

@@ -13,6 +13,7 @@
 #include "text/language.h"
 #include "text/language_font.h"
 #include "text/text_rules.h"
+#include "ui/drive_folder_lists.h"
 
 namespace zeb {
 namespace {
@@ -21,22 +22,7 @@ constexpr int kSpanishBase = 300;
 constexpr int kItalianBase = 500;
 constexpr int kPortugueseBase = 700;
 
-std::string RootOf(char letter) { return std::string{letter, ':', '\\'}; }
-
-// "c:\Apps\Tools" gives "c:\", "c:\Apps", "c:\Apps\Tools".
-std::vector<std::string> FoldersDownTo(const std::string& folder) {
-  std::vector<std::string> chain{folder.substr(0, std::min<std::size_t>(3, folder.size()))};
-  for (std::size_t at = folder.find('\\', 3); ; at = folder.find('\\', at + 1)) {
-    std::string part = folder.substr(0, at);
-    if (part.size() > 3) chain.push_back(part);
-    if (at == std::string::npos) break;
-  }
-  return chain;
-}
-
-std::string Child(const std::string& folder, const std::string& name) {
-  return folder.back() == '\\' ? folder + name : folder + "\\" + name;
-}
+std::string RootOf(char letter) { return DriveRoot(letter); }
 
 }  // namespace
 
@@ -87,24 +73,7 @@ void frmFolderBrowse::OnLoad() {
   ApplyLanguageFontToTextControls(run_, *this);
 }
 
-void frmFolderBrowse::FillDrives() {
-  platform::FileSystem& files = run_.machine.files();
-  std::vector<toolkit::DriveList::Entry> entries;
-  for (char letter : files.LogicalDrives()) {
-    toolkit::DriveList::Entry entry;
-    entry.letter = static_cast<char>(letter - 'A' + 'a');
-    // Labels of drives that always hold their medium: asking a floppy or CD
-    // drive would wait for it, or ask the user for a disk.
-    platform::DriveType type = files.GetDriveType(RootOf(letter));
-    if (type == platform::DriveType::Fixed || type == platform::DriveType::Remote ||
-        type == platform::DriveType::RamDisk) {
-      platform::Result<platform::VolumeInformation> volume = files.GetVolumeInformation(RootOf(letter));
-      if (volume) entry.label = volume->label;
-    }
-    entries.push_back(entry);
-  }
-  drvDrive.SetEntries(std::move(entries));
-}
+void frmFolderBrowse::FillDrives() { drvDrive.SetEntries(ReadDriveEntries(run_)); }
 
 // The dialog opens at the default: the main window's drive and folder, the
 // proposed destination in the text box.
@@ -128,34 +97,10 @@ void frmFolderBrowse::SelectDriveQuietly(const std::string& driveOrPath) {
 }
 
 bool frmFolderBrowse::LoadTree(const std::string& folder) {
-  if (folder.empty()) return false;
-  platform::Result<std::vector<platform::DirectoryEntry>> listing =
-      run_.machine.files().FindFiles(Child(folder, "*"));
-  if (!listing) return false;
-  std::vector<toolkit::FolderList::Entry> entries;
-  std::vector<std::string> chain = FoldersDownTo(folder);
-  for (std::size_t level = 0; level < chain.size(); ++level) {
-    entries.push_back({chain[level], static_cast<int>(level)});
-  }
-  std::vector<std::string> children;
-  for (const platform::DirectoryEntry& entry : *listing) {
-    if ((entry.attributes & platform::attributes::Directory) == 0 || entry.name == "." ||
-        entry.name == "..") {
-      continue;
-    }
-    children.push_back(entry.name);
-  }
-  std::sort(children.begin(), children.end(), [](const std::string& a, const std::string& b) {
-    return text::UpperCase(a) < text::UpperCase(b);
-  });
-  int childLevel = static_cast<int>(chain.size());
-  for (const std::string& name : children) entries.push_back({Child(folder, name), childLevel});
   quiet_ = true;
-  dirFolders.SetEntries(std::move(entries));
-  dirFolders.path = folder;
-  dirFolders.listIndex = static_cast<int>(chain.size()) - 1;
+  bool shown = FillFolderList(run_, dirFolders, folder);
   quiet_ = false;
-  return true;
+  return shown;
 }
 
 bool frmFolderBrowse::GuardActive() {

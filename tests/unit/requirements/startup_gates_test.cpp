@@ -220,7 +220,7 @@ TEST(StartupGates, ANonAdministratorIsRefusedUnlessAllowed) {
   auto allowed = RunSetup(user, Package({"ALLOWNONADMIN:1"}));
   EXPECT_FALSE(ShowedNotice(*allowed, notAdmin)) << allowed->Transcript();
   EXPECT_FALSE(allowed->run.state.IsAdmin);
-  EXPECT_EQ(allowed->run.state.InstallScope, 0);
+  EXPECT_EQ(allowed->run.state.InstallScope, 2);  // the current user's installation
 
   auto bypassed = RunSetup(user, Package({"BYPASSADMINCHECK:1"}));
   EXPECT_TRUE(PassedTheGates(*bypassed)) << bypassed->Transcript();

@@ -1,0 +1,97 @@
+#include "ui/destination_folder.h"
+
+#include <vector>
+
+#include "engine/install_failure.h"
+#include "platform/files.h"
+#include "startup/file_checks.h"
+#include "startup/run_time_error.h"
+#include "text/text_rules.h"
+#include "ui/create_dir.h"
+#include "ui/install.h"
+
+namespace zeb {
+namespace {
+
+std::string Parent(const std::string& folder) {
+  const std::size_t slash = folder.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+}
+
+bool IsDriveRoot(const std::string& folder) {
+  return folder.size() <= 3 && folder.size() >= 2 && folder[1] == ':';
+}
+
+// Creates one folder; a failure fails the installation.
+void CreateOrFail(Run& run, const std::string& folder) {
+  platform::Status created = run.machine.files().CreateFolder(folder);
+  if (!created.ok()) FailInstallation(run, RunTimeErrorFrom(created.error()));
+}
+
+// The missing levels of the folder, from the shallowest that can be
+// created (tested by creating and removing it) down to the folder itself.
+std::vector<std::string> MissingLevels(Run& run, const std::string& folder) {
+  std::vector<std::string> levels;
+  for (std::string level = folder; !level.empty() && !IsDriveRoot(level); level = Parent(level)) {
+    if (FolderExists(run, level)) break;
+    levels.insert(levels.begin(), level);
+    platform::FileSystem& files = run.machine.files();
+    if (files.CreateFolder(level).ok()) {
+      (void)files.RemoveFolder(level);
+      break;
+    }
+  }
+  return levels;
+}
+
+bool AskToCreate(Run& run) {
+  if (run.state.SilentLevel != 0) return true;
+  CreateDir question(run);
+  question.Show(toolkit::ShowMode::Modal, run.classic.get());
+  const bool create = question.Create;
+  question.Unload();
+  return create;
+}
+
+}  // namespace
+
+std::string ProgramFolderName(const RunState& state) {
+  return state.InitialFolder.empty() ? state.ProgramName + state.ProgramVersionSuffix
+                                     : state.InitialFolder;
+}
+
+bool PrepareDestinationFolder(Run& run) {
+  ClassicWindowState& window = run.install;
+  const RunState& state = run.state;
+  std::string& path = window.ProgramPath;
+  const std::string name = ProgramFolderName(state);
+  const std::string defaultFolder = window.progpath + "\\" + name;
+  if (text::EqualsIgnoringCase(path, defaultFolder) && window.dlpath == "false") {
+    CreateOrFail(run, path);
+    window.ProgramPathMade = true;
+    return true;
+  }
+  const bool isBase = !window.progpath.empty() && text::EqualsIgnoringCase(path, window.progpath);
+  const bool isProgramFiles = !state.ProgramFilesFolder.empty() &&
+                              text::EqualsIgnoringCase(path, state.ProgramFilesFolder);
+  if (isBase || isProgramFiles) {
+    path += "\\" + name;
+    // The program's folder may be there already: it is used as it is.
+    if (!FolderExists(run, path)) {
+      CreateOrFail(run, path);
+      window.ProgramPathMade = true;
+    }
+    return true;
+  }
+  if (FolderExists(run, path)) return true;
+  const std::vector<std::string> levels = MissingLevels(run, path);
+  if (!AskToCreate(run)) return false;
+  for (const std::string& level : levels) CreateOrFail(run, level);
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    run.state.CreatedProgramFolders.push_back(*level);
+  }
+  window.ProgramPathMade = true;
+  return true;
+}
+
+}  // namespace zeb

@@ -1,0 +1,138 @@
+#include "ui/install.h"
+
+#include "platform/user_interface.h"
+#include "startup/run.h"
+#include "startup/run_control.h"
+#include "startup/run_time_error.h"
+#include "ui/fade_welcome.h"
+#include "ui/setup_window_keys.h"
+
+namespace zeb {
+
+Install::Install(Run& run) : Form(run.forms, "Install"), run_(run) {}
+
+void Install::Design() {
+  borderStyle = toolkit::BorderStyle::FixedSingle;
+  maxButton = false;
+  keyPreview = true;
+  startUpPosition = toolkit::StartUpPosition::CenterScreen;
+  width = 8340;
+  height = 6300;
+
+  shpPanel.Move(0, 0, 8400, 1335);
+  shpPanel.backStyle = toolkit::BackStyle::Opaque;
+  shpPanel.backColor = toolkit::colors::White;
+  shpPanel.border = toolkit::ControlBorder::None;
+  lblProgramTitle.Move(120, 60, 7950, 495);
+  lblProgramTitle.backStyle = toolkit::BackStyle::Transparent;
+  lblProgramTitle.useMnemonic = false;
+  lblProgramTitle.foreColor = toolkit::colors::DarkBlue;
+  lblProgramTitle.SetFont({"MS Sans Serif", 18, true, false, false, toolkit::charset::Ansi});
+  lblInstructions.Move(120, 600, 7950, 675);
+  lblInstructions.backStyle = toolkit::BackStyle::Transparent;
+  lblInstructions.wordWrap = true;
+  lblInstructions.useMnemonic = false;
+
+  Label3.Move(240, 1440, 3735, 255);
+  Drive1.Move(240, 1695, 3735, 315);
+  Label4.Move(240, 2100, 3735, 255);
+  Dir1.Move(240, 2355, 3735, 2040);
+  Command1.Move(4260, 1695, 3735, 1755);
+  Command1.isDefault = true;
+  Command1.SetFont({"MS Sans Serif", 13.5, true, false, false, toolkit::charset::Ansi});
+  Command2.Move(4260, 3900, 3735, 495);
+  Label2.Move(240, 4500, 3735, 255);
+  Text1.Move(240, 4755, 7755, 315);
+  Text1.foreColor = toolkit::colors::DarkBlue;
+
+  chkPrograms.Move(120, 5220, 2280, 300);
+  chkStartMenu.Move(2500, 5220, 2040, 300);
+  chkDesktop.Move(4640, 5220, 1680, 300);
+  cmdRestoreDefaults.Move(4620, 5190, 2190, 375);
+  cmdRestoreDefaults.visible = false;
+  chkAllUsers.Move(120, 5680, 7000, 300);
+  chkAllUsers.visible = false;
+  chkCurrentUser.Move(120, 5680, 7000, 300);
+  chkCurrentUser.visible = false;
+  List6.visible = false;
+  List7.visible = false;
+
+  languageMoved_ = false;
+  scopeShown_ = false;
+  CountTest = 0;
+}
+
+void Install::OnLoad() {
+  try {
+    LoadWindow();
+  } catch (const RunTimeError& error) {
+    StopWithNotice(run_, "An unknown error occurred. The program cannot be installed. Error #" +
+                             std::to_string(error.number) + ".");
+  }
+}
+
+void Install::FirstActivation() {
+  if (run_.splash) {
+    run_.splash->Unload();
+  }
+  IType = run_.state.InstallType;
+  SetCaptionsandOptions();
+  // The system menu's "About This Install" (ShowAboutButton) joins here
+  // once the toolkit can add entries to the system menu.
+}
+
+void Install::OnActivate() {
+  if (CountTest != 0) return;
+  CountTest = 1;
+  FirstActivation();
+}
+
+void Install::OnClick(toolkit::Control& sender) {
+  if (&sender == &Command1) {
+    InstallNow();
+  } else if (&sender == &Command2) {
+    if (run_.install.DoingTheInstall) return;
+    DiscardLog(run_);
+    EndSetupRun(run_);
+  } else if (&sender == &cmdRestoreDefaults) {
+    RestoreDefaults();
+  } else if (&sender == &chkPrograms || &sender == &chkStartMenu || &sender == &chkDesktop ||
+             &sender == &chkAllUsers || &sender == &chkCurrentUser) {
+    if (!quiet_ && static_cast<toolkit::CheckBox&>(sender).visible()) {
+      cmdRestoreDefaults.visible = true;
+    }
+  }
+}
+
+void Install::OnChange(toolkit::Control& sender) {
+  if (&sender == &Drive1) {
+    DriveChanged();
+  } else if (&sender == &Dir1) {
+    FolderChanged();
+  } else if (&sender == &Text1) {
+    TextChanged();
+  }
+}
+
+void Install::OnKeyDown(int& keyCode, int shiftMask) {
+  if (HandleSetupWindowKeys(run_, keyCode, shiftMask)) keyCode = 0;
+}
+
+// The close box is Cancel; while installing it does nothing.
+void Install::OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) {
+  if (mode != toolkit::UnloadMode::ControlMenu) return;
+  cancel = true;
+  if (run_.install.DoingTheInstall) return;
+  DiscardLog(run_);
+  EndSetupRun(run_);
+}
+
+void Install::OnUnload(bool& /*cancel*/) { DiscardLog(run_); }
+
+void LoadInstallWindow(Run& run) {
+  if (run.classic && run.classic->loaded()) run.classic->Unload();
+  run.classic = std::make_unique<Install>(run);
+  run.classic->Load();
+}
+
+}  // namespace zeb

@@ -1,0 +1,171 @@
+// SetCaptionsandOptions: the classic window's captions, the moves of the
+// languages other than English, the link boxes' layout and the folder
+// controls of an upgrade.
+#include <string>
+
+#include "startup/run.h"
+#include "text/catalogue.h"
+#include "text/language.h"
+#include "text/language_font.h"
+#include "text/text_rules.h"
+#include "ui/install.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kGermanBase = 400;
+constexpr int kRussianBase = 1200;
+// How far the controls move up for a language other than English, and how
+// much lower the window becomes.
+constexpr int kLanguageMoveUp = 360;
+constexpr int kLanguageWindowShrink = 260;
+// The link boxes for captions that need two lines.
+constexpr int kTallLinkBoxHeight = 492;
+constexpr int kLinkBoxLeft = 120;
+constexpr int kLinkBoxGap = 100;
+// Restore Defaults at the top right when all three link boxes are shown.
+constexpr int kTopRightLeft = 6940;
+
+}  // namespace
+
+void Install::SetCaptionsandOptions() {
+  SetCaptions();
+  MoveUpForLanguage();
+  SetUpScopeBoxes();
+  SetUpLinkBoxes();
+  ApplyLanguageFontToTextControls(run_, *this);
+  ApplyUpgradeFolderMode();
+}
+
+void Install::SetCaptions() {
+  const RunState& state = run_.state;
+  caption = state.ProgramName + state.ProgramVersionSuffix + " " + LoadText(run_, 2);
+  lblProgramTitle.caption = state.LanguageBase == kRussianBase
+                                ? LoadText(run_, 3) + " " + state.ProgramName
+                                : state.ProgramName + " " + LoadText(run_, 3);
+  lblInstructions.caption =
+      state.LanguageBase == kEnglishBase
+          ? "Select the folder in which you wish to install " + state.ProgramName +
+                ".  When you are ready, click the 'Install Now' button and " + state.ProgramName +
+                " will be installed."
+          : LoadText(run_, 4);
+  Label3.caption = LoadText(run_, 7);
+  Label4.caption = LoadText(run_, 8);
+  Label2.caption = LoadText(run_, 9);
+  Command1.caption = LoadText(run_, 10);
+  Command2.caption = LoadText(run_, 11);
+  cmdRestoreDefaults.caption = LoadText(run_, 15);
+  chkPrograms.caption = LoadText(run_, 12);
+  chkStartMenu.caption = LoadText(run_, 13);
+  chkDesktop.caption = LoadText(run_, 14);
+  chkCurrentUser.caption = LoadText(run_, 81);
+  chkAllUsers.caption = LoadText(run_, 82);
+}
+
+// Once per window: the texts of other languages are longer, the window
+// gives the instructions less room and closes up.
+void Install::MoveUpForLanguage() {
+  if (run_.state.LanguageBase == kEnglishBase || languageMoved_) return;
+  languageMoved_ = true;
+  lblInstructions.height = lblInstructions.height() - kLanguageMoveUp;
+  toolkit::Control* moved[] = {&shpPanel, &Label3,   &Label4,      &Label2,       &Drive1,
+                               &Dir1,     &Text1,    &Command1,    &Command2,     &chkPrograms,
+                               &chkStartMenu, &chkDesktop, &cmdRestoreDefaults};
+  for (toolkit::Control* control : moved) control->top = control->top() - kLanguageMoveUp;
+  height = height() - kLanguageWindowShrink;
+  if (run_.state.LanguageBase == kGermanBase) cmdRestoreDefaults.height = 472;
+}
+
+// The link-scope boxes (chkAllUsers ticked at 5680 for LINKSCOPE ALL,
+// chkCurrentUser for USER, the window 400 higher the first time, both 250
+// higher on every call in other languages) are set up here once the links'
+// scope is part of the program; until then they stay hidden.
+void Install::SetUpScopeBoxes() {
+  chkAllUsers.visible = false;
+  chkCurrentUser.visible = false;
+}
+
+void Install::SetUpLinkBoxes() {
+  const RunState& state = run_.state;
+  quiet_ = true;
+  struct Box {
+    toolkit::CheckBox& box;
+    bool shown;
+    bool ticked;
+    std::size_t longCaption;
+  };
+  Box boxes[] = {{chkPrograms, state.ProgramsCheckVisible, state.ProgramsCheckValue, 22},
+                 {chkStartMenu, state.StartMenuCheckVisible, state.StartMenuCheckValue, 19},
+                 {chkDesktop, state.DesktopCheckVisible, state.DesktopCheckValue, 15}};
+  bool tall = false;
+  numtotalcheckboxes = 0;
+  for (Box& entry : boxes) {
+    entry.box.visible = entry.shown;
+    entry.box.value = entry.ticked ? toolkit::kChecked : toolkit::kUnchecked;
+    if (text::CharacterCount(entry.box.caption()) > entry.longCaption) tall = true;
+    if (entry.shown) ++numtotalcheckboxes;
+  }
+  quiet_ = false;
+  if (tall) {
+    for (Box& entry : boxes) entry.box.height = kTallLinkBoxHeight;
+  }
+  // Shown boxes sit side by side from the left.
+  int nextLeft = kLinkBoxLeft;
+  for (Box& entry : boxes) {
+    if (!entry.shown) continue;
+    entry.box.left = nextLeft;
+    nextLeft += entry.box.width() + kLinkBoxGap;
+  }
+  const bool threeBoxes = numtotalcheckboxes == 3;
+  if (threeBoxes) {
+    cmdRestoreDefaults.top = 0;
+    cmdRestoreDefaults.left = kTopRightLeft;
+  }
+  if (text::CharacterCount(cmdRestoreDefaults.caption()) > 16) {
+    if (threeBoxes) {
+      cmdRestoreDefaults.height = 612;
+      cmdRestoreDefaults.top = 0;
+      cmdRestoreDefaults.left = kTopRightLeft;
+    } else {
+      cmdRestoreDefaults.width = 3372;
+    }
+  }
+}
+
+// An upgrade names the version it found; UPGRADEFOLDERMODE: 2 fixes the
+// folder, 3 fixes it to the earlier version's folder.
+void Install::ApplyUpgradeFolderMode() {
+  const RunState& state = run_.state;
+  if (state.InstallType != kPatch) return;
+  const std::string found = state.FoundVersionName;
+  switch (state.UpgradeFolderMode) {
+    case 1:
+    case 2:
+      lblInstructions.caption = LoadText(run_, 48) + " " + found + " " + LoadText(run_, 49);
+      if (state.UpgradeFolderMode == 2) {
+        Drive1.enabled = false;
+        Dir1.enabled = false;
+        Text1.locked = true;
+      }
+      break;
+    case 3:
+      lblInstructions.caption =
+          state.LanguageBase == kEnglishBase
+              ? "This wizard found " + found +
+                    " on your computer in the following folder. It will be upgraded."
+              : LoadText(run_, 48) + " " + found + ". " + LoadText(run_, 50);
+      GoToFolder(state.FoundProgramFolder);
+      quiet_ = true;
+      Text1.text = state.FoundProgramFolder;
+      quiet_ = false;
+      Drive1.enabled = false;
+      Dir1.enabled = false;
+      Text1.locked = true;
+      cmdRestoreDefaults.visible = false;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zeb

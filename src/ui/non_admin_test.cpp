@@ -1,0 +1,89 @@
+#include "ui/non_admin_test.h"
+
+#include "definition/folder_writable.h"
+#include "definition/system_folders.h"
+#include "platform/files.h"
+#include "startup/file_checks.h"
+#include "text/text_rules.h"
+#include "upgrade/previous_version.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kApplicationData = 26;  // CSIDL_APPDATA
+
+bool IsWindowsNt4(const RunState& state) {
+  return state.OsPlatform == 2 && state.OsMajor == 4 && state.OsMinor == 0;
+}
+
+bool UpdaterNeedsMissingControl(Run& run) {
+  const RunState& state = run.state;
+  const std::string updater = state.TempFolder + "\\ROZOZ.exe";
+  if (!FileExists(run, updater)) return false;
+  platform::Result<platform::VersionInfo> info = run.machine.files().ReadVersionInfo(updater);
+  if (!info || !info->hasFixedInfo || (info->fileVersionMS >> 16) != 1) return false;
+  return !FileExists(run, state.SystemFolder + "\\MSINET.OCX");
+}
+
+bool IsUpgradeType(const std::string& type) {
+  return type == kApplicationWithUpgradeSupport || type == kUpgradeOnly || type == kPatch;
+}
+
+bool EarlierVersionFolderIsWritable(Run& run) {
+  if (!IsUpgradeType(run.state.DeclaredInstallType)) return true;
+  FindPreviousVersion(run);
+  return run.state.FoundVersionName.empty() || FolderIsWritable(run, run.state.FoundProgramFolder);
+}
+
+bool DestinationsAreWritable(Run& run) {
+  for (const InstallEntry& entry : run.state.InstallEntries) {
+    // The uninstaller's place is kept empty until the driver fills it.
+    if (entry.Target.empty() || text::ContainsIgnoringCase(entry.Target, "<PROGRAMFOLDER>")) continue;
+    const std::size_t slash = entry.Target.find_last_of('\\');
+    const std::string folder = slash == std::string::npos ? entry.Target : entry.Target.substr(0, slash);
+    if (!FolderIsWritable(run, folder)) return false;
+  }
+  return true;
+}
+
+bool NamesCurrentUser(const std::string& key) {
+  return text::ContainsIgnoringCase(key, "HKEY_CURRENT_USER");
+}
+
+bool RegistryStaysWithUser(const RunState& state) {
+  for (const std::string& key : state.CreateKeyList) {
+    if (!NamesCurrentUser(key)) return false;
+  }
+  for (const std::string& key : state.DeleteKeyList) {
+    if (!NamesCurrentUser(key)) return false;
+  }
+  for (const DeleteValueEntry& entry : state.DeleteValueList) {
+    if (!NamesCurrentUser(entry.Key)) return false;
+  }
+  for (const SetKeyValueEntry& entry : state.SetKeyValueList) {
+    if (!NamesCurrentUser(entry.Key)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PassesNonAdministratorTest(Run& run, std::string& perUserBase) {
+  const RunState& state = run.state;
+  if (IsWindowsNt4(state) || state.NeedsAdminFolders) return false;
+  if (UpdaterNeedsMissingControl(run)) return false;
+  if (!state.ProgramFilesFolder.empty() && FolderIsWritable(run, state.ProgramFilesFolder)) {
+    perUserBase = state.ProgramFilesFolder;
+  } else {
+    perUserBase = GetSpecialFolder(run, kApplicationData, FolderOwner::ClassicWindow);
+  }
+  if (perUserBase.empty()) return false;
+  if (!EarlierVersionFolderIsWritable(run)) return false;
+  if (!DestinationsAreWritable(run)) return false;
+  if (!RegistryStaysWithUser(state)) return false;
+  // Seam: the links are switched to the current user here (SwitchLinkScope)
+  // once they are part of the program.
+  return true;
+}
+
+}  // namespace zeb
