@@ -186,9 +186,10 @@ run 'C:\Lone\ZEBUninstaller.exe' 'C:\No Such Folder\ZEBun.dat' /AUTO /NS
 [ "$rc" = 2 ] || fail "missing definition file: exit code $rc"
 ui start 'C:\Lone\ZEBUninstaller.exe' 'C:\No Such Folder\ZEBun.dat'
 pid=$out
-wait_text "ZEB - Uninstall" 'ZEBun.dat could not be read. The program cannot be uninstalled.' \
+# The only window about: its caption names the program, or the file.
+wait_text "~ - Uninstall" 'ZEBun.dat could not be read. The program cannot be uninstalled.' \
   "missing definition file"
-ui click "ZEB - Uninstall" OK
+ui click "~ - Uninstall" OK
 ui wait-exit "$pid"
 [ "$out" = 2 ] || fail "missing definition file with a notice: exit code $out $err"
 [ -f "$c/Lone/ZEBUninstaller.exe" ] || fail "an uninstaller that undid nothing removed itself"
