@@ -7,7 +7,9 @@
 # folder stays, registered for deletion at the next restart. Also: the
 # Add/Remove Programs command line as Windows runs it (unquoted definition
 # file with blanks), exit code 2 for a missing definition file, and the
-# interactive question and final notice (screenshots into docs/screenshots/).
+# interactive question and final notice (screenshots into docs/screenshots/),
+# and last an installation by the real Setup.exe through its classic window,
+# removed by the uninstaller it placed.
 set -euo pipefail
 script=$(readlink -f "$0")
 cd "$(dirname "$script")/../.."
@@ -101,8 +103,12 @@ same_as_before() {
     diff "$e2e_work/before-$part.txt" "$e2e_work/after-$part.txt" >"$e2e_work/diff" ||
       fail "$1: $part\\Software differs: $(head -c 2000 "$e2e_work/diff")"
   done
-  grep -v '/Temp/ZEBClean[0-9-]*\.exe$' "$e2e_work/after-files.txt" >"$e2e_work/after-kept.txt" || true
-  diff "$e2e_work/before-files.txt" "$e2e_work/after-kept.txt" >"$e2e_work/diff" ||
+  # The cleaner copies stay until the next restart.
+  local side
+  for side in before after; do
+    grep -v '/Temp/ZEBClean[0-9-]*\.exe$' "$e2e_work/$side-files.txt" >"$e2e_work/$side-kept.txt" || true
+  done
+  diff "$e2e_work/before-kept.txt" "$e2e_work/after-kept.txt" >"$e2e_work/diff" ||
     fail "$1: drive C differs: $(head -c 2000 "$e2e_work/diff")"
 }
 
@@ -223,5 +229,43 @@ ui wait-exit "$pid"
 [ "$out" = 0 ] || fail "interactive: exit code $out $err"
 wait_for_cleaning "interactive"
 same_as_before "interactive"
+
+# --- the real Setup.exe installs through its classic window (the folder
+# made by the interface, links in the programs menu and on the desktop);
+# the uninstaller it placed is the built one and removes it all
+setup_folder=$(e2e_package "Real Setup")
+printf '<PROGRAMINFO>\r\nNAME:Real Notes\r\nVERSION:2.0\r\n</PROGRAMINFO>\r\n<GUI>\r\nGUITYPE:CLASSIC\r\n</GUI>\r\n<INSTALL>\r\nreadme.txt<TO><PROGRAMFOLDER>\\readme.txt\r\n</INSTALL>\r\n' \
+  >"$setup_folder/ZEBset.dat"
+printf 'Read me.\r\n' >"$setup_folder/readme.txt"
+snapshot before
+window='Real Notes 2.0 Setup Program'
+e2e_start "Real Setup"
+ui wait-window "$window"
+[ "$rc" = 0 ] || fail "Setup.exe: no classic window: $err"
+ui text "$window" "@Edit:1"
+real_folder=$out
+ui click "$window" "Install Now!"
+ui --timeout 30 wait-window "Install Successful"
+[ "$rc" = 0 ] || fail "Setup.exe: no success notice: $err"
+ui click "Install Successful" OK
+e2e_wait
+[ "$exit_code" = 0 ] || fail "Setup.exe: exit code $exit_code"
+real_app=$(winepath -u "$real_folder" 2>/dev/null)
+placed=$(cd "$real_app" 2>/dev/null && ls Uninstall-*.exe 2>/dev/null | head -n 1) || true
+if [ -z "$placed" ]; then
+  fail "Setup.exe placed no uninstaller in $real_folder"
+else
+  cmp -s "$uninstaller" "$real_app/$placed" || fail "Setup.exe placed another uninstaller than the built one"
+  command=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Real Notes 2.0' \
+    /v UninstallString /reg:32 2>/dev/null | tr -d '\r' | sed -n 's/^ *UninstallString *REG_SZ *//p')
+  [ -n "$command" ] || fail "Setup.exe wrote no UninstallString"
+  printf '%s /AUTO\r\nexit %%ERRORLEVEL%%\r\n' "$command" >"$c/uninstall-real.bat"
+  run cmd /c 'C:\uninstall-real.bat'
+  rm -f "$c/uninstall-real.bat"
+  [ "$rc" = 0 ] || fail "Setup.exe's installation: uninstaller exit code $rc: $out"
+  app=$real_app
+  wait_for_cleaning "Setup.exe's installation"
+  same_as_before "Setup.exe's installation"
+fi
 
 e2e_finish
