@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/processes.h"
 #include "platform/result.h"
 
 namespace zeb::platform {
@@ -27,6 +28,10 @@ class Mutexes {
   virtual Result<MutexHandle> OpenMutex(const std::string& name, std::uint32_t access) = 0;
   virtual Status ReleaseMutex(MutexHandle mutex) = 0;
   virtual Status CloseMutex(MutexHandle mutex) = 0;
+  // Gives a started process a handle of its own to the mutex (DuplicateHandle
+  // into it), so the mutex lives on until that process ends, even after every
+  // handle of ours is closed. The process never needs to know the handle.
+  virtual Status ShareMutexWith(MutexHandle mutex, ProcessHandle process) = 0;
 };
 
 }  // namespace zeb::platform

@@ -49,6 +49,10 @@ class Processes {
   // StillActive while it runs.
   virtual Result<std::uint32_t> GetExitCode(ProcessHandle process) = 0;
   virtual void CloseProcess(ProcessHandle process) = 0;
+  // OpenProcess by id, for waiting on it and reading its exit code; the
+  // handle is waited on and closed like a started one. InvalidParameter when
+  // no process has that id (it has ended).
+  virtual Result<ProcessHandle> OpenProcess(std::uint32_t processId) = 0;
 
   // Tool-help snapshot of the running processes, with their modules where
   // the process-status functions can read them.

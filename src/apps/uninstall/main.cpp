@@ -1,8 +1,24 @@
-// The uninstaller placed beside every installed application. This first
-// version undoes nothing yet: it reports failure (exit code 2), the way the
-// setup program reads an uninstaller that could not do its work.
-#include <windows.h>
+// ZEBUninstaller.exe: the uninstaller placed beside every installed
+// application. Started with the internal cleaning switch (clean_up_command.h)
+// it is the cleaner copy in the temporary folder instead.
+// First, so that the Windows macros are gone before the interfaces are read.
+#include "platform/win32/windows_api.h"
+
+#include "apps/uninstall/cleaner.h"
+#include "apps/uninstall/clean_up_command.h"
+#include "apps/uninstall/self_removal.h"
+#include "platform/win32/machine.h"
+#include "ui/toolkit/win32/win32_backend.h"
+#include "uninstaller/uninstaller.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  return 2;
+  zeb::win32::RealMachine machine;
+  std::string arguments = machine.resources().CommandArguments();
+  if (auto order = zeb::uninstall::ReadCleanUpArguments(arguments)) {
+    return static_cast<int>(zeb::uninstall::RunCleaner(machine, *order));
+  }
+  zeb::toolkit::win32::Win32Backend forms;
+  zeb::uninstall::CleanerSelfRemoval selfRemoval(machine);
+  return static_cast<int>(zeb::uninstaller::RunUninstaller(
+      machine, forms, machine.resources().ExecutablePath(), arguments, selfRemoval));
 }

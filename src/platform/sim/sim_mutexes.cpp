@@ -86,6 +86,11 @@ Status SimMutexes::CloseMutex(MutexHandle mutex) {
   return Status::Ok();
 }
 
+Status SimMutexes::ShareMutexWith(MutexHandle mutex, platform::ProcessHandle /*process*/) {
+  if (!handles_.contains(static_cast<std::uint64_t>(mutex))) return OsError::InvalidHandle;
+  return Status::Ok();
+}
+
 bool SimMutexes::Exists(const std::string& name) {
   Expire();
   return mutexes_.contains(name);

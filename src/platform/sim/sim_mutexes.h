@@ -26,6 +26,10 @@ class SimMutexes final : public platform::Mutexes {
                                                     std::uint32_t access) override;
   platform::Status ReleaseMutex(platform::MutexHandle mutex) override;
   platform::Status CloseMutex(platform::MutexHandle mutex) override;
+  // A started program has already run to its end on this computer, so the
+  // handle it is given is closed at once: only our handle is checked.
+  platform::Status ShareMutexWith(platform::MutexHandle mutex,
+                                  platform::ProcessHandle process) override;
 
   bool Exists(const std::string& name);
   void HoldElsewhere(const std::string& name, std::optional<std::uint64_t> releaseAtTick);

@@ -50,6 +50,7 @@ void SimProcesses::Restart() {
   contexts_.resize(1);
   contexts_[0].redirectionEnabled = true;
   exitCodes_.clear();
+  opened_.clear();
   privileges_.clear();
   running_ = DefaultRunningProcesses(computer_.profile(), computer_.folders());
 }
@@ -186,11 +187,21 @@ Result<ProcessHandle> SimProcesses::StartProcess(const std::string& commandLine,
 
 Result<platform::WaitOutcome> SimProcesses::WaitForProcess(ProcessHandle process,
                                                            std::uint32_t /*milliseconds*/) {
+  auto opened = opened_.find(static_cast<std::uint64_t>(process));
+  if (opened != opened_.end()) {
+    return IsRunning(opened->second) ? platform::WaitOutcome::TimedOut
+                                     : platform::WaitOutcome::Exited;
+  }
   if (!exitCodes_.contains(static_cast<std::uint64_t>(process))) return OsError::InvalidHandle;
   return platform::WaitOutcome::Exited;
 }
 
 Result<std::uint32_t> SimProcesses::GetExitCode(ProcessHandle process) {
+  auto opened = opened_.find(static_cast<std::uint64_t>(process));
+  if (opened != opened_.end()) {
+    if (IsRunning(opened->second)) return platform::StillActive;
+    return OsError::AccessDenied;  // the code of a process that ended is not kept
+  }
   auto it = exitCodes_.find(static_cast<std::uint64_t>(process));
   if (it == exitCodes_.end()) return OsError::InvalidHandle;
   return it->second;
@@ -198,6 +209,25 @@ Result<std::uint32_t> SimProcesses::GetExitCode(ProcessHandle process) {
 
 void SimProcesses::CloseProcess(ProcessHandle process) {
   exitCodes_.erase(static_cast<std::uint64_t>(process));
+  opened_.erase(static_cast<std::uint64_t>(process));
+}
+
+bool SimProcesses::IsRunning(std::uint32_t processId) const {
+  for (const ProcessContext& process : contexts_) {
+    if (process.id == processId) return true;
+  }
+  for (const RunningProcess& process : running_) {
+    if (process.entry.id == processId) return true;
+  }
+  return false;
+}
+
+Result<ProcessHandle> SimProcesses::OpenProcess(std::uint32_t processId) {
+  if (!IsRunning(processId)) return OsError::InvalidParameter;
+  std::uint64_t handle = nextHandle_;
+  nextHandle_ += 4;
+  opened_[handle] = processId;
+  return static_cast<ProcessHandle>(handle);
 }
 
 Result<std::vector<platform::ProcessEntry>> SimProcesses::ListProcesses() {

@@ -38,6 +38,9 @@ class SimProcesses final : public platform::Processes {
                                                          std::uint32_t milliseconds) override;
   platform::Result<std::uint32_t> GetExitCode(platform::ProcessHandle process) override;
   void CloseProcess(platform::ProcessHandle process) override;
+  // A process of ours or another running one; waiting on one that still runs
+  // times out (nothing else runs while the program waits).
+  platform::Result<platform::ProcessHandle> OpenProcess(std::uint32_t processId) override;
   platform::Result<std::vector<platform::ProcessEntry>> ListProcesses() override;
   platform::Status TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) override;
   std::uint32_t CurrentProcessId() override;
@@ -83,6 +86,8 @@ class SimProcesses final : public platform::Processes {
   std::map<std::string, Program> programsByContents_;  // by the program file's bytes
   std::vector<StartedProcess> started_;
   std::map<std::uint64_t, std::uint32_t> exitCodes_;  // by process handle
+  std::map<std::uint64_t, std::uint32_t> opened_;     // process ids, by handle
+  bool IsRunning(std::uint32_t processId) const;
   std::uint64_t nextHandle_ = 0x200;
   std::vector<RunningProcess> running_;
   std::vector<TerminatedProcess> terminated_;

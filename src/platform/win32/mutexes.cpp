@@ -42,4 +42,14 @@ Status RealMutexes::CloseMutex(MutexHandle mutex) {
   return ::CloseHandle(ToHandle(mutex)) ? Status::Ok() : Status(LastOsError());
 }
 
+Status RealMutexes::ShareMutexWith(MutexHandle mutex, platform::ProcessHandle process) {
+  HANDLE target = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(process));
+  HANDLE copy = nullptr;  // valid in the other process only; it closes when that process ends
+  if (!::DuplicateHandle(::GetCurrentProcess(), ToHandle(mutex), target, &copy, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS)) {
+    return LastOsError();
+  }
+  return Status::Ok();
+}
+
 }  // namespace zeb::win32

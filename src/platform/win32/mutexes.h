@@ -14,6 +14,8 @@ class RealMutexes final : public platform::Mutexes {
                                                     std::uint32_t access) override;
   platform::Status ReleaseMutex(platform::MutexHandle mutex) override;
   platform::Status CloseMutex(platform::MutexHandle mutex) override;
+  platform::Status ShareMutexWith(platform::MutexHandle mutex,
+                                  platform::ProcessHandle process) override;
 };
 
 }  // namespace zeb::win32

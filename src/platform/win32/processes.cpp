@@ -59,6 +59,12 @@ Result<std::uint32_t> RealProcesses::GetExitCode(ProcessHandle process) {
 
 void RealProcesses::CloseProcess(ProcessHandle process) { ::CloseHandle(ToHandle(process)); }
 
+Result<ProcessHandle> RealProcesses::OpenProcess(std::uint32_t processId) {
+  HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId);
+  if (process == nullptr) return LastOsError();
+  return static_cast<ProcessHandle>(reinterpret_cast<std::uintptr_t>(process));
+}
+
 Status RealProcesses::TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) {
   HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, processId);
   if (process == nullptr) return LastOsError();

@@ -21,6 +21,7 @@ class RealProcesses final : public platform::Processes {
                                                          std::uint32_t milliseconds) override;
   platform::Result<std::uint32_t> GetExitCode(platform::ProcessHandle process) override;
   void CloseProcess(platform::ProcessHandle process) override;
+  platform::Result<platform::ProcessHandle> OpenProcess(std::uint32_t processId) override;
 
   platform::Result<std::vector<platform::ProcessEntry>> ListProcesses() override;
   platform::Status TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) override;

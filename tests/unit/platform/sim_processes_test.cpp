@@ -191,5 +191,21 @@ TEST_F(SimProcesses, ShortcutsRoundTrip) {
             OsError::PathNotFound);
 }
 
+TEST_F(SimProcesses, ARunningProcessIsOpenedByIdUntilItEnds) {
+  std::uint32_t id = computer.AddRunningProcess("C:\\Program Files\\App\\app.exe");
+  auto opened = computer.processes().OpenProcess(id);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(computer.processes().WaitForProcess(*opened, platform::Infinite).value(),
+            platform::WaitOutcome::TimedOut);
+  EXPECT_EQ(computer.processes().GetExitCode(*opened).value(), platform::StillActive);
+  ASSERT_TRUE(computer.processes().TerminateProcess(id, 1));
+  EXPECT_EQ(computer.processes().WaitForProcess(*opened, platform::Infinite).value(),
+            platform::WaitOutcome::Exited);
+  computer.processes().CloseProcess(*opened);
+
+  EXPECT_EQ(computer.processes().OpenProcess(id).error(), OsError::InvalidParameter);
+  EXPECT_TRUE(computer.processes().OpenProcess(computer.processes().CurrentProcessId()));
+}
+
 }  // namespace
 }  // namespace zeb::sim

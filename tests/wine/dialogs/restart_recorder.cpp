@@ -24,6 +24,10 @@ Result<std::uint32_t> RestartRecorder::GetExitCode(ProcessHandle process) {
 
 void RestartRecorder::CloseProcess(ProcessHandle process) { real_.CloseProcess(process); }
 
+Result<ProcessHandle> RestartRecorder::OpenProcess(std::uint32_t processId) {
+  return real_.OpenProcess(processId);
+}
+
 Result<std::vector<ProcessEntry>> RestartRecorder::ListProcesses() { return real_.ListProcesses(); }
 
 Status RestartRecorder::TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) {

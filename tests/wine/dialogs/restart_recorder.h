@@ -17,6 +17,7 @@ class RestartRecorder final : public zeb::platform::Processes {
       zeb::platform::ProcessHandle process, std::uint32_t milliseconds) override;
   zeb::platform::Result<std::uint32_t> GetExitCode(zeb::platform::ProcessHandle process) override;
   void CloseProcess(zeb::platform::ProcessHandle process) override;
+  zeb::platform::Result<zeb::platform::ProcessHandle> OpenProcess(std::uint32_t processId) override;
   zeb::platform::Result<std::vector<zeb::platform::ProcessEntry>> ListProcesses() override;
   zeb::platform::Status TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) override;
   std::uint32_t CurrentProcessId() override;

@@ -78,6 +78,24 @@ TEST_F(ProcessesTest, RunningProgramIsListedAndCanBeEnded) {
   processes.CloseProcess(*started);
 }
 
+TEST_F(ProcessesTest, ARunningProgramIsOpenedByIdAndWaitedFor) {
+  std::string self = RealResources().ExecutablePath();
+  auto started = processes.StartProcess("\"" + self + "\" --wait-forever", "",
+                                        platform::show_command::Hide);
+  ASSERT_TRUE(started.ok());
+  std::uint32_t id = ::GetProcessId(reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(*started)));
+
+  auto opened = processes.OpenProcess(id);
+  ASSERT_TRUE(opened.ok()) << ToNumber(opened.error());
+  EXPECT_EQ(processes.WaitForProcess(*opened, 0).value_or(WaitOutcome::Exited), WaitOutcome::TimedOut);
+  ASSERT_TRUE(processes.TerminateProcess(id, 7).ok());
+  EXPECT_EQ(processes.WaitForProcess(*opened, platform::Infinite).value_or(WaitOutcome::TimedOut),
+            WaitOutcome::Exited);
+  EXPECT_EQ(processes.GetExitCode(*opened).value_or(0), 7u);
+  processes.CloseProcess(*opened);
+  processes.CloseProcess(*started);
+}
+
 TEST_F(ProcessesTest, PrivilegesAreEnabledByName) {
   EXPECT_TRUE(processes.EnablePrivilege("SeShutdownPrivilege").ok());
   EXPECT_EQ(ToNumber(processes.EnablePrivilege("SeNoSuchPrivilege").error()),
