@@ -39,7 +39,9 @@ snapshot() {
   (cd "$c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune -o -print | sort) >"$e2e_work/$1.files"
   wine reg export 'HKLM\Software' "C:\\$1-hklm.reg" /y >/dev/null 2>&1 || true
   wine reg export 'HKCU\Software' "C:\\$1-hkcu.reg" /y >/dev/null 2>&1 || true
-  cat "$c/$1-hklm.reg" "$c/$1-hkcu.reg" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 | tr -d '\r' >"$e2e_work/$1.reg"
+  # Wine's own keys change by themselves; they are not the installation's.
+  cat "$c/$1-hklm.reg" "$c/$1-hkcu.reg" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 | tr -d '\r' |
+    awk '/^\[/ { wine = ($0 ~ /^\[HKEY_[A-Z_]+\\Software\\Wine/) } !wine' >"$e2e_work/$1.reg"
   rm -f "$c/$1-hklm.reg" "$c/$1-hkcu.reg"
 }
 
@@ -52,6 +54,9 @@ echo "C:\\DemoNotes holds Setup.exe, ZEBset.dat and the application's files:"
 mkdir -p "$c/DemoShared"
 printf '[Notes]\r\nFolder=old place\r\n' >"$c/DemoShared/notes.ini"
 echo "C:\\DemoShared\\notes.ini already exists (an older settings file the package replaces)."
+# Every Windows has the Add/Remove Programs key; a fresh Wine prefix lacks
+# it in the 32-bit view, and an installation would otherwise create it.
+wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:32 /f >/dev/null 2>&1 || true
 snapshot before
 
 section "Installing through the classic window"
@@ -109,24 +114,35 @@ rm -f "$log"
 uninstaller=${uninstall#\"}
 uninstaller=${uninstaller%%\"*}
 definition=${uninstall#*.exe\" }
-(cd "$c" && exec wine "$uninstaller" "$definition") &
-e2e_job=$!
-if await "~Uninstall"; then
-  caption=$(printf '%s\n' "$out" | awk -F'\t' '{print $3}')
-  ui text "$caption" "@Static:2"
-  echo "The uninstaller asks: $out"
+caption="ZEB Demo Notes - Uninstall"
+ui start "$uninstaller" "$definition"
+pid=$out
+# message TEXT: waits for the uninstaller's message box showing TEXT.
+message() {
+  for _ in $(seq 1 40); do
+    ui list "$caption"
+    if [ "$rc" = 0 ] && grep -qF -- "$1" <<<"$out"; then
+      IFS=, read -r x y w h <<<"$(ui wait-window "$caption" && printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
+      return 0
+    fi
+    sleep 0.25
+  done
+  echo "The uninstaller showed no '$1'."
+  return 1
+}
+if message "Are you sure"; then
+  echo "The uninstaller asks: $(printf '%s\n' "$out" | awk -F'\t' '$2 == "Static" && $3 != "" {print $3}' | tail -n 1)"
   shot demo-uninstall-question
   echo "The user answers Yes."
-  ui click "$caption" Yes
-  if await "~Uninstall"; then
-    caption=$(printf '%s\n' "$out" | awk -F'\t' '{print $3}')
-    ui text "$caption" "@Static:2"
-    echo "It ends with: $out"
+  ui click "$caption" "&Yes"
+  if message "successfully removed"; then
+    echo "It ends with: $(printf '%s\n' "$out" | awk -F'\t' '$2 == "Static" && $3 != "" {print $3}' | tail -n 1)"
     shot demo-uninstall-done
     ui click "$caption" OK
   fi
 fi
-e2e_wait
+ui wait-exit "$pid"
+exit_code=$out
 echo "The uninstaller ended with exit code $exit_code."
 # Its cleaner, started from the temp folder, finishes once it has ended.
 for _ in $(seq 1 40); do [ -e "$linux_program" ] || break; sleep 0.5; done
