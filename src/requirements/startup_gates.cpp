@@ -25,18 +25,6 @@ bool BypassesChecks(const RunState& state) {
 
 bool IsEnglish(const RunState& state) { return state.LanguageBase == 100; }
 
-// The notice, or in a very silent run the short form in the error-return
-// file; then the end of the run.
-[[noreturn]] void RefuseComputer(Run& run, const std::string& notice, const std::string& shortForm) {
-  run.install.TheCaptionLine = notice;
-  if (run.state.SilentLevel == 2) {
-    WriteReturnError(run, shortForm);
-  } else {
-    ShowNotice(run, notice);
-  }
-  EndSetupRun(run);
-}
-
 bool IsItanium(Run& run) {
   for (const char* name : {"PROCESSOR_ARCHITECTURE", "PROCESSOR_ARCHITEW6432"}) {
     auto value = run.machine.system().GetEnvironmentVariable(name);
@@ -74,7 +62,7 @@ void RefuseMemory(Run& run) {
   const RunState& state = run.state;
   const std::string& r = state.RamRequirement;
   std::string have = ". Your computer only has " + state.MemoryTotalText + "B of memory.";
-  RefuseComputer(run,
+  RefuseRun(run,
                  IsEnglish(state) ? "Error: To install this program, your computer must have " + r +
                                         "B of memory (RAM)" + have
                                   : LoadText(run, 66) + " " + r + "B RAM (memory).",
@@ -85,7 +73,7 @@ void RefuseProcessor(Run& run) {
   const RunState& state = run.state;
   std::string speeds = " must be at least " + state.RequiredCpuText +
                        ". Your computer's CPU speed is " + state.CpuSpeedText + ".";
-  RefuseComputer(run,
+  RefuseRun(run,
                  IsEnglish(state) ? "Error: To install this program, your computer's CPU speed" + speeds
                                   : LoadText(run, 66) + " " + state.RequiredCpuText + " CPU.",
                  "Not enough CPU speed. Your computer's CPU speed" + speeds);
@@ -98,7 +86,7 @@ void RefuseResolution(Run& run, const ScreenSize& screen) {
   std::string resolutions = " must have a display resolution of at least " + required +
                             ". Your computer's display resolution is " +
                             std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".";
-  RefuseComputer(run,
+  RefuseRun(run,
                  IsEnglish(state) ? "Error: To install this program, your computer" + resolutions
                                   : LoadText(run, 66) + " " + required + " " + LoadText(run, 67),
                  "Display resolution inadequate. Your computer" + resolutions);
@@ -112,7 +100,7 @@ void RefuseColorDepth(Run& run, int colorDepth) {
                        std::to_string(colorDepth) + " bits.";
   std::string required = std::to_string(state.VideoWidthRequirement) + "x" +
                          std::to_string(state.VideoHeightRequirement) + "x" + bits;
-  RefuseComputer(run,
+  RefuseRun(run,
                  IsEnglish(state) ? "Error: To install this program, your computer" + depths
                                   : LoadText(run, 66) + " " + required + " " + LoadText(run, 67),
                  "Display color depth inadequate. Your computer" + depths);
@@ -122,7 +110,7 @@ void RefuseColorDepth(Run& run, int colorDepth) {
 
 void ApplyWindowsVersionGates(Run& run) {
   RunState& state = run.state;
-  if (state.OsMajor < 4) RefuseComputer(run, LoadText(run, 53), kWindowsNotSupported);
+  if (state.OsMajor < 4) RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);
   if (state.NoOsUpperLimit || state.OsMajor <= 6) return;
   run.install.TheCaptionLine = LoadText(run, 53);
   if (state.SilentLevel == 2) {
@@ -146,7 +134,7 @@ void Apply64BitGate(Run& run) {
   bool switched = files.DisableWow64FsRedirection().ok();
   bool restored = files.RevertWow64FsRedirection().ok();
   if (!switched || !restored) {
-    RefuseComputer(run,
+    RefuseRun(run,
                    "Error: 64-Bit file redirection not working correctly. You cannot install this "
                    "program.",
                    "64-Bit file redirection is not working correctly.");
@@ -159,7 +147,7 @@ void ApplyExcludedOsGate(Run& run) {
   // (MergePrerequisiteOsExclusions) once they are part of the program.
   if (BypassesChecks(state) || state.ExcludedOsList.empty()) return;
   if (MatchesOsList(state, state.ExcludedOsList) || IsItanium(run)) {
-    RefuseComputer(run, LoadText(run, 53), kWindowsNotSupported);
+    RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);
   }
 }
 
@@ -179,7 +167,7 @@ void ApplyAdministratorGate(Run& run) {
   }
   state.IsAdmin = state.OsPlatform == 2 ? IsUserAdministrator(run) : true;
   if (!state.IsAdmin && !state.AllowNonAdmin && !IsDiagnosticRun(state)) {
-    RefuseComputer(run, LoadText(run, 64), "Administrator account required to install this.");
+    RefuseRun(run, LoadText(run, 64), "Administrator account required to install this.");
   }
   if (state.IsAdmin) state.InstallScope = 1;
 }

@@ -44,6 +44,16 @@ void StopWithNotice(Run& run, const std::string& text) {
   EndSetupRun(run);
 }
 
+void RefuseRun(Run& run, const std::string& notice, const std::string& shortForm) {
+  run.install.TheCaptionLine = notice;
+  if (run.state.SilentLevel == 2) {
+    WriteReturnError(run, shortForm);
+  } else {
+    ShowNotice(run, notice);
+  }
+  EndSetupRun(run);
+}
+
 void StopWithUnknownError(Run& run, const RunTimeError& error) {
   StopWithNotice(run,
                  "ERROR: An unknown serious error occurred which prevents Setup from launching.  This "

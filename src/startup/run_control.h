@@ -32,6 +32,10 @@ void ShowFailureNotice(Run& run, const std::string& text);
 // ShowNotice followed by EndSetupRun.
 [[noreturn]] void StopWithNotice(Run& run, const std::string& text);
 
+// Refuses to go on: the notice, or in a very silent run the short form in
+// the error-return file; then EndSetupRun.
+[[noreturn]] void RefuseRun(Run& run, const std::string& notice, const std::string& shortForm);
+
 // The "unknown serious error" notice for a run-time error during start-up,
 // then EndSetupRun.
 [[noreturn]] void StopWithUnknownError(Run& run, const RunTimeError& error);

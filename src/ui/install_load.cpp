@@ -43,18 +43,8 @@ bool ArgumentsContain(const RunState& state, const char* text) {
   return text::ContainsIgnoringCase(state.CommandArguments, text);
 }
 
-[[noreturn]] void EndLoad(Run& run, const std::string& notice, const std::string& shortForm) {
-  run.install.TheCaptionLine = notice;
-  if (run.state.SilentLevel == 2) {
-    WriteReturnError(run, shortForm);
-  } else {
-    ShowNotice(run, notice);
-  }
-  EndSetupRun(run);
-}
-
 [[noreturn]] void RefuseNonAdministrator(Run& run) {
-  EndLoad(run, LoadText(run, 64), "Administrator account required to install this.");
+  RefuseRun(run, LoadText(run, 64), "Administrator account required to install this.");
 }
 
 // The executable's major "." minor version; with major version 0, the
@@ -207,7 +197,7 @@ void Install::PrepareDriveAndFolderLists(const std::string& baseFolder) {
     const char drive = Drive1.DriveLetter() == 'C' ? 'D' : 'C';
     GoToFolder(DriveRoot(drive));
   }
-  EndLoad(run_,
+  RefuseRun(run_,
           "Error: Insufficient user rights.  This program can only be installed through an "
           "Administrator account.",
           "Insufficient user rights. This program can only be installed through an Administrator "

@@ -26,6 +26,7 @@
 #include "ui/inst_success.h"
 #include "ui/install_msg.h"
 #include "ui/install_question.h"
+#include "../tool_support.h"
 #include "ui/toolkit/win32/win32_backend.h"
 
 namespace {
@@ -46,16 +47,8 @@ struct Options {
   }
 };
 
-std::string Narrow(const wchar_t* text) {
-  std::string narrow;
-  for (; *text != L'\0'; ++text) narrow += static_cast<char>(*text);
-  return narrow;
-}
-
-void Print(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
+using zeb::wine_tools::Narrow;
+using zeb::wine_tools::Print;
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 

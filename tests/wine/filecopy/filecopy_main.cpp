@@ -11,47 +11,23 @@
 #include <cstdio>
 #include <string>
 
-#include "definition/definition_reader.h"
-#include "definition/folder_keywords.h"
-#include "definition/parse_settings.h"
 #include "definition/program_folder.h"
-#include "definition/system_folders.h"
 #include "engine/file_copy.h"
 #include "log/installation_log.h"
 #include "platform/win32/machine.h"
 #include "startup/run.h"
+#include "../tool_support.h"
 #include "ui/toolkit/win32/win32_backend.h"
 
 namespace {
 
-std::string Narrow(const wchar_t* text) {
-  std::string narrow;
-  for (; *text != L'\0'; ++text) narrow += static_cast<char>(*text);
-  return narrow;
-}
-
-void Print(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-}
+using zeb::wine_tools::Narrow;
+using zeb::wine_tools::Print;
 
 // What start-up and the installation driver prepare before the file phase.
 void PrepareRun(zeb::Run& run, const std::string& setupFolder, const std::string& programFolder) {
+  zeb::wine_tools::PrepareRunFromSetupFolder(run, setupFolder);
   zeb::RunState& state = run.state;
-  auto os = run.machine.system().GetVersion();
-  state.OsPlatform = static_cast<std::int32_t>(os.platformId);
-  state.OsMajor = static_cast<std::int32_t>(os.major);
-  state.UseWidePathApis = state.OsMajor > 4;
-  state.LanguageBase = 100;
-  state.SilentLevel = 2;
-  state.SetupFolder = setupFolder;
-  run.install.InitCurrentDir = setupFolder;
-  (void)run.machine.files().SetCurrentFolder(setupFolder);
-  zeb::ResolveSystemFolders(run, zeb::FolderOwner::Splash);
-  zeb::ReadDefinitionFile(run);
-  zeb::IndexSections(run);
-  zeb::ExpandFolderKeywords(run);
-  zeb::ParseSettings(run, true);
 
   run.install.ProgramPath = programFolder;
   zeb::ExpandProgramFolder(run);
