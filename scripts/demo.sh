@@ -68,7 +68,9 @@ echo "The classic window proposes the folder: $program"
 shot demo-classic-window
 echo "The user presses Install Now!"
 ui click "$window" "Install Now!"
-if await "Create Folder?"; then
+# A folder the user typed that does not exist yet brings a question first.
+ui --timeout 3 wait-window "Create Folder?"
+if [ "$rc" = 0 ] && await "Create Folder?"; then
   shot demo-create-folder
   echo "The folder does not exist yet; the user answers Yes to creating it."
   ui click "Create Folder?" Yes
