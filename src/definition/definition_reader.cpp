@@ -6,15 +6,11 @@
 #include "startup/run_control.h"
 #include "startup/splash_fade.h"
 #include "text/catalogue.h"
+#include "text/path_parts.h"
 #include "text/text_rules.h"
 
 namespace zeb {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 [[noreturn]] void StopUnreadable(Run& run) {
   SetSplashFade(run, false);
@@ -25,7 +21,7 @@ std::string FolderOf(const std::string& path) {
 
 void LocateDefinitionFile(Run& run) {
   std::string arguments = run.machine.resources().CommandArguments();
-  std::string ownFolder = FolderOf(run.machine.resources().ExecutablePath());
+  std::string ownFolder = text::FolderOf(run.machine.resources().ExecutablePath());
   constexpr std::string_view kName = "ZEBSET.DAT";
   std::size_t at = text::UpperCase(arguments).find(kName);
   if (at == std::string::npos) {

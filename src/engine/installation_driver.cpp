@@ -26,8 +26,6 @@ namespace zeb {
 
 namespace {
 
-constexpr std::int32_t kShellAssociationsChanged = 0x08000000;  // SHCNE_ASSOCCHANGED
-constexpr std::uint32_t kShellIdList = 0x0000;                  // SHCNF_IDLIST
 
 bool ArgumentsContain(const RunState& state, const char* option) {
   return text::UpperCase(state.CommandArguments).find(option) != std::string::npos;
@@ -293,7 +291,8 @@ void RunInstallation(Run& run) {
 
   // 39-40
   if (state.ForceShellUpdate) {
-    run.machine.shell().ChangeNotify(kShellAssociationsChanged, kShellIdList, "", "");
+    run.machine.shell().ChangeNotify(platform::shell_change::AssociationsChanged,
+                                     platform::shell_change::IdList, "", "");
   }
   AdvanceProgress(run);
 }

@@ -2,11 +2,11 @@
 #include "engine/run_and_wait.h"
 
 #include "log/installation_log.h"
+#include "platform/shell.h"
 
 namespace zeb {
 namespace {
 
-constexpr int kShowNormal = 1;                   // SW_SHOWNORMAL
 constexpr std::uint32_t kPollMilliseconds = 50;  // longest wait between two polls
 constexpr std::int32_t kRestartNeeded = 3010;    // ERROR_SUCCESS_REBOOT_REQUIRED
 
@@ -40,7 +40,7 @@ bool RunAndWait(Run& run, const std::string& commandLine) {
   if (LogIsOpen(run)) FlushLog(run);
   platform::Processes& processes = run.machine.processes();
   platform::Result<platform::ProcessHandle> process =
-      processes.StartProcess(commandLine, "", kShowNormal);
+      processes.StartProcess(commandLine, "", platform::show_command::Normal);
   if (!process) return false;
 
   bool observed = true;

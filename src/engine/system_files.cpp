@@ -14,6 +14,7 @@
 #include "requirements/system_checks.h"
 #include "startup/file_checks.h"
 #include "startup/run_control.h"
+#include "text/path_parts.h"
 #include "text/text_rules.h"
 
 namespace zeb {
@@ -67,7 +68,6 @@ void ReplaceToken(std::string& target, std::string_view token, const std::string
   target.replace(FindIgnoringCase(target, token), token.size(), folder);
 }
 
-std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
 
 bool Register(Run& run, const SystemFile& file) {
   if (file.is64) {
@@ -207,7 +207,7 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   std::string folder;
   Attempt(file, [&] { folder = MakeBackupFolder(run); });
   WriteTimedLogLine(run, " - Copy the existing file to the SystemFileBackups folder");
-  std::string name = FileNameOf(file.target);
+  std::string name = text::FileNameOf(file.target);
   if (file.is64) {
     WriteTimedLogLine(run, " - Add 64-bit flag so uninstaller knows it's a 64-bit file");
     name = k64BitBackupPrefix + name;

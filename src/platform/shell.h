@@ -18,6 +18,12 @@ inline constexpr int Maximized = 3;
 inline constexpr int MinimizedNoActivate = 7;
 }  // namespace show_command
 
+// SHChangeNotify's event and flag values, Windows' own.
+namespace shell_change {
+inline constexpr std::int32_t AssociationsChanged = 0x08000000;  // SHCNE_ASSOCCHANGED
+inline constexpr std::uint32_t IdList = 0x0000;                  // SHCNF_IDLIST
+}  // namespace shell_change
+
 // What a shortcut file holds.
 struct ShellLink {
   std::string target;

@@ -8,6 +8,7 @@
 #include "engine/replace_on_reboot.h"
 #include "startup/file_checks.h"
 #include "startup/run_time_error.h"
+#include "text/path_parts.h"
 #include "text/text_rules.h"
 
 namespace zeb::uninstaller {
@@ -15,11 +16,6 @@ namespace {
 
 constexpr std::uint32_t kNormal = platform::attributes::Normal;
 constexpr std::uint32_t kDirectory = platform::attributes::Directory;
-
-std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 bool EndsWithIgnoringCase(const std::string& line, std::string_view ending) {
   return line.size() >= ending.size() &&
@@ -92,7 +88,7 @@ void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& 
     UseFileView(run, *lineView64);
   }
   if (IsPattern(path)) {
-    const std::string folder = FolderOf(path);
+    const std::string folder = text::FolderOf(path);
     if (auto entries = run.machine.files().FindFiles(path)) {
       for (const platform::DirectoryEntry& entry : *entries) {
         if ((entry.attributes & kDirectory) == 0) DeleteOrSchedule(run, folder + "\\" + entry.name, work);

@@ -9,6 +9,7 @@
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
 #include "startup/registry_view.h"
+#include "text/path_parts.h"
 #include "text/text_rules.h"
 
 namespace zeb::uninstaller {
@@ -45,16 +46,6 @@ Presence ValuePresence(Run& run, RegistryRoot root, const std::string& path, con
   return value ? Presence::There : PresenceOf(platform::Status(value.error()));
 }
 
-std::string ParentOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string LeafOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A DWORD's recorded data: plain decimal (a negative number as its two's
 // complement) or "&H" and hexadecimal digits.
 std::uint32_t DwordOf(const std::string& data) {
@@ -71,7 +62,9 @@ Outcome DeleteKey(Run& run, const std::string& written) {
   Presence before = KeyPresence(run, key.root, key.path);
   if (before == Presence::Gone) return Outcome::Done;
   if (before == Presence::Unreachable) return Outcome::Failed;
-  if (DeleteRegistryKey(run, key.root, ParentOf(key.path), LeafOf(key.path))) return Outcome::Done;
+  if (DeleteRegistryKey(run, key.root, text::FolderOf(key.path), text::FileNameOf(key.path))) {
+    return Outcome::Done;
+  }
   if (KeyPresence(run, key.root, key.path) == Presence::Gone) return Outcome::Done;
   auto subKeys = run.machine.registry().ListSubKeys(key.root, key.path, run.state.RegistryReadAccess);
   return subKeys && !subKeys->empty() ? Outcome::HasSubKeys : Outcome::Failed;

@@ -12,11 +12,13 @@
 #include "definition/program_info.h"
 #include "engine/replace_on_reboot.h"
 #include "engine/run_and_wait.h"
+#include "platform/shell.h"
 #include "platform/user_interface.h"
 #include "startup/file_checks.h"
 #include "startup/registry_view.h"
 #include "startup/run.h"
 #include "startup/run_time_error.h"
+#include "text/path_parts.h"
 #include "text/text_rules.h"
 #include "uninstaller/restart_registration.h"
 #include "uninstaller/undo_files.h"
@@ -31,9 +33,6 @@ namespace {
 namespace box = platform::message_box;
 
 constexpr int kMutexWaitSeconds = 60;
-constexpr std::int32_t kShellAssociationsChanged = 0x08000000;  // SHCNE_ASSOCCHANGED
-constexpr std::uint32_t kShellIdList = 0x0000;                  // SHCNF_IDLIST
-constexpr int kShowNormal = 1;                                  // SW_SHOWNORMAL
 
 // What the run knows of the computer before it undoes anything.
 void ReadComputer(Run& run) {
@@ -47,11 +46,6 @@ void ReadComputer(Run& run) {
   state.SystemFolder = machine.files().SystemFolder().value_or("");
   state.TempFolder = machine.files().TempFolder().value_or("");
   UseDefaultRegistryView(run);
-}
-
-std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 bool IsInside(const std::string& path, const std::string& folder) {
@@ -109,7 +103,7 @@ class Uninstallation {
         ownProgram_(programPath),
         selfRemoval_(selfRemoval),
         mutex_(run.machine),
-        programFolder_(FolderOf(arguments.definitionFile)) {}
+        programFolder_(text::FolderOf(arguments.definitionFile)) {}
 
   std::uint32_t Perform() {
     std::optional<UninstallDefinition> read = ReadUninstallDefinition(run_, arguments_.definitionFile);
@@ -152,7 +146,7 @@ class Uninstallation {
     // Before the file is read, the file names the caption.
     const std::string& file = arguments_.definitionFile;
     const std::string name = definition_.programName.empty()
-                                 ? file.substr(file.find_last_of('\\') + 1)
+                                 ? text::FileNameOf(file)
                                  : definition_.programName;
     return UninstallerMessage(definition_.languageBase, UninstallerText::Caption, name);
   }
@@ -228,7 +222,7 @@ class Uninstallation {
     auto entries = run_.machine.files().FindFiles(programFolder_ + "\\ZEBun*.dat");
     if (!entries) return false;
     const std::string& file = arguments_.definitionFile;
-    const std::string ours = file.substr(file.find_last_of('\\') + 1);
+    const std::string ours = text::FileNameOf(file);
     return std::any_of(entries->begin(), entries->end(), [&](const platform::DirectoryEntry& entry) {
       return !text::EqualsIgnoringCase(entry.name, ours);
     });
@@ -281,7 +275,8 @@ class Uninstallation {
 
   void FinishingTouches() {
     if (definition_.shellRefresh || run_.state.ForceShellUpdate) {
-      run_.machine.shell().ChangeNotify(kShellAssociationsChanged, kShellIdList, "", "");
+      run_.machine.shell().ChangeNotify(platform::shell_change::AssociationsChanged,
+                                        platform::shell_change::IdList, "", "");
     }
     // Only a web address is opened, and only for a user who asked for the
     // removal: the text must not start another program.
@@ -290,7 +285,7 @@ class Uninstallation {
     std::string address = url;
     if (text::FindIgnoringCase(address, "www.") == 0) address = "http://" + address;
     if (text::FindIgnoringCase(address, "http://") == 0 || text::FindIgnoringCase(address, "https://") == 0) {
-      (void)run_.machine.shell().Execute("open", address, "", "", kShowNormal);
+      (void)run_.machine.shell().Execute("open", address, "", "", platform::show_command::Normal);
     }
   }
 
@@ -300,17 +295,15 @@ class Uninstallation {
       inUse = Text(UninstallerText::InUse);
       for (const std::string& file : work_.removedAtRestart) inUse += "\r\n" + file;
     }
-    if (work_.failed) {
-      std::string text = Text(UninstallerText::Failed, definition_.programName);
-      if (!inUse.empty()) text += "\r\n\r\n" + inUse;
-      Notice(text, box::IconError);
-    } else if (!arguments_.automatic) {
-      std::string text = Text(UninstallerText::Done, definition_.programName);
-      if (!inUse.empty()) text += "\r\n\r\n" + inUse;
-      Notice(text, box::IconInformation);
-    } else if (!inUse.empty()) {
-      Notice(inUse, box::IconInformation);
+    // A failure is always told; success only to a user who asked.
+    if (!work_.failed && arguments_.automatic) {
+      if (!inUse.empty()) Notice(inUse, box::IconInformation);
+      return;
     }
+    std::string text = Text(work_.failed ? UninstallerText::Failed : UninstallerText::Done,
+                            definition_.programName);
+    if (!inUse.empty()) text += "\r\n\r\n" + inUse;
+    Notice(text, work_.failed ? box::IconError : box::IconInformation);
   }
 
   void HandOverOwnFile() {
