@@ -9,17 +9,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/registry_view.h"
+#include "core/run.h"
 #include "definition/definition_reader.h"
 #include "definition/parse_settings.h"
 #include "engine/installation_driver.h"
+#include "forms/headless/headless_backend.h"
 #include "log/installation_log.h"
 #include "platform/resources.h"
 #include "platform/sim/computer.h"
 #include "platform/sim/process_exited.h"
 #include "resources/sim_string_table.h"
-#include "startup/registry_view.h"
-#include "startup/run.h"
-#include "ui/toolkit/headless/headless_backend.h"
 
 namespace {
 

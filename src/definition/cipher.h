@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "core/run.h"
 #include "definition/cipher_lines.h"
-#include "startup/run.h"
 
 namespace zeb {
 

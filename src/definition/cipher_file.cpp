@@ -1,7 +1,7 @@
 #include "definition/cipher_file.h"
 
+#include "core/definition_file.h"
 #include "definition/cipher_lines.h"
-#include "definition/definition_file.h"
 
 namespace zeb {
 namespace {

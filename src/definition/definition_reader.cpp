@@ -1,13 +1,13 @@
 #include "definition/definition_reader.h"
 
+#include "base/path_parts.h"
+#include "base/text_rules.h"
+#include "core/run_control.h"
 #include "definition/cipher.h"
 #include "definition/cipher_file.h"
-#include "ui/toolkit/backend.h"
-#include "startup/run_control.h"
-#include "startup/splash_fade.h"
+#include "definition/sections.h"
+#include "forms/backend.h"
 #include "text/catalogue.h"
-#include "text/path_parts.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

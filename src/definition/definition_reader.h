@@ -1,7 +1,7 @@
 // Finding, reading and indexing the setup definition file "ZEBset.dat".
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -9,10 +9,10 @@
 //
 // The text and type start empty and -1 on every full pass, with or without
 // the section.
+#include "base/text_rules.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
 #include "text/language.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -9,8 +9,8 @@
 // registry statements when the installation runs.
 #include "definition/file_associations.h"
 
+#include "base/text_rules.h"
 #include "definition/parse_settings.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

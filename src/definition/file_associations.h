@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "startup/run_state.h"
+#include "core/run_state.h"
 
 namespace zeb {
 

@@ -1,13 +1,13 @@
 #include "definition/folder_keywords.h"
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/run_control.h"
+#include "core/run_time_error.h"
 #include "definition/folder_writable.h"
 #include "definition/keyword_replacement.h"
 #include "definition/special_folder_fallbacks.h"
 #include "definition/system_folders.h"
-#include "startup/file_checks.h"
-#include "startup/run_control.h"
-#include "startup/run_time_error.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

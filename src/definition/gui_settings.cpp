@@ -22,10 +22,10 @@
 //   MSGONSTARTUP:<text>            single-line messages (see message_blocks.cpp)
 //   MSGONFOLDERCHANGE:<text>
 //   MSGONSUCCESSEND:<text>
+#include "base/text_rules.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
 #include "text/language.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

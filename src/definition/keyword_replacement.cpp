@@ -1,6 +1,6 @@
 #include "definition/keyword_replacement.h"
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace zeb {
 

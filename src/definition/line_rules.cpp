@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -11,9 +11,10 @@
 //
 //   AUDIOLOOP:<flag>               the background audio repeats
 //   AUDIOPLAY:<flag>               background audio during the setup run
+#include "base/text_rules.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
-#include "text/text_rules.h"
+#include "definition/sections.h"
 
 namespace zeb {
 namespace {

@@ -19,10 +19,10 @@
 //   FILETYPEASSOCIATE:...                see file_associations.cpp
 #include <random>
 
+#include "base/text_rules.h"
 #include "definition/file_associations.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

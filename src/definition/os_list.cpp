@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "base/text_rules.h"
 #include "definition/line_rules.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

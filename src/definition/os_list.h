@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/run_state.h"
+#include "core/run_state.h"
 
 namespace zeb {
 

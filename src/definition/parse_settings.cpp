@@ -1,14 +1,14 @@
 #include "definition/parse_settings.h"
 
+#include "base/text_rules.h"
+#include "definition/install_section.h"
+#include "core/run_control.h"
 #include "definition/line_rules.h"
 #include "definition/program_info.h"
-#include "engine/registry_grammar.h"
-#include "engine/uninstall_information.h"
-#include "engine/file_copy.h"
-#include "startup/run_control.h"
-#include "startup/splash_fade.h"
+#include "definition/registry_grammar.h"
+#include "definition/sections.h"
+#include "definition/uninstall_sections.h"
 #include "text/catalogue.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -18,8 +18,8 @@
 #include <functional>
 #include <string>
 
-#include "definition/definition_file.h"
-#include "startup/run.h"
+#include "core/definition_file.h"
+#include "core/run.h"
 
 namespace zeb {
 

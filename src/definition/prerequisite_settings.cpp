@@ -23,11 +23,11 @@
 // ends the run with a message box titled "Error".
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/run_control.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
 #include "platform/user_interface.h"
-#include "startup/run_control.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/registry_view.h"
 #include "definition/system_folders.h"
-#include "startup/file_checks.h"
-#include "startup/registry_view.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

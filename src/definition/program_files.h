@@ -1,7 +1,7 @@
 // The Program Files folder an installation goes to, 32-bit or 64-bit.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

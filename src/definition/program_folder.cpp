@@ -1,8 +1,8 @@
 #include "definition/program_folder.h"
 
+#include "core/run_control.h"
+#include "core/run_time_error.h"
 #include "definition/keyword_replacement.h"
-#include "startup/run_control.h"
-#include "startup/run_time_error.h"
 
 namespace zeb {
 namespace {

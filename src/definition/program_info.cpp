@@ -27,9 +27,9 @@
 // applied and the silent switches of the command line honoured.
 #include "definition/program_info.h"
 
+#include "base/text_rules.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "base/text_rules.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

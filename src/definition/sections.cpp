@@ -1,4 +1,6 @@
-#include "definition/definition_file.h"
+#include "definition/sections.h"
+
+#include "core/definition_file.h"
 
 namespace zeb {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/file_checks.h"
 #include "definition/system_folders.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 namespace {

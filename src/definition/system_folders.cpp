@@ -1,6 +1,6 @@
 #include "definition/system_folders.h"
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -1,10 +1,10 @@
 // The Add/Remove Programs entry: the key kArpKeyPath + name + version suffix
 // under ScopeRegistryRoot, written in the installation's registry view.
+#include "base/text_rules.h"
 #include "engine/installation_type.h"
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
 #include "engine/uninstaller_contract.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -8,12 +8,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
 #include "engine/text_file_lines.h"
 #include "engine/uninstall_information.h"
 #include "log/installation_log.h"
 #include "platform/files.h"
-#include "startup/file_checks.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

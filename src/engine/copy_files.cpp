@@ -3,7 +3,10 @@
 // single file) under its error mode, then the closing of the overwrite
 // backups and the notices. An error under stop-on-error processing fails
 // the installation.
-#include "engine/file_attributes.h"
+#include "base/text_rules.h"
+#include "core/file_attributes.h"
+#include "core/file_checks.h"
+#include "core/run_control.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/install_failure.h"
@@ -12,10 +15,7 @@
 #include "engine/rollback.h"
 #include "engine/system_files.h"
 #include "log/installation_log.h"
-#include "startup/file_checks.h"
-#include "startup/run_control.h"
 #include "text/catalogue.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

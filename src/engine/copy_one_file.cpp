@@ -2,8 +2,8 @@
 // routine that reads the source and writes the target, for what the first
 // could not do and for every copy from installation media (there the
 // system copy would carry the media's read-only attribute over).
+#include "core/run_time_error.h"
 #include "engine/file_copy.h"
-#include "startup/run_time_error.h"
 
 namespace zeb {
 namespace {

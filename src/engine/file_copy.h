@@ -1,5 +1,5 @@
-// The file phase: the <INSTALL> copy list, copying it, and the file and
-// folder primitives other phases share.
+// The file phase: copying the <INSTALL> copy list, and the file and folder
+// primitives other phases share.
 #pragma once
 
 #include <cstddef>
@@ -7,20 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
-
-// Fills the copy list from the <INSTALL> lines (full settings pass).
-void ParseInstallSection(Run& run);
-
-// The target of a copy instruction: the destination, completed with the
-// source's name when the destination is a bare folder keyword or a folder
-// for a pattern.
-std::string InstallTarget(const std::string& sourceName, const std::string& destination);
-
-// Appends an entry with error mode 0 and overwrite mode 0.
-void AddInstallEntry(Run& run, const std::string& source, const std::string& target);
 
 // Runs the file phase; may set FilesExistAbort or end the run on a fatal error.
 void CopyFiles(Run& run);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "startup/run.h"
-#include "startup/run_time_error.h"
+#include "core/run.h"
+#include "core/run_time_error.h"
 
 namespace zeb {
 

@@ -3,7 +3,7 @@
 // opening the program and the read-me, opening a web page).
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

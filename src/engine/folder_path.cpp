@@ -2,11 +2,11 @@
 // folders it created.
 #include <algorithm>
 
-#include "engine/file_attributes.h"
+#include "base/text_rules.h"
+#include "core/file_attributes.h"
+#include "core/file_checks.h"
+#include "core/run_time_error.h"
 #include "engine/file_copy.h"
-#include "startup/file_checks.h"
-#include "startup/run_time_error.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -1,6 +1,6 @@
 // Listing a folder's files and subfolders, optionally the whole tree.
+#include "base/text_rules.h"
 #include "engine/file_copy.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

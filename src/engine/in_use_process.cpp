@@ -2,12 +2,12 @@
 // next restart, and for a system file registered after it.
 #include <algorithm>
 
+#include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/replace_on_reboot.h"
 #include "engine/system_files.h"
 #include "engine/uninstaller_contract.h"
 #include "log/installation_log.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 namespace {

@@ -1,12 +1,11 @@
 #include "engine/install_failure.h"
 
+#include "base/text_rules.h"
+#include "core/run_control.h"
 #include "engine/overwrite_backup.h"
 #include "engine/rollback.h"
 #include "log/installation_log.h"
-#include "startup/run_control.h"
 #include "text/catalogue.h"
-#include "text/text_rules.h"
-#include "ui/install_msg.h"
 
 namespace zeb {
 namespace {
@@ -17,7 +16,7 @@ bool LogIsToBeRemoved(const Run& run) {
 }
 
 [[noreturn]] void RollBackAndStop(Run& run) {
-  if (run.state.SilentLevel != 2) UnloadInstallMSG(run);
+  if (run.state.SilentLevel != 2) CloseInstallingWindow(run);
   RollBack(run);
   if (run.state.SilentLevel == 2) {
     WriteReturnError(run, "An error occurred while trying to install.");

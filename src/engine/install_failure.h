@@ -3,8 +3,8 @@
 // and the end of the run.
 #pragma once
 
-#include "startup/run.h"
-#include "startup/run_time_error.h"
+#include "core/run.h"
+#include "core/run_time_error.h"
 
 namespace zeb {
 

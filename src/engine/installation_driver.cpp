@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/registry_view.h"
+#include "core/run_control.h"
+#include "definition/install_section.h"
 #include "definition/program_folder.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
@@ -11,21 +16,15 @@
 #include "engine/progress_steps.h"
 #include "engine/registry_statements.h"
 #include "engine/uninstall_information.h"
+#include "forms/backend.h"
 #include "log/installation_log.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/shell.h"
-#include "startup/file_checks.h"
-#include "startup/registry_view.h"
-#include "startup/run_control.h"
-#include "text/text_rules.h"
-#include "ui/install_msg.h"
-#include "ui/toolkit/backend.h"
 
 namespace zeb {
 
 namespace {
-
 
 bool ArgumentsContain(const RunState& state, const char* option) {
   return text::UpperCase(state.CommandArguments).find(option) != std::string::npos;
@@ -102,7 +101,7 @@ void AddInternetUpdater(Run& run) {
 void AbandonForExistingFiles(Run& run) {
   run.state.FilesExistAbort = false;
   run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
-  if (!text::ContainsIgnoringCase(run.state.InterfaceType, "WIZARD")) run.installing.reset();
+  if (!text::ContainsIgnoringCase(run.state.InterfaceType, "WIZARD")) CloseInstallingWindow(run);
   CloseLog(run);
   if (run.state.SilentLevel == 0) DiscardLog(run);
   (void)run.machine.files().DeleteFile(run.state.UninstallerTempCopy);

@@ -4,7 +4,7 @@
 // to the installation driver's failure handling.
 #pragma once
 
-#include "startup/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace zeb {
 

@@ -2,7 +2,7 @@
 // earlier installation (declared otherwise) and a patch (declared "Patch").
 #pragma once
 
-#include "startup/run_state.h"
+#include "core/run_state.h"
 
 namespace zeb {
 

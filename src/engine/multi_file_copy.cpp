@@ -3,13 +3,13 @@
 // subfolders) goes to the same place below the destination folder.
 #include <algorithm>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/progress_steps.h"
 #include "log/installation_log.h"
 #include "platform/user_interface.h"
-#include "startup/file_checks.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

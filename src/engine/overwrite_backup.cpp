@@ -1,9 +1,9 @@
 #include "engine/overwrite_backup.h"
 
+#include "core/file_checks.h"
+#include "core/run_time_error.h"
 #include "engine/file_copy.h"
 #include "log/installation_log.h"
-#include "startup/file_checks.h"
-#include "startup/run_time_error.h"
 
 namespace zeb {
 namespace {

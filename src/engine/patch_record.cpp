@@ -2,13 +2,13 @@
 // received. It stays hidden and read-only between accesses.
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
 #include "engine/installation_driver.h"
 #include "engine/text_file_lines.h"
 #include "platform/files.h"
 #include "platform/locale.h"
 #include "platform/machine.h"
-#include "startup/file_checks.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 

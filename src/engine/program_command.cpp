@@ -1,8 +1,8 @@
 // Making a program command absolute against the setup folder and changing
 // into its working folder around the start.
+#include "base/text_rules.h"
 #include "engine/quoted_path.h"
 #include "engine/run_and_wait.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 

@@ -2,7 +2,7 @@
 // phases advance it step by step; runs without the bar count nothing.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -1,8 +1,8 @@
 #include "engine/registration.h"
 
+#include "core/file_checks.h"
 #include "engine/quoted_path.h"
 #include "engine/run_and_wait.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 namespace {

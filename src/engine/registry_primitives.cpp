@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace zeb {
 namespace {

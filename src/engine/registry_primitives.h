@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/run.h"
 #include "platform/registry.h"
-#include "startup/run.h"
 
 namespace zeb {
 

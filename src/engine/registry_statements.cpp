@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_rules.h"
+#include "core/registry_view.h"
 #include "definition/keyword_replacement.h"
 #include "definition/line_rules.h"
 #include "engine/registry_primitives.h"
 #include "engine/text_file_lines.h"
 #include "log/installation_log.h"
-#include "startup/registry_view.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -6,7 +6,7 @@
 // on; nothing here stops the installation.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

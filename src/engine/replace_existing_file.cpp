@@ -2,14 +2,14 @@
 // folder, taking an existing file out of the way, and a patch's attributes.
 #include <string>
 
-#include "engine/file_attributes.h"
+#include "core/file_attributes.h"
+#include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/install_failure.h"
 #include "engine/overwrite_backup.h"
 #include "engine/system_files.h"
 #include "log/installation_log.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 

@@ -1,6 +1,6 @@
 #include "engine/replace_on_reboot.h"
 
-#include "startup/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace zeb {
 namespace {

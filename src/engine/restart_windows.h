@@ -2,7 +2,7 @@
 // and the finishing actions.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -1,10 +1,10 @@
 // The system restore point around an installation.
 #include <string>
 
+#include "base/text_rules.h"
 #include "engine/installation_driver.h"
 #include "platform/machine.h"
 #include "platform/restore_points.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 

@@ -5,12 +5,12 @@
 // Every step ignores errors; what cannot be undone stays.
 #include "engine/rollback.h"
 
-#include "engine/file_attributes.h"
+#include "base/text_rules.h"
+#include "core/file_attributes.h"
+#include "core/file_checks.h"
+#include "core/run_time_error.h"
 #include "engine/file_copy.h"
 #include "engine/overwrite_backup.h"
-#include "startup/file_checks.h"
-#include "startup/run_time_error.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

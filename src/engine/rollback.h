@@ -1,7 +1,7 @@
 // Undoing what a failed or cancelled installation changed.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "definition/install_section.h"
 #include "engine/file_copy.h"
 #include "engine/installation_driver.h"
 #include "platform/files.h"

@@ -1,8 +1,8 @@
 // A copy-list entry that names one file.
+#include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "log/installation_log.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 

@@ -6,16 +6,16 @@
 // the 32-bit or the 64-bit System folder.
 #include "engine/system_files.h"
 
-#include "engine/file_attributes.h"
+#include "base/path_parts.h"
+#include "base/text_rules.h"
+#include "core/file_attributes.h"
+#include "core/file_checks.h"
+#include "core/run_control.h"
 #include "engine/file_copy.h"
 #include "engine/installation_failure.h"
 #include "engine/registration.h"
 #include "log/installation_log.h"
 #include "requirements/system_checks.h"
-#include "startup/file_checks.h"
-#include "startup/run_control.h"
-#include "text/path_parts.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 
@@ -67,7 +67,6 @@ void SwitchRedirection(Run& run, bool on, std::string_view succeeded, std::strin
 void ReplaceToken(std::string& target, std::string_view token, const std::string& folder) {
   target.replace(FindIgnoringCase(target, token), token.size(), folder);
 }
-
 
 bool Register(Run& run, const SystemFile& file) {
   if (file.is64) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/text_rules.h"
+#include "core/run_control.h"
 #include "engine/installation_type.h"
 #include "engine/uninstall_information.h"
 #include "platform/files.h"
-#include "startup/run_control.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

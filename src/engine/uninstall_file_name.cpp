@@ -1,5 +1,5 @@
+#include "core/file_checks.h"
 #include "engine/uninstall_information.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 

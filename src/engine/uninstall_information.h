@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 
@@ -15,11 +15,6 @@ inline constexpr const char* kArpKeyPath = "SOFTWARE\\MICROSOFT\\WINDOWS\\CURREN
 inline constexpr const char* kUninstallFileErrorNotice =
     "Error Creating the Uninstall Information file!  This program may not be able to be "
     "uninstalled!";
-
-// Fills UninstallFilesList, UninstallRegistryList and UninstallProgramsList
-// (full settings pass). "<RECURSIVE" in <UNINSTALLFILES> raises parser
-// error 250.
-void ParseUninstallSections(Run& run);
 
 // Sets UninstallDefinitionPath: the first of ProgramPath + "\ZEBun.dat",
 // "\ZEBun1.dat" ... "\ZEBun999.dat" that does not exist; the last when all do.

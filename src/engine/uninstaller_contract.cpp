@@ -1,7 +1,7 @@
 #include "engine/uninstaller_contract.h"
 
+#include "base/text_rules.h"
 #include "engine/quoted_path.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 

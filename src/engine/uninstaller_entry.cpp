@@ -1,13 +1,13 @@
 // Copy-list entry 1: the uninstaller, extracted to a temporary copy. An
 // uninstaller already in place is replaced only by a newer version; the
 // temporary copy is always removed. It is not an installed file.
-#include "engine/file_attributes.h"
+#include "core/file_attributes.h"
+#include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/system_files.h"
 #include "log/installation_log.h"
 #include "requirements/system_checks.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 namespace {

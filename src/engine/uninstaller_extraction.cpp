@@ -3,12 +3,12 @@
 // ZEBUninstaller.exe.
 #include <string>
 
+#include "core/file_checks.h"
 #include "engine/installation_driver.h"
 #include "log/installation_log.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/resources.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 

@@ -1,8 +1,8 @@
 // The block a failed installation step leaves in the log.
 #include <string>
 
+#include "base/text_rules.h"
 #include "log/installation_log.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 

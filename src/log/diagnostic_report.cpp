@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/file_checks.h"
+#include "core/run_control.h"
 #include "log/installation_log.h"
 #include "platform/shell.h"
-#include "startup/file_checks.h"
-#include "startup/run_control.h"
 
 namespace zeb {
 namespace {

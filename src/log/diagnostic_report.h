@@ -2,7 +2,7 @@
 // setup program may need, opened in Notepad instead of an installation.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "startup/run.h"
-#include "startup/run_time_error.h"
+#include "core/log_file.h"
+#include "core/run.h"
+#include "core/run_time_error.h"
 
 namespace zeb {
 
@@ -23,15 +24,6 @@ void WriteLogHeader(Run& run, int mode);
 // a blank, the service-pack text, and from Windows 2000 on "(SPn[.m])" or "(RTM)".
 std::string OsVersionLine(const RunState& state);
 
-// Appends text + CR LF to the open log.
-void WriteLogLine(Run& run, std::string_view text);
-
-// The current date and time as the log writes it before " - ".
-std::string LogTimeStamp(Run& run);
-
-// WriteLogLine(LogTimeStamp + text); text starts with " - ".
-void WriteTimedLogLine(Run& run, std::string_view text);
-
 // Appends the critical-error block for the error.
 void WriteCriticalError(Run& run, const RunTimeError& error);
 
@@ -41,15 +33,6 @@ void LogRequirementAbort(Run& run, const std::string& text);
 // Closes the file, marks a log in the program folder read-only and removes
 // the run's temporary files.
 void CloseLog(Run& run);
-
-// Hands every line written so far to the file.
-void FlushLog(Run& run);
-
-// Hands the pending lines to the file and closes it, nothing more: the one
-// way the log's file is closed (CloseLog, DiscardLog, EndSetupRun).
-void CloseLogFile(Run& run);
-
-bool LogIsOpen(const Run& run);
 
 // After a completed installation: CloseLog, then DiscardLog unless
 // KEEPLOGFILE: or "/NOREMOVELOGFILE" asks to keep the log.

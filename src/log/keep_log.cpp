@@ -1,7 +1,7 @@
 // Whether the log outlives a completed installation.
+#include "base/text_rules.h"
+#include "core/run_control.h"
 #include "log/installation_log.h"
-#include "startup/run_control.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 

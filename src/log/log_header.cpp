@@ -4,10 +4,10 @@
 // installation or the diagnostic tail.
 #include <string>
 
+#include "base/text_rules.h"
 #include "log/diagnostic_report.h"
 #include "log/installation_log.h"
 #include "requirements/system_checks.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/run_control.h"
 #include "definition/program_info.h"
 #include "log/installation_log.h"
-#include "startup/run_control.h"
 
 namespace zeb {
 namespace {

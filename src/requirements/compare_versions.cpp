@@ -13,11 +13,11 @@
 #include <array>
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/log_file.h"
 #include "definition/line_rules.h"
-#include "log/installation_log.h"
 #include "requirements/locale_number.h"
 #include "requirements/system_checks.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

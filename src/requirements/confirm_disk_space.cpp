@@ -1,8 +1,8 @@
 // The disk-space requirement when the user confirms the destination folder.
 #include <string>
 
+#include "core/run_control.h"
 #include "requirements/system_checks.h"
-#include "startup/run_control.h"
 #include "text/catalogue.h"
 
 namespace zeb {

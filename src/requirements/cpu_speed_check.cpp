@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/registry_view.h"
 #include "requirements/locale_number.h"
 #include "requirements/system_checks.h"
-#include "startup/registry_view.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

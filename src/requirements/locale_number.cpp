@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/text_rules.h"
 #include "requirements/system_checks.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

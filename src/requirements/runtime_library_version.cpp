@@ -3,8 +3,8 @@
 // setup program.
 #include <string>
 
+#include "core/file_checks.h"
 #include "requirements/system_checks.h"
-#include "startup/file_checks.h"
 
 namespace zeb {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/registry_view.h"
+#include "core/run_control.h"
 #include "definition/os_list.h"
 #include "platform/user_interface.h"
 #include "requirements/system_checks.h"
-#include "startup/registry_view.h"
-#include "startup/run_control.h"
 #include "text/catalogue.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

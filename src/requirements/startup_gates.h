@@ -18,7 +18,7 @@
 // that the diagnostic report can be written.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -4,21 +4,22 @@
 // the second stage at once.
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/install_mutex.h"
+#include "core/registry_view.h"
+#include "core/run_control.h"
+#include "core/run_time_error.h"
+#include "core/version_strings.h"
 #include "definition/definition_reader.h"
 #include "definition/parse_settings.h"
 #include "definition/system_folders.h"
-#include "startup/file_checks.h"
-#include "startup/install_mutex.h"
-#include "startup/registry_view.h"
-#include "startup/run_control.h"
-#include "startup/run_time_error.h"
 #include "startup/start_up.h"
-#include "startup/version_strings.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "text/language_font.h"
-#include "text/text_rules.h"
 #include "ui/fade_welcome.h"
+#include "ui/setup_windows.h"
 
 namespace zeb {
 namespace {
@@ -78,7 +79,7 @@ void ShowSplashTexts(Run& run, FadeWelcome& splash) {
 }  // namespace
 
 void RunFirstStage(Run& run) {
-  FadeWelcome& splash = *run.splash;
+  FadeWelcome& splash = *WindowsOf(run).splash;
   RunState& state = run.state;
   splash.tmrFade.enabled = false;
   ReadWindowsVersion(run);

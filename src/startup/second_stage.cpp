@@ -3,13 +3,14 @@
 // a silent installation or the diagnostic report.
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/run_control.h"
+#include "core/run_time_error.h"
 #include "log/diagnostic_report.h"
-#include "startup/run_control.h"
-#include "startup/run_time_error.h"
 #include "startup/start_up.h"
 #include "text/catalogue.h"
-#include "text/text_rules.h"
 #include "ui/install.h"
+#include "ui/setup_windows.h"
 #include "upgrade/previous_version.h"
 
 namespace zeb {
@@ -58,7 +59,7 @@ void RunSecondStage(Run& run) {
     // of the program.
     if (text::EqualsIgnoringCase(state.InterfaceType, "CLASSIC")) {
       run.AFormLoaded = true;
-      run.classic->Show();
+      WindowsOf(run).classic->Show();
     }
     return;
   }
@@ -87,9 +88,9 @@ void RunSilently(Run& run, int mode) {
   // Seam: mode 1 loads the patch window, lets messages run and presses its
   // Next once the patch window is part of the program; until then a silent
   // patch installs nothing.
-  if ((mode == 2 || mode == 3) && run.classic) {
-    run.classic->FirstActivation();
-    run.classic->InstallNow();
+  if ((mode == 2 || mode == 3) && WindowsOf(run).classic) {
+    WindowsOf(run).classic->FirstActivation();
+    WindowsOf(run).classic->InstallNow();
   }
   EndSetupRun(run);
 }

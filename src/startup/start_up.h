@@ -2,7 +2,7 @@
 // the user sees, or a silent installation.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

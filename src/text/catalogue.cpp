@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "startup/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace zeb {
 

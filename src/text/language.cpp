@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

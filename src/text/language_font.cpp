@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "text/language.h"
-#include "ui/fade_welcome.h"
 
 namespace zeb {
 namespace {
@@ -31,7 +30,7 @@ bool ApplyFontTo(Run& run, Target& target, std::string_view caption, double size
     return true;
   }
   // Only the welcome text falls back; a splash not designed yet has none.
-  if (run.splash != nullptr && !caption.empty() && caption == run.splash->lblWelcome.caption()) {
+  if (run.windows && !caption.empty() && caption == run.windows->WelcomeCaption()) {
     target.fontCharset = toolkit::charset::Default;
     run.state.LanguageBase = kEnglishBase;
   }

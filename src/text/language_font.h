@@ -9,9 +9,9 @@
 // the run falls back to English.
 #pragma once
 
-#include "startup/run.h"
-#include "ui/toolkit/control.h"
-#include "ui/toolkit/form.h"
+#include "core/run.h"
+#include "forms/control.h"
+#include "forms/form.h"
 
 namespace zeb {
 

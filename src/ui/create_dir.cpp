@@ -1,6 +1,6 @@
 #include "ui/create_dir.h"
 
-#include "startup/run.h"
+#include "core/run.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
 

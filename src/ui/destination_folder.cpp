@@ -1,12 +1,14 @@
 #include "ui/destination_folder.h"
 
+#include "ui/setup_windows.h"
+
 #include <vector>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/run_time_error.h"
 #include "engine/install_failure.h"
 #include "platform/files.h"
-#include "startup/file_checks.h"
-#include "startup/run_time_error.h"
-#include "text/text_rules.h"
 #include "ui/create_dir.h"
 #include "ui/install.h"
 
@@ -47,7 +49,7 @@ std::vector<std::string> MissingLevels(Run& run, const std::string& folder) {
 bool AskToCreate(Run& run) {
   if (run.state.SilentLevel != 0) return true;
   CreateDir question(run);
-  question.Show(toolkit::ShowMode::Modal, run.classic.get());
+  question.Show(toolkit::ShowMode::Modal, WindowsOf(run).classic.get());
   const bool create = question.Create;
   question.Unload();
   return create;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/text_rules.h"
+#include "core/run.h"
+#include "core/run_control.h"
 #include "platform/files.h"
 #include "platform/locale.h"
-#include "startup/run.h"
-#include "startup/run_control.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text_rules.h"
+#include "core/run.h"
 #include "platform/files.h"
-#include "startup/run.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/controls.h"
+#include "forms/controls.h"
 
 namespace zeb {
 

@@ -1,6 +1,8 @@
 #include "ui/fade_welcome.h"
 
-#include "startup/start_up.h"
+#include <utility>
+
+#include "core/run.h"
 
 namespace zeb {
 namespace {
@@ -18,7 +20,8 @@ void DesignLabel(toolkit::Label& label, int top, int width) {
 
 }  // namespace
 
-FadeWelcome::FadeWelcome(Run& run) : Form(run.forms, "FadeWelcome"), run_(run) {}
+FadeWelcome::FadeWelcome(Run& run, SplashStages stages)
+    : Form(run.forms, "FadeWelcome"), run_(run), stages_(std::move(stages)) {}
 
 void FadeWelcome::Design() {
   caption = "";
@@ -45,14 +48,16 @@ void FadeWelcome::Design() {
   tmrSecondStage.enabled = false;
 }
 
-void FadeWelcome::OnLoad() { RunFirstStage(run_); }
+void FadeWelcome::OnLoad() {
+  if (stages_.first) stages_.first(run_);
+}
 
 void FadeWelcome::OnTimer(toolkit::Timer& sender) {
   if (&sender == &tmrFade) {
     FadeStep();
   } else if (&sender == &tmrSecondStage) {
     tmrSecondStage.enabled = false;
-    RunSecondStageGuarded(run_);
+    if (stages_.second) stages_.second(run_);
   }
 }
 

@@ -3,16 +3,24 @@
 // step, and its second timer runs the second stage.
 #pragma once
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include <functional>
+
+#include "forms/controls.h"
+#include "forms/form.h"
 
 namespace zeb {
 
 class Run;
 
+// What the splash window starts: the start-up's two stages.
+struct SplashStages {
+  std::function<void(Run&)> first;   // run by the load
+  std::function<void(Run&)> second;  // run by the second timer
+};
+
 class FadeWelcome : public toolkit::Form {
  public:
-  explicit FadeWelcome(Run& run);
+  explicit FadeWelcome(Run& run, SplashStages stages = {});
 
   toolkit::Shape shpBorder{*this, "shpBorder"};
   toolkit::Label lblWelcome{*this, "lblWelcome"};          // the upper label
@@ -29,6 +37,7 @@ class FadeWelcome : public toolkit::Form {
   void FadeStep();
 
   Run& run_;
+  SplashStages stages_;
   int red_ = 0;
   int green_ = 0;
   int blue_ = 0;

@@ -4,15 +4,15 @@
 #include <cctype>
 #include <vector>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/run.h"
+#include "core/run_control.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "startup/file_checks.h"
-#include "startup/run.h"
-#include "startup/run_control.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "text/language_font.h"
-#include "text/text_rules.h"
 #include "ui/drive_folder_lists.h"
 
 namespace zeb {

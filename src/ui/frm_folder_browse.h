@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 namespace zeb {
 

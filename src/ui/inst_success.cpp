@@ -1,7 +1,7 @@
 #include "ui/inst_success.h"
 
+#include "core/run.h"
 #include "engine/finish_sequence.h"
-#include "startup/run.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "text/language_font.h"

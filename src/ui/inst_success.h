@@ -3,8 +3,8 @@
 // the user presses OK.
 #pragma once
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 namespace zeb {
 

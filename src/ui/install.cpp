@@ -1,9 +1,11 @@
 #include "ui/install.h"
 
+#include "ui/setup_windows.h"
+
+#include "core/run.h"
+#include "core/run_control.h"
+#include "core/run_time_error.h"
 #include "platform/user_interface.h"
-#include "startup/run.h"
-#include "startup/run_control.h"
-#include "startup/run_time_error.h"
 #include "ui/fade_welcome.h"
 #include "ui/setup_window_keys.h"
 
@@ -72,8 +74,8 @@ void Install::OnLoad() {
 }
 
 void Install::FirstActivation() {
-  if (run_.splash) {
-    run_.splash->Unload();
+  if (WindowsOf(run_).splash) {
+    WindowsOf(run_).splash->Unload();
   }
   IType = run_.state.InstallType;
   SetCaptionsandOptions();
@@ -130,9 +132,9 @@ void Install::OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) {
 void Install::OnUnload(bool& /*cancel*/) { DiscardLog(run_); }
 
 void LoadInstallWindow(Run& run) {
-  if (run.classic && run.classic->loaded()) run.classic->Unload();
-  run.classic = std::make_unique<Install>(run);
-  run.classic->Load();
+  if (WindowsOf(run).classic && WindowsOf(run).classic->loaded()) WindowsOf(run).classic->Unload();
+  WindowsOf(run).classic = std::make_unique<Install>(run);
+  WindowsOf(run).classic->Load();
 }
 
 }  // namespace zeb

@@ -3,11 +3,11 @@
 // controls of an upgrade.
 #include <string>
 
-#include "startup/run.h"
+#include "base/text_rules.h"
+#include "core/run.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "text/language_font.h"
-#include "text/text_rules.h"
 #include "ui/install.h"
 
 namespace zeb {

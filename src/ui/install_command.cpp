@@ -2,6 +2,10 @@
 // "installing" window, the installation driver and the end of the run.
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/run.h"
+#include "core/run_control.h"
 #include "engine/install_failure.h"
 #include "engine/installation_driver.h"
 #include "engine/installation_failure.h"
@@ -11,17 +15,14 @@
 #include "platform/files.h"
 #include "platform/user_interface.h"
 #include "requirements/system_checks.h"
-#include "startup/file_checks.h"
-#include "startup/run.h"
-#include "startup/run_control.h"
 #include "text/catalogue.h"
 #include "text/language.h"
-#include "text/text_rules.h"
 #include "ui/destination_folder.h"
 #include "ui/disclaimer.h"
 #include "ui/inst_success.h"
 #include "ui/install.h"
 #include "ui/install_msg.h"
+#include "ui/setup_windows.h"
 #include "upgrade/already_installed.h"
 
 namespace zeb {
@@ -77,7 +78,7 @@ void ShowDisclaimer(Run& run) {
     run.install.DFullFileToOpen = path;
   }
   Disclaimer dialog(run);
-  dialog.Show(toolkit::ShowMode::Modal, run.classic.get());
+  dialog.Show(toolkit::ShowMode::Modal, WindowsOf(run).classic.get());
   dialog.Unload();
 }
 
@@ -110,7 +111,7 @@ bool RefusesEarlierVersionFolder(Run& run) {
 
 void ShowSuccess(Run& run) {
   InstSuccess dialog(run);
-  dialog.Show(toolkit::ShowMode::Modal, run.classic.get());
+  dialog.Show(toolkit::ShowMode::Modal, WindowsOf(run).classic.get());
   dialog.Unload();
 }
 
@@ -150,8 +151,8 @@ void Install::RunTheInstallation() {
   if (state.SilentLevel == 2) {
     window.NoAnimation = true;
   } else {
-    run_.installing = std::make_unique<InstallMSG>(run_);
-    run_.installing->Show();
+    WindowsOf(run_).installing = std::make_unique<InstallMSG>(run_);
+    WindowsOf(run_).installing->Show();
   }
   // 8. Seam: with SHOWLINKCHANGEOPTION: an unticked scope box switches the
   // links' scope here.
@@ -180,7 +181,7 @@ void Install::RunTheInstallation() {
     EndSetupRun(run_);
   }
   // 11
-  if (run_.installing) {
+  if (WindowsOf(run_).installing) {
     const std::uint64_t took = run_.machine.clock().TickCount() - started;
     if (took < kShortInstallation) {
       run_.machine.ui().WaitPumpingMessages(

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "startup/run.h"
-#include "startup/run_control.h"
+#include "core/run.h"
+#include "core/run_control.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "ui/drive_folder_lists.h"

@@ -6,6 +6,12 @@
 #include <cctype>
 #include <string>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/registry_view.h"
+#include "core/run.h"
+#include "core/run_control.h"
+#include "core/version_strings.h"
 #include "definition/folder_keywords.h"
 #include "definition/folder_writable.h"
 #include "definition/parse_settings.h"
@@ -14,14 +20,8 @@
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "requirements/startup_gates.h"
-#include "startup/file_checks.h"
-#include "startup/registry_view.h"
-#include "startup/run.h"
-#include "startup/run_control.h"
-#include "startup/version_strings.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
-#include "text/text_rules.h"
 #include "ui/destination_folder.h"
 #include "ui/drive_folder_lists.h"
 #include "ui/install.h"

@@ -1,6 +1,8 @@
 #include "ui/install_msg.h"
 
-#include "startup/run.h"
+#include "ui/setup_windows.h"
+
+#include "core/run.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
 
@@ -50,9 +52,9 @@ void InstallMSG::OnLoad() {
 }
 
 void UnloadInstallMSG(Run& run) {
-  if (!run.installing) return;
-  run.installing->Unload();
-  run.installing.reset();
+  if (!WindowsOf(run).installing) return;
+  WindowsOf(run).installing->Unload();
+  WindowsOf(run).installing.reset();
 }
 
 }  // namespace zeb

@@ -2,8 +2,8 @@
 // Install actions while the installation runs, and closed by them.
 #pragma once
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 namespace zeb {
 

@@ -1,10 +1,10 @@
 #include "ui/install_question.h"
 
-#include "startup/run.h"
+#include "base/text_rules.h"
+#include "core/run.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "text/language_font.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

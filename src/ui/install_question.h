@@ -2,8 +2,8 @@
 // are closed: may this setup program close them?
 #pragma once
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 namespace zeb {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

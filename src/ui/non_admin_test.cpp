@@ -1,10 +1,10 @@
 #include "ui/non_admin_test.h"
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
 #include "definition/folder_writable.h"
 #include "definition/system_folders.h"
 #include "platform/files.h"
-#include "startup/file_checks.h"
-#include "text/text_rules.h"
 #include "upgrade/previous_version.h"
 
 namespace zeb {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

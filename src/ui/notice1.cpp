@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/text_rules.h"
+#include "core/run.h"
 #include "engine/restart_windows.h"
-#include "startup/run.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

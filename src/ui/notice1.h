@@ -4,8 +4,8 @@
 // offers to put the restart off.
 #pragma once
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 namespace zeb {
 

@@ -1,9 +1,9 @@
 #include "ui/setup_window_keys.h"
 
+#include "core/run.h"
+#include "forms/events.h"
 #include "log/installation_log.h"
 #include "platform/user_interface.h"
-#include "startup/run.h"
-#include "ui/toolkit/events.h"
 
 namespace zeb {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "base/text_rules.h"
 #include "engine/registration.h"
 #include "engine/text_file_lines.h"
-#include "text/text_rules.h"
 #include "uninstaller/undo_files.h"
 
 namespace zeb::uninstaller {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/file_attributes.h"
+#include "base/path_parts.h"
+#include "base/text_rules.h"
+#include "core/file_attributes.h"
+#include "core/file_checks.h"
+#include "core/run_time_error.h"
 #include "engine/file_copy.h"
 #include "engine/replace_on_reboot.h"
-#include "startup/file_checks.h"
-#include "startup/run_time_error.h"
-#include "text/path_parts.h"
-#include "text/text_rules.h"
 
 namespace zeb::uninstaller {
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/path_parts.h"
+#include "base/text_rules.h"
+#include "core/registry_view.h"
 #include "definition/parse_settings.h"
-#include "engine/registry_grammar.h"
+#include "definition/registry_grammar.h"
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
-#include "startup/registry_view.h"
-#include "text/path_parts.h"
-#include "text/text_rules.h"
 
 namespace zeb::uninstaller {
 namespace {

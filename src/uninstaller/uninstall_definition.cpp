@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/text_rules.h"
 #include "engine/text_file_lines.h"
-#include "text/text_rules.h"
 
 namespace zeb::uninstaller {
 namespace {

@@ -9,17 +9,17 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/path_parts.h"
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/registry_view.h"
+#include "core/run.h"
+#include "core/run_time_error.h"
 #include "definition/program_info.h"
 #include "engine/replace_on_reboot.h"
 #include "engine/run_and_wait.h"
 #include "platform/shell.h"
 #include "platform/user_interface.h"
-#include "startup/file_checks.h"
-#include "startup/registry_view.h"
-#include "startup/run.h"
-#include "startup/run_time_error.h"
-#include "text/path_parts.h"
-#include "text/text_rules.h"
 #include "uninstaller/restart_registration.h"
 #include "uninstaller/undo_files.h"
 #include "uninstaller/undo_registry.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace zeb::uninstaller {
 namespace {

@@ -1,10 +1,10 @@
 #include "upgrade/already_installed.h"
 
+#include "base/text_rules.h"
+#include "core/registry_view.h"
+#include "core/run_control.h"
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
-#include "startup/registry_view.h"
-#include "startup/run_control.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 

@@ -2,7 +2,7 @@
 // the same name and version ends the run, unless "/CLEAR" removes it first.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <variant>
 
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/registry_view.h"
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
 #include "engine/uninstaller_contract.h"
-#include "startup/file_checks.h"
-#include "startup/registry_view.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

@@ -1,7 +1,7 @@
 // Finding the earlier installation an upgrade or a patch applies to.
 #pragma once
 
-#include "startup/run.h"
+#include "core/run.h"
 
 namespace zeb {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/run.h"
 #include "definition/definition_reader.h"
 #include "definition/folder_keywords.h"
 #include "definition/parse_settings.h"
 #include "definition/system_folders.h"
-#include "startup/run.h"
 
 namespace zeb::wine_tools {
 

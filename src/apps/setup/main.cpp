@@ -1,10 +1,10 @@
 // Setup.exe: the setup program on the real computer.
 #include <windows.h>
 
+#include "core/run.h"
+#include "forms/win32/win32_backend.h"
 #include "platform/win32/machine.h"
-#include "startup/run.h"
 #include "startup/start_up.h"
-#include "ui/toolkit/win32/win32_backend.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   zeb::win32::RealMachine machine;

@@ -4,11 +4,11 @@
 // First, so that the Windows macros are gone before the interfaces are read.
 #include "platform/win32/windows_api.h"
 
-#include "apps/uninstall/cleaner.h"
 #include "apps/uninstall/clean_up_command.h"
+#include "apps/uninstall/cleaner.h"
 #include "apps/uninstall/self_removal.h"
+#include "forms/win32/win32_backend.h"
 #include "platform/win32/machine.h"
-#include "ui/toolkit/win32/win32_backend.h"
 #include "uninstaller/uninstaller.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/run.h"
+#include "forms/headless/headless_backend.h"
 #include "platform/sim/computer.h"
 #include "resources/sim_string_table.h"
-#include "startup/run.h"
 #include "startup/start_up.h"
-#include "ui/toolkit/headless/headless_backend.h"
 #include "uninstaller/sim/sim_uninstaller.h"
 
 namespace zeb::sim {

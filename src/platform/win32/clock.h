@@ -1,8 +1,8 @@
 // The real clock.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/clock.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

@@ -2,8 +2,8 @@
 // file-system redirection of the 32-bit program before it reaches Windows.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/files.h"
+#include "platform/win32/windows_api.h"
 #include "platform/win32/wow64.h"
 
 namespace zeb::win32 {

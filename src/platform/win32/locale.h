@@ -1,8 +1,8 @@
 // The user's language and formats, and the ANSI code page.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/locale.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

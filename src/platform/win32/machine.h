@@ -3,7 +3,6 @@
 #pragma once
 
 // First, so that the Windows macros are gone before the interfaces are read.
-#include "platform/win32/windows_api.h"
 #include "platform/machine.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/files.h"
@@ -18,6 +17,7 @@
 #include "platform/win32/shell.h"
 #include "platform/win32/system_info.h"
 #include "platform/win32/user_interface.h"
+#include "platform/win32/windows_api.h"
 #include "platform/win32/wow64.h"
 
 namespace zeb::win32 {

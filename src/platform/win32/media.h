@@ -2,9 +2,9 @@
 // while the program runs, so that a device it opened stays open).
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/media.h"
 #include "platform/win32/runtime_library.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

@@ -1,8 +1,8 @@
 // Named mutexes shared with other processes.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/mutexes.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

@@ -2,9 +2,9 @@
 // when first asked.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/network.h"
 #include "platform/win32/runtime_library.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

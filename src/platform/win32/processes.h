@@ -3,9 +3,9 @@
 // privileges, restarting Windows and self-registration of libraries.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/processes.h"
 #include "platform/win32/runtime_library.h"
+#include "platform/win32/windows_api.h"
 #include "platform/win32/wow64.h"
 
 namespace zeb::win32 {

@@ -2,8 +2,8 @@
 // opens the 32-bit view, as it does for the 32-bit program.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/registry.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

@@ -1,8 +1,8 @@
 // The running program: its path, its argument text and its resources.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/resources.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

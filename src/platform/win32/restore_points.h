@@ -1,9 +1,9 @@
 // System Restore through srclient.dll (Windows ME, XP and later).
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/restore_points.h"
 #include "platform/win32/runtime_library.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

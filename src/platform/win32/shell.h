@@ -3,9 +3,9 @@
 // files through the shell link object.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/shell.h"
 #include "platform/win32/com.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

@@ -1,8 +1,8 @@
 // What the real computer is, as the 32-bit program sees it.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/system_info.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

@@ -1,8 +1,8 @@
 // The system message box and a turn of the message loop.
 #pragma once
 
-#include "platform/win32/windows_api.h"
 #include "platform/user_interface.h"
+#include "platform/win32/windows_api.h"
 
 namespace zeb::win32 {
 

@@ -1,8 +1,8 @@
 #include "uninstaller/sim/sim_uninstaller.h"
 
+#include "forms/headless/headless_backend.h"
 #include "platform/resources.h"
 #include "platform/sim/computer.h"
-#include "ui/toolkit/headless/headless_backend.h"
 #include "uninstaller/uninstaller.h"
 
 namespace zeb::uninstaller {

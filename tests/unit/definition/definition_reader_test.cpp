@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../startup/setup_fixture.h"
 #include "definition/parse_settings.h"
+#include "definition/sections.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb {
 namespace {

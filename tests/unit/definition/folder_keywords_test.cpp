@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../startup/setup_fixture.h"
 #include "definition/folder_writable.h"
 #include "definition/keyword_replacement.h"
 #include "definition/program_files.h"
 #include "definition/program_folder.h"
 #include "definition/system_folders.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../startup/setup_fixture.h"
 #include "definition/system_folders.h"
 #include "startup/start_up.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb {
 namespace {

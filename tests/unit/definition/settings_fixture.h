@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "../startup/setup_fixture.h"
 #include "definition/definition_reader.h"
 #include "definition/parse_settings.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb::testing {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "copy_fixture.h"
+#include "definition/install_section.h"
 #include "engine/progress_steps.h"
 #include "platform/sim/computer.h"
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../log/log_fixture.h"
+#include "definition/install_section.h"
 #include "definition/program_folder.h"
 #include "engine/file_copy.h"
+#include "../log/log_fixture.h"
 
 namespace zeb::testing {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "../log/log_fixture.h"
 #include "log/installation_log.h"
+#include "../log/log_fixture.h"
 
 namespace zeb::testing {
 

@@ -8,12 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/text_rules.h"
 #include "engine/file_copy.h"
 #include "engine/uninstall_information.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "registry_fixture.h"
-#include "text/text_rules.h"
 
 namespace zeb::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../startup/setup_fixture.h"
 #include "engine/run_and_wait.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../definition/settings_fixture.h"
+#include "core/registry_view.h"
 #include "definition/program_folder.h"
 #include "log/installation_log.h"
-#include "startup/registry_view.h"
+#include "../definition/settings_fixture.h"
 
 namespace zeb::testing {
 

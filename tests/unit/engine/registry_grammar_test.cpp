@@ -1,11 +1,11 @@
 // The grammar of <REGISTRY> lines and the statement tables the full pass
 // fills from them.
-#include "engine/registry_grammar.h"
+#include "definition/registry_grammar.h"
 
 #include <gtest/gtest.h>
 
+#include "base/text_rules.h"
 #include "../definition/settings_fixture.h"
-#include "text/text_rules.h"
 
 namespace zeb::testing {
 namespace {

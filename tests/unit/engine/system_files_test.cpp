@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_rules.h"
+#include "definition/install_section.h"
 #include "engine/file_copy.h"
 #include "engine/installation_failure.h"
 #include "engine_fixture.h"
-#include "text/text_rules.h"
 
 namespace zeb::testing {
 namespace {

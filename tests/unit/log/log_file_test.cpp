@@ -2,9 +2,9 @@
 // or removed.
 #include <gtest/gtest.h>
 
+#include "base/text_rules.h"
+#include "core/run_control.h"
 #include "log_fixture.h"
-#include "startup/run_control.h"
-#include "text/text_rules.h"
 
 namespace zeb {
 namespace {

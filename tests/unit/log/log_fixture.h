@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "../startup/setup_fixture.h"
 #include "log/installation_log.h"
 #include "startup/start_up.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb::testing {
 

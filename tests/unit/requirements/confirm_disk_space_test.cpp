@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "../startup/setup_fixture.h"
 #include "requirements/system_checks.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb {
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "../startup/setup_fixture.h"
 #include "requirements/system_checks.h"
 #include "startup/start_up.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb {
 namespace {

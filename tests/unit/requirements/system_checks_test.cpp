@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "../startup/setup_fixture.h"
 #include "platform/version_info.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb {
 namespace {

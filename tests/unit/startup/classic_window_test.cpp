@@ -12,6 +12,7 @@
 #include "setup_fixture.h"
 #include "startup/start_up.h"
 #include "ui/install.h"
+#include "ui/setup_windows.h"
 
 namespace zeb {
 namespace {
@@ -118,7 +119,7 @@ TEST(ClassicWindow, InstallsWhereTheUserSays) {
 TEST(ClassicWindow, ShowsTheProgramAndTheDefaultFolder) {
   ClassicRun setup;
   setup.Start(ClassicPackage({"INITIALFOLDER:Test Tools"}), {"Install: press Command2"});
-  const Install& window = *setup.run.classic;
+  const Install& window = *WindowsOf(setup.run).classic;
   EXPECT_EQ(window.caption(), "Test App 1.0 Setup Program");
   EXPECT_EQ(window.lblProgramTitle.caption(), "Test App Setup");
   EXPECT_EQ(window.Text1.text(), "C:\\Program Files\\Test Tools");
@@ -182,7 +183,7 @@ TEST(ClassicWindow, LaysOutTheLinkBoxesThatAreShown) {
     for (const std::string& line : c.gui) definition += line + "\r\n";
     definition += "</GUI>\r\n<INSTALL>\r\napp.exe<TO><PROGRAMFOLDER>\\app.exe\r\n</INSTALL>\r\n";
     setup.Start(definition, {"Install: press Command2"});
-    const Install& window = *setup.run.classic;
+    const Install& window = *WindowsOf(setup.run).classic;
     EXPECT_EQ(window.numtotalcheckboxes, c.shown) << c.name;
     // The shown boxes sit side by side from the left, 100 apart.
     int left = 120;
@@ -207,7 +208,7 @@ TEST(ClassicWindow, ChangingTheFolderOffersRestoreDefaults) {
               {R"(Install: type Text1 "D:\\Elsewhere")", "Install: press cmdRestoreDefaults",
                "Install: untick chkDesktop", "Install: press Command2"});
   EXPECT_TRUE(Contains(setup.Transcript(), "Think twice.")) << setup.Transcript();
-  const Install& window = *setup.run.classic;
+  const Install& window = *WindowsOf(setup.run).classic;
   EXPECT_EQ(window.Text1.text(), kDefaultFolder);
   // Unticking a link box offers Restore Defaults again.
   EXPECT_TRUE(window.cmdRestoreDefaults.visible());
@@ -220,8 +221,8 @@ TEST(ClassicWindow, OtherLanguagesCloseUpOnce) {
   ClassicRun german;
   german.Start(MinimalDefinition({}, {"GUITYPE:CLASSIC", "USELANGUAGE:GERMAN"}),
                {"Install: untick chkDesktop; press cmdRestoreDefaults", "Install: press Command2"});
-  const Install& en = *english.run.classic;
-  const Install& de = *german.run.classic;
+  const Install& en = *WindowsOf(english.run).classic;
+  const Install& de = *WindowsOf(german.run).classic;
   // The captions were set three times (load, activation, Restore Defaults):
   // the moves happened once.
   EXPECT_EQ(de.Command1.top(), en.Command1.top() - 360);
@@ -237,8 +238,8 @@ TEST(ClassicWindow, ADriveWithoutItsDiscEmptiesTheFolder) {
   setup.Start(ClassicPackage(), {"Install: select Drive1 d", "Install: press Command2"});
   EXPECT_TRUE(Contains(setup.Transcript(), "There is no disk in the drive / device unavailable."))
       << setup.Transcript();
-  EXPECT_FALSE(setup.run.classic->Dir1.visible());
-  EXPECT_EQ(setup.run.classic->Text1.text(), "");
+  EXPECT_FALSE(WindowsOf(setup.run).classic->Dir1.visible());
+  EXPECT_EQ(WindowsOf(setup.run).classic->Text1.text(), "");
 }
 
 TEST(ClassicWindow, FilesAlreadyInTheFolderSendTheUserBack) {
@@ -325,7 +326,7 @@ TEST(ClassicWindow, AnUpgradeCanFixTheFolderToTheEarlierOne) {
   setup.InstallOldVersion();
   setup.Start(ClassicPackage({"TYPE:APPWITHUPGRADE", "UPGRADETHIS:Old App", "UPGRADEFOLDERMODE:3"}),
               {"Install: press Command1"});
-  const Install& window = *setup.run.classic;
+  const Install& window = *WindowsOf(setup.run).classic;
   EXPECT_EQ(window.lblInstructions.caption(),
             "This wizard found Old App on your computer in the following folder. It will be "
             "upgraded.");
@@ -349,7 +350,7 @@ TEST(ClassicWindow, TheInstallButtonRunsOneInstallation) {
   setup.Start(ClassicPackage(), {"Install: press Command2"});
   // While an installation runs, a second press does nothing.
   setup.run.install.DoingTheInstall = true;
-  setup.run.classic->Command1.Click();
+  WindowsOf(setup.run).classic->Command1.Click();
   EXPECT_FALSE(setup.Installed(kDefaultFolder));
 }
 

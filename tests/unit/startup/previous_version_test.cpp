@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/registry_view.h"
 #include "setup_fixture.h"
-#include "startup/registry_view.h"
 
 namespace zeb {
 namespace {

@@ -8,10 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "core/run.h"
+#include "forms/headless/headless_backend.h"
 #include "platform/sim/computer.h"
 #include "resources/sim_string_table.h"
-#include "startup/run.h"
-#include "ui/toolkit/headless/headless_backend.h"
+#include "ui/setup_windows.h"
 
 namespace zeb::testing {
 
@@ -41,6 +42,7 @@ class SetupFixture {
     (void)computer.files().SetCurrentFolder(SetupFolder());
     // As after the language choice of start-up, for tests of single steps.
     run.state.LanguageBase = 100;
+    WindowsOf(run);
   }
 
   std::string SetupFolder() const {

@@ -1,13 +1,14 @@
 // The start-up sequence as a user and a calling program see it: the windows
 // shown, the files left and the exit code.
 #include "startup/start_up.h"
+#include "ui/setup_windows.h"
 
 #include <gtest/gtest.h>
 
+#include "base/text_rules.h"
+#include "core/run_control.h"
 #include "definition/parse_settings.h"
 #include "setup_fixture.h"
-#include "startup/run_control.h"
-#include "text/text_rules.h"
 #include "ui/fade_welcome.h"
 
 namespace zeb {
@@ -74,7 +75,7 @@ TEST(StartSetup, TheSplashFadesThenTheSecondStageRuns) {
   EXPECT_TRUE(Contains(transcript, "Test App 1.0")) << transcript;
   // About 1.1 s of colour steps, then 1.5 s before the second stage.
   EXPECT_GE(setup.forms.Now(), 2600);
-  EXPECT_EQ(setup.run.splash->backColor(), toolkit::Color::Rgb(96, 158, 237));
+  EXPECT_EQ(WindowsOf(setup.run).splash->backColor(), toolkit::Color::Rgb(96, 158, 237));
 }
 
 TEST(StartSetup, WithoutTheSplashNothingWaits) {
@@ -98,7 +99,7 @@ TEST(StartSetup, LongProgramNamesShrinkTheSplashFont) {
                           "\r\n</PROGRAMINFO>\r\n<GUI>\r\nSHOWWELCOME:1\r\n</GUI>\r\n"
                           "<INSTALL>\r\na<TO>b\r\n</INSTALL>\r\n");
     setup.Ends([&] { StartSetup(setup.run); });
-    EXPECT_EQ(setup.run.splash->lblProgramName.fontSize(), c.size) << c.name;
+    EXPECT_EQ(WindowsOf(setup.run).splash->lblProgramName.fontSize(), c.size) << c.name;
   }
 }
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "core/run_time_error.h"
 #include "resources/string_table.h"
 #include "run_on_computer.h"
-#include "startup/run_time_error.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 

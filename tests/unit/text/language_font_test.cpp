@@ -9,15 +9,16 @@
 #include <string>
 #include <utility>
 
-#include "../startup/setup_fixture.h"
+#include "core/run_control.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 #include "run_on_computer.h"
-#include "startup/run_control.h"
 #include "startup/start_up.h"
 #include "text/language_font.h"
 #include "ui/fade_welcome.h"
 #include "ui/notice1.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "ui/setup_windows.h"
+#include "../startup/setup_fixture.h"
 
 namespace zeb {
 namespace {
@@ -89,8 +90,8 @@ TEST(ApplyLanguageFont, AppliesToAFormAsToAControl) {
 TEST(ApplyLanguageFont, WithoutAFontForTheScriptTheControlKeepsItsFont) {
   testing::RunOnComputer fixture;
   fixture.forms.SetFontCharsets({charset::Ansi, charset::ShiftJis});
-  fixture.run.splash = std::make_unique<FadeWelcome>(fixture.run);
-  fixture.run.splash->lblWelcome.caption = "Welcome to";
+  WindowsOf(fixture.run).splash = std::make_unique<FadeWelcome>(fixture.run);
+  WindowsOf(fixture.run).splash->lblWelcome.caption = "Welcome to";
   Sample form(fixture.forms);
   form.lblText.SetFont(kDesigned);
   form.lblText.caption = "Something else";
@@ -109,8 +110,8 @@ TEST(ApplyLanguageFont, TheWelcomeTextWithoutAFontFallsBackToEnglish) {
   for (int base : {800, 900, 1000, 1100, 1200}) {
     testing::RunOnComputer fixture;
     fixture.forms.SetFontCharsets({charset::Ansi});
-    fixture.run.splash = std::make_unique<FadeWelcome>(fixture.run);
-    FadeWelcome& splash = *fixture.run.splash;
+    WindowsOf(fixture.run).splash = std::make_unique<FadeWelcome>(fixture.run);
+    FadeWelcome& splash = *WindowsOf(fixture.run).splash;
     splash.lblWelcome.caption = "Welcome to";
     splash.lblWelcome.SetFont(kDesigned);
     fixture.run.state.LanguageBase = static_cast<std::int16_t>(base);
@@ -141,7 +142,7 @@ struct SplashRun {
     profile.systemLanguage = systemLanguage;
     return profile;
   }
-  FadeWelcome& splash() { return *setup.run.splash; }
+  FadeWelcome& splash() { return *WindowsOf(setup.run).splash; }
 
   testing::SetupFixture setup;
   std::optional<std::uint32_t> exitCode;

@@ -4,10 +4,11 @@
 
 #include <utility>
 
+#include "core/run.h"
+#include "forms/headless/headless_backend.h"
 #include "platform/sim/computer.h"
 #include "resources/sim_string_table.h"
-#include "startup/run.h"
-#include "ui/toolkit/headless/headless_backend.h"
+#include "ui/setup_windows.h"
 
 namespace zeb::testing {
 
@@ -15,6 +16,7 @@ struct RunOnComputer {
   explicit RunOnComputer(sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP))
       : computer(std::move(profile)), run(computer, forms) {
     resources::LoadStringTable(computer);
+    WindowsOf(run);
   }
 
   sim::Computer computer;

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/run_control.h"
 #include "platform/files.h"
 #include "platform/processes.h"
 #include "setup_fixture.h"
-#include "startup/run_control.h"
 #include "text/language.h"
 
 namespace zeb {

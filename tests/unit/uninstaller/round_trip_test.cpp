@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../engine/engine_fixture.h"
 #include "uninstall_fixture.h"
 #include "uninstaller/uninstaller.h"
+#include "../engine/engine_fixture.h"
 
 namespace zeb::testing {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../engine/registry_fixture.h"
 #include "definition/system_folders.h"
 #include "engine/installation_driver.h"
 #include "platform/processes.h"
 #include "platform/sim/computer.h"
 #include "uninstaller/sim/sim_uninstaller.h"
+#include "../engine/registry_fixture.h"
 
 namespace zeb::testing {
 

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../engine/engine_fixture.h"
 #include "engine/run_and_wait.h"
 #include "engine/uninstall_information.h"
 #include "engine/uninstaller_contract.h"
@@ -14,6 +13,7 @@
 #include "uninstall_fixture.h"
 #include "uninstaller/restart_registration.h"
 #include "uninstaller/uninstaller_texts.h"
+#include "../engine/engine_fixture.h"
 
 namespace zeb::testing {
 namespace {

@@ -18,16 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "startup/run.h"
-#include "startup/run_control.h"
+#include "core/run.h"
+#include "core/run_control.h"
+#include "forms/win32/win32_backend.h"
 #include "ui/create_dir.h"
 #include "ui/disclaimer.h"
 #include "ui/frm_folder_browse.h"
 #include "ui/inst_success.h"
 #include "ui/install_msg.h"
 #include "ui/install_question.h"
+#include "ui/setup_windows.h"
 #include "../tool_support.h"
-#include "ui/toolkit/win32/win32_backend.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ int wmain(int argc, wchar_t** argv) {
   dialogs::DialogMachine machine;
   zeb::toolkit::win32::Win32Backend forms;
   Run run(machine, forms);
+  zeb::WindowsOf(run);
   PrepareRun(run, options);
 
   const std::string& dialog = options.dialog;

@@ -11,13 +11,14 @@
 #include <cstdio>
 #include <string>
 
+#include "core/run.h"
 #include "definition/program_folder.h"
 #include "engine/file_copy.h"
+#include "forms/win32/win32_backend.h"
 #include "log/installation_log.h"
 #include "platform/win32/machine.h"
-#include "startup/run.h"
+#include "ui/setup_windows.h"
 #include "../tool_support.h"
-#include "ui/toolkit/win32/win32_backend.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int wmain(int argc, wchar_t** argv) {
   zeb::win32::RealMachine machine;
   zeb::toolkit::win32::Win32Backend forms;
   zeb::Run run(machine, forms);
+  zeb::WindowsOf(run);
   PrepareRun(run, Narrow(argv[1]), Narrow(argv[2]));
 
   zeb::CopyFiles(run);

@@ -2,8 +2,8 @@
 // x86 build, emulated by the x64 build.
 #include <gtest/gtest.h>
 
-#include "platform/win32/files.h"
 #include "platform/shell.h"
+#include "platform/win32/files.h"
 #include "platform/win32/processes.h"
 #include "test_support.h"
 

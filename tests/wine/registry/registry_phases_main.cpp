@@ -15,16 +15,17 @@
 #include <cstdio>
 #include <string>
 
+#include "core/registry_view.h"
+#include "core/run.h"
 #include "definition/definition_reader.h"
 #include "definition/parse_settings.h"
 #include "definition/program_folder.h"
 #include "engine/registry_statements.h"
 #include "engine/uninstall_information.h"
+#include "forms/headless/headless_backend.h"
 #include "log/installation_log.h"
 #include "platform/win32/utf16.h"
-#include "startup/registry_view.h"
-#include "startup/run.h"
-#include "ui/toolkit/headless/headless_backend.h"
+#include "ui/setup_windows.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int wmain(int argc, wchar_t** argv) {
   zeb::win32::RealMachine machine;
   zeb::toolkit::headless::HeadlessBackend forms;
   zeb::Run run(machine, forms);
+  zeb::WindowsOf(run);
   StartRun(run, setupFolder, currentUser);
   Install(run, programFolder);
 

@@ -18,15 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "core/run.h"
+#include "definition/install_section.h"
 #include "engine/file_copy.h"
 #include "engine/installation_failure.h"
 #include "engine/run_and_wait.h"
 #include "engine/system_files.h"
+#include "forms/win32/win32_backend.h"
 #include "log/installation_log.h"
 #include "platform/win32/machine.h"
 #include "platform/win32/utf16.h"
-#include "startup/run.h"
-#include "ui/toolkit/win32/win32_backend.h"
+#include "ui/setup_windows.h"
 
 namespace {
 
@@ -125,6 +127,7 @@ int wmain(int argc, wchar_t** argv) {
   zeb::win32::RealMachine machine;
   zeb::toolkit::win32::Win32Backend forms;
   Run run(machine, forms);
+  zeb::WindowsOf(run);
   PrepareRun(run, "");
   std::string command = arguments[0];
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 namespace zeb::toolkit::demo {
 

@@ -7,7 +7,7 @@
 #include <cwchar>
 
 #include "demo_forms.h"
-#include "ui/toolkit/win32/win32_backend.h"
+#include "forms/win32/win32_backend.h"
 
 int wmain(int argc, wchar_t** argv) {
   using namespace zeb::toolkit;

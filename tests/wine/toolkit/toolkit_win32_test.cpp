@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "demo_forms.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
-#include "ui/toolkit/win32/form_window.h"
-#include "ui/toolkit/win32/win32_backend.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/win32/form_window.h"
+#include "forms/win32/win32_backend.h"
 
 namespace zeb::toolkit {
 namespace {

@@ -1,0 +1,117 @@
+#include "base/text_rules.h"
+
+#include <cstdint>
+
+namespace zeb::text {
+namespace {
+
+// Decodes the code point starting at `i`; `length` receives its byte count.
+// Malformed bytes are taken one at a time, as themselves.
+char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t& length) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char b0 = byte(i);
+  auto continuation = [&](std::size_t k) { return k < s.size() && (byte(k) & 0xC0) == 0x80; };
+  if (b0 < 0x80) {
+    length = 1;
+    return b0;
+  }
+  if ((b0 & 0xE0) == 0xC0 && continuation(i + 1)) {
+    length = 2;
+    return (char32_t(b0 & 0x1F) << 6) | (byte(i + 1) & 0x3F);
+  }
+  if ((b0 & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
+    length = 3;
+    return (char32_t(b0 & 0x0F) << 12) | (char32_t(byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
+  }
+  if ((b0 & 0xF8) == 0xF0 && continuation(i + 1) && continuation(i + 2) && continuation(i + 3)) {
+    length = 4;
+    return (char32_t(b0 & 0x07) << 18) | (char32_t(byte(i + 1) & 0x3F) << 12) |
+           (char32_t(byte(i + 2) & 0x3F) << 6) | (byte(i + 3) & 0x3F);
+  }
+  length = 1;
+  return b0;
+}
+
+void AppendTwoByte(std::string& out, char32_t c) {
+  out += static_cast<char>(0xC0 | (c >> 6));
+  out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+// The upper-case partner of a two-byte letter (U+0080 to U+07FF), when that
+// partner is also a two-byte character; otherwise the letter itself.
+char32_t UpperTwoByte(char32_t c) {
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;  // Latin-1
+  if (c == 0xFF) return 0x178;
+  if (c >= 0x100 && c <= 0x17F) {  // Latin Extended-A: mostly even/odd pairs
+    bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (oddPairs) return (c % 2 == 0) ? c - 1 : c;
+    if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    return (c % 2 == 1) ? c - 1 : c;
+  }
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 0x20;  // Greek
+  if (c >= 0x430 && c <= 0x44F) return c - 0x20;                // Cyrillic
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+  return c;
+}
+
+}  // namespace
+
+std::string UpperCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 1;
+    char32_t c = DecodeAt(text, i, length);
+    if (length == 1) {
+      char ch = text[i];
+      out += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    } else if (length == 2) {
+      AppendTwoByte(out, UpperTwoByte(c));
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+  }
+  return out;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+}
+
+std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle) {
+  return UpperCase(haystack).find(UpperCase(needle));
+}
+
+bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
+  return FindIgnoringCase(haystack, needle) != std::string::npos;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    std::size_t length = 1;
+    DecodeAt(text, i, length);
+    i += length;
+  }
+  return count;
+}
+
+std::string TrimBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string LeftCharacters(std::string_view text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < count && i < text.size(); ++n) {
+    std::size_t length = 1;
+    DecodeAt(text, i, length);
+    i += length;
+  }
+  return std::string(text.substr(0, i));
+}
+
+}  // namespace zeb::text

@@ -1,0 +1,64 @@
+#include <cstdlib>
+
+#include "core/install_mutex.h"
+#include "core/log_file.h"
+#include "core/run_control.h"
+
+namespace zeb {
+namespace {
+
+// Temporary files a run may leave in the temporary folder.
+constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE",
+                                           "ZEBTEMP.GIF"};
+
+}  // namespace
+
+void EndSetupRun(Run& run) {
+  platform::FileSystem& files = run.machine.files();
+  for (const char* name : kTemporaryFiles) {
+    (void)files.DeleteFile(run.state.TempFolder + "\\" + name);
+  }
+  (void)files.DeleteFile(run.state.TempFolder + "\\S-" + run.state.UninstallerFileName);
+  // The background audio stops here once it exists.
+  CloseLogFile(run);
+  ReleaseInstallMutex(run);
+  run.machine.processes().ExitProcess(0);
+  std::abort();  // ExitProcess does not return
+}
+
+void DiscardLog(Run& run) {
+  CloseLogFile(run);
+  if (run.state.LogFilePath.empty()) return;
+  platform::FileSystem& files = run.machine.files();
+  (void)files.SetAttributes(run.state.LogFilePath, platform::attributes::Normal);
+  (void)files.DeleteFile(run.state.LogFilePath);
+}
+
+void WriteReturnError(Run& run, const std::string& text) {
+  std::string line = run.machine.locale().Utf8ToAnsi(text) + "\r\n";
+  (void)run.machine.files().WriteFile(run.state.TempFolder + "\\zebreturnerror.dat", line);
+}
+
+void StopWithNotice(Run& run, const std::string& text) {
+  ShowNotice(run, text);
+  EndSetupRun(run);
+}
+
+void RefuseRun(Run& run, const std::string& notice, const std::string& shortForm) {
+  run.install.TheCaptionLine = notice;
+  if (run.state.SilentLevel == 2) {
+    WriteReturnError(run, shortForm);
+  } else {
+    ShowNotice(run, notice);
+  }
+  EndSetupRun(run);
+}
+
+void StopWithUnknownError(Run& run, const RunTimeError& error) {
+  StopWithNotice(run,
+                 "ERROR: An unknown serious error occurred which prevents Setup from launching.  This "
+                 "program cannot be installed on your computer. Error #: " +
+                     std::to_string(error.number) + ".");
+}
+
+}  // namespace zeb

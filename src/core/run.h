@@ -1,0 +1,65 @@
+// One setup run: the computer it runs on, the forms backend, its run-wide
+// record, the shared state of the classic window, the definition file in
+// memory and the windows the interface attached. Every operation takes the
+// run by reference; there are no other globals, so a test builds a fresh run
+// on a fresh simulated computer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/definition_file.h"
+#include "core/run_state.h"
+#include "core/run_windows.h"
+#include "platform/machine.h"
+
+namespace zeb {
+
+namespace toolkit {
+class Backend;
+}
+
+// The public members of the classic window `Install`, which every interface
+// and the installation driver share.
+struct ClassicWindowState {
+  std::string ProgramPath;        // the destination folder, no trailing backslash
+  bool ProgramPathMade = false;
+  std::string InitCurrentDir;     // the setup folder as the window found it
+  bool DoingTheInstall = false;   // re-entry guard while an installation runs
+  std::string TheCaptionLine;     // text of the next notice
+  std::string TheCaptionFrmCapt;  // caption of the next notice, cleared after use
+  bool PatchReboot = false;
+  std::string ZEBVersion = "1.0";  // the setup builder's version text
+  std::string thelet;             // drive letter of the base folder, once the load has chosen it
+  // thelet + ":\Program Files" when the load found no base folder but that
+  // folder exists; empty otherwise.
+  std::string DriveProgramFiles;
+  std::string InitText1;        // the default destination text computed at load
+  std::string DFullFileToOpen;  // the information file the disclaimer shows
+  std::int16_t DisclaimerUseBy = 0;  // 0 the inline disclaimer text, 1 DFullFileToOpen
+  bool NoAnimation = false;     // no animation plays in this run
+
+  // --- the classic window's load: the base folder and the default destination
+  std::string progpath;          // base folder for programs, or "" when there is none
+  std::string dlpath = "true";   // "false": the default destination was missing and creatable
+};
+
+class Run {
+ public:
+  Run(platform::Machine& computer, toolkit::Backend& formBackend);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  platform::Machine& machine;
+  toolkit::Backend& forms;
+  RunState state;
+  ClassicWindowState install;
+  DefinitionFile definition;
+  // The windows of the interface; none until the interface attaches them.
+  std::unique_ptr<RunWindows> windows;
+  // Start-up has shown a window or started a silent installation.
+  bool AFormLoaded = false;
+};
+
+}  // namespace zeb

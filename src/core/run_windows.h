@@ -1,0 +1,29 @@
+// The windows of a run as the layers below the interface reach them: the
+// notice dialog, the splash window's fade and welcome text, and the
+// "installing" window. The interface layer attaches the real ones when a
+// run starts; a run with none attached shows nothing.
+#pragma once
+
+#include <string>
+
+namespace zeb {
+
+class RunWindows {
+ public:
+  virtual ~RunWindows() = default;
+
+  // Shows the notice dialog with the text, modally.
+  virtual void ShowNoticeDialog(const std::string& text) = 0;
+
+  // The splash window's fade timer: a notice pauses it and a stop ends it.
+  virtual bool SplashFadeRunning() const = 0;
+  virtual void SetSplashFade(bool running) = 0;
+
+  // The caption of the splash window's welcome text; empty without one.
+  virtual std::string WelcomeCaption() const = 0;
+
+  // Closes the "installing" window when one is shown.
+  virtual void CloseInstallingWindow() = 0;
+};
+
+}  // namespace zeb

@@ -1,0 +1,57 @@
+// The author's uninstall sections (full settings pass). Lines are trimmed;
+// keywords are matched in any case.
+//
+//   <UNINSTALLFILES>        every non-empty line, unchanged (no "<RECURSIVE":
+//                           parser error 250)
+//   <UNINSTALLREGISTRY>     from each of DELETEKEY:, SETKEYVALUE:, DELETEVALUE:
+//                           and CREATEKEY: (in this order, each on its own)
+//                           the line's text from that keyword on; other
+//                           lines are ignored
+//   <UNINSTALLRUNPROGRAMS>  every non-empty line
+#include "definition/uninstall_sections.h"
+
+#include <array>
+#include <string_view>
+
+#include "base/text_rules.h"
+#include "definition/parse_settings.h"
+
+namespace zeb {
+namespace {
+
+constexpr std::array<std::string_view, 4> kUninstallStatementKeywords = {
+    "DELETEKEY:", "SETKEYVALUE:", "DELETEVALUE:", "CREATEKEY:"};
+
+void ForEachNonEmptyLine(Run& run, Section section,
+                         const std::function<void(const std::string& line)>& visit) {
+  ForEachSectionLine(run, section, [&](const std::string& raw) {
+    std::string line = text::TrimBlanks(raw);
+    if (!line.empty()) visit(line);
+  });
+}
+
+}  // namespace
+
+void ParseUninstallSections(Run& run) {
+  RunState& state = run.state;
+  state.UninstallFilesList.clear();
+  state.UninstallRegistryList.clear();
+  state.UninstallProgramsList.clear();
+  ForEachNonEmptyLine(run, Section::UninstallFiles, [&](const std::string& line) {
+    if (text::ContainsIgnoringCase(line, "<RECURSIVE")) {
+      throw ParserError{parser_error::RecursiveUninstallFiles};
+    }
+    state.UninstallFilesList.push_back(line);
+  });
+  ForEachNonEmptyLine(run, Section::UninstallRegistry, [&](const std::string& line) {
+    for (std::string_view keyword : kUninstallStatementKeywords) {
+      std::size_t at = text::FindIgnoringCase(line, keyword);
+      if (at != std::string::npos) state.UninstallRegistryList.push_back(line.substr(at));
+    }
+  });
+  ForEachNonEmptyLine(run, Section::UninstallRunPrograms, [&](const std::string& line) {
+    state.UninstallProgramsList.push_back(line);
+  });
+}
+
+}  // namespace zeb

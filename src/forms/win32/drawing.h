@@ -1,0 +1,31 @@
+// What the form draws itself: its background with the shapes and images on
+// it, and the owner-drawn labels and picture boxes. A transparent label
+// draws the part of the form beneath it first, so it shows the form's
+// current colour, a white panel or a picture through its background.
+#pragma once
+
+#include <windows.h>
+
+#include "forms/win32/gdi_cache.h"
+
+namespace zeb::toolkit {
+class Form;
+class Label;
+class PictureBox;
+}  // namespace zeb::toolkit
+
+namespace zeb::toolkit::win32 {
+
+// The form's background, shapes and images within `area` (inner-area
+// pixels), drawn into a device context whose origin is the inner area's.
+void PaintSurface(HDC dc, const Form& form, const RECT& area, GdiCache& gdi, const PixelScale& scale);
+
+// A label into `dc`, whose origin is the label's own top left corner.
+void DrawLabel(HDC dc, const Label& label, GdiCache& gdi, const PixelScale& scale);
+
+void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache& gdi);
+
+// The flags DrawText uses for a label; measuring uses the same.
+UINT LabelTextFlags(const Label& label);
+
+}  // namespace zeb::toolkit::win32

@@ -1,0 +1,37 @@
+#include "ui/setup_windows.h"
+
+#include "ui/fade_welcome.h"
+#include "ui/install.h"
+#include "ui/install_msg.h"
+#include "ui/notice1.h"
+
+namespace zeb {
+
+SetupWindows::SetupWindows(Run& run) : run_(run) {}
+
+SetupWindows::~SetupWindows() = default;
+
+void SetupWindows::ShowNoticeDialog(const std::string& /*text*/) {
+  // The notice reads its text from the run, where ShowNotice put it.
+  Notice1 notice(run_);
+  notice.Show(toolkit::ShowMode::Modal);
+}
+
+bool SetupWindows::SplashFadeRunning() const { return splash && splash->tmrFade.enabled(); }
+
+void SetupWindows::SetSplashFade(bool running) {
+  if (splash) splash->tmrFade.enabled = running;
+}
+
+std::string SetupWindows::WelcomeCaption() const {
+  return splash ? splash->lblWelcome.caption() : std::string();
+}
+
+void SetupWindows::CloseInstallingWindow() { UnloadInstallMSG(run_); }
+
+SetupWindows& WindowsOf(Run& run) {
+  if (!run.windows) run.windows = std::make_unique<SetupWindows>(run);
+  return static_cast<SetupWindows&>(*run.windows);
+}
+
+}  // namespace zeb

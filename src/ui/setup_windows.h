@@ -1,0 +1,44 @@
+// The setup program's windows of one run: the splash window, the classic
+// window and the "installing" window, and the notice dialog the layers
+// below the interface show through the run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/run.h"
+#include "core/run_windows.h"
+
+namespace zeb {
+
+class FadeWelcome;
+class Install;
+class InstallMSG;
+
+class SetupWindows : public RunWindows {
+ public:
+  explicit SetupWindows(Run& run);
+  ~SetupWindows() override;
+
+  // The splash window, the program's start-up form.
+  std::unique_ptr<FadeWelcome> splash;
+  // The "installing" window while an installation runs; empty otherwise.
+  std::unique_ptr<InstallMSG> installing;
+  // The classic window `Install`, loaded (hidden) by the second stage in
+  // every run; shown for the classic interface.
+  std::unique_ptr<Install> classic;
+
+  void ShowNoticeDialog(const std::string& text) override;
+  bool SplashFadeRunning() const override;
+  void SetSplashFade(bool running) override;
+  std::string WelcomeCaption() const override;
+  void CloseInstallingWindow() override;
+
+ private:
+  Run& run_;
+};
+
+// The run's setup windows, attached to the run on first use.
+SetupWindows& WindowsOf(Run& run);
+
+}  // namespace zeb
