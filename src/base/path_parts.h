@@ -17,4 +17,7 @@ inline std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// "C:\" for a drive letter.
+inline std::string DriveRoot(char letter) { return std::string{letter, ':', '\\'}; }
+
 }  // namespace zeb::text

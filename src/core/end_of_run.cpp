@@ -44,13 +44,17 @@ void StopWithNotice(Run& run, const std::string& text) {
   EndSetupRun(run);
 }
 
-void RefuseRun(Run& run, const std::string& notice, const std::string& shortForm) {
+void ShowRefusal(Run& run, const std::string& notice, const std::string& shortForm) {
   run.install.TheCaptionLine = notice;
   if (run.state.SilentLevel == 2) {
     WriteReturnError(run, shortForm);
   } else {
     ShowNotice(run, notice);
   }
+}
+
+void RefuseRun(Run& run, const std::string& notice, const std::string& shortForm) {
+  ShowRefusal(run, notice, shortForm);
   EndSetupRun(run);
 }
 

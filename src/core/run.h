@@ -41,6 +41,9 @@ struct ClassicWindowState {
 
   // --- the classic window's load: the base folder and the default destination
   std::string progpath;          // base folder for programs, or "" when there is none
+  // The folder the drive and folder lists show once the load has chosen the
+  // default destination.
+  std::string ListFolder;
   std::string dlpath = "true";   // "false": the default destination was missing and creatable
 };
 

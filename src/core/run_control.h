@@ -40,8 +40,11 @@ void CloseInstallingWindow(Run& run);
 // ShowNotice followed by EndSetupRun.
 [[noreturn]] void StopWithNotice(Run& run, const std::string& text);
 
-// Refuses to go on: the notice, or in a very silent run the short form in
-// the error-return file; then EndSetupRun.
+// Tells the user why the run cannot go on: the notice, or in a very silent
+// run the short form in the error-return file.
+void ShowRefusal(Run& run, const std::string& notice, const std::string& shortForm);
+
+// ShowRefusal, then EndSetupRun.
 [[noreturn]] void RefuseRun(Run& run, const std::string& notice, const std::string& shortForm);
 
 // The "unknown serious error" notice for a run-time error during start-up,

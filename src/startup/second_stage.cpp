@@ -1,16 +1,19 @@
-// The second stage of start-up: the classic window's load with the full
-// settings pass, the kind of installation settled, then the first window,
-// a silent installation or the diagnostic report.
+// The second stage of start-up: the preparation every interface shares,
+// the kind of installation settled, then the first window, a silent
+// installation or the diagnostic report.
 #include <string>
 
 #include "base/text_rules.h"
 #include "core/run_control.h"
 #include "core/run_time_error.h"
+#include "engine/installation_type.h"
 #include "log/diagnostic_report.h"
+#include "session/prepare_installation.h"
 #include "startup/start_up.h"
 #include "text/catalogue.h"
 #include "ui/install.h"
 #include "ui/setup_windows.h"
+#include "ui/silent_run.h"
 #include "upgrade/previous_version.h"
 
 namespace zeb {
@@ -28,17 +31,24 @@ void RefuseUpgradeWithoutPreviousVersion(Run& run) {
   EndSetupRun(run);
 }
 
+// A package that asks for an interface this program does not have yet is
+// told so, instead of ending without a word.
+[[noreturn]] void RefuseMissingInterface(Run& run, const std::string& what) {
+  const std::string text = "This setup needs " + what +
+                           ", which this version of ZEB Setup does not provide yet. Nothing was "
+                           "installed. Please ask the publisher of this program for a setup that "
+                           "uses the classic interface (GUITYPE:CLASSIC).";
+  RefuseRun(run, text, text);
+}
+
 void RunSecondStage(Run& run) {
   RunState& state = run.state;
-  // The classic window's load runs the requirement gates, the folders and
-  // the full settings pass; it may end the run.
-  LoadInstallWindow(run);
+  // The requirement gates, the folders and the full settings pass; they may
+  // end the run.
+  PrepareInstallation(run);
 
   if (state.InstallType == kPatch) {
-    // The patch window is shown here (or driven silently) once it is part
-    // of the program.
-    if (state.SilentLevel != 0) RunSilently(run, 1);
-    return;
+    RefuseMissingInterface(run, "the patch window (TYPE:PATCH)");
   }
   if (state.InstallType == kApplicationWithUpgradeSupport) {
     FindPreviousVersion(run);
@@ -55,21 +65,18 @@ void RunSecondStage(Run& run) {
   }
 
   if (state.SilentLevel == 0) {
-    // Seam: the wizard (WIZARD1 to WIZARD3) is shown here once it is part
-    // of the program.
-    if (text::EqualsIgnoringCase(state.InterfaceType, "CLASSIC")) {
-      run.AFormLoaded = true;
-      WindowsOf(run).classic->Show();
+    if (!text::EqualsIgnoringCase(state.InterfaceType, "CLASSIC")) {
+      RefuseMissingInterface(run, "the wizard interface (GUITYPE:" + state.InterfaceType + ")");
     }
+    run.AFormLoaded = true;
+    LoadInstallWindow(run);
+    WindowsOf(run).classic->Show();
     return;
   }
-  run.AFormLoaded = true;
-  if (state.InstallType == kPatch && state.DeclaredInstallType == kApplicationWithUpgradeSupport) {
-    RunSilently(run, 2);
-  } else if (state.InstallType == kPatch && state.DeclaredInstallType == kUpgradeOnly) {
-    RunSilently(run, 3);
-  } else if (state.InstallType != kPatch) {
-    run.AFormLoaded = false;
+  // Silent runs install upgrades; a first installation needs its window.
+  if (state.InstallType == kPatch) {
+    run.AFormLoaded = true;
+    SilentRun(run).Install();
   }
 }
 
@@ -82,17 +89,6 @@ void RunSecondStageGuarded(Run& run) {
     StopWithUnknownError(run, error);
   }
   if (!run.AFormLoaded) EndSetupRun(run);
-}
-
-void RunSilently(Run& run, int mode) {
-  // Seam: mode 1 loads the patch window, lets messages run and presses its
-  // Next once the patch window is part of the program; until then a silent
-  // patch installs nothing.
-  if ((mode == 2 || mode == 3) && WindowsOf(run).classic) {
-    WindowsOf(run).classic->FirstActivation();
-    WindowsOf(run).classic->InstallNow();
-  }
-  EndSetupRun(run);
 }
 
 }  // namespace zeb

@@ -13,13 +13,9 @@ namespace zeb {
 // The first stage, run by the splash window's load.
 void RunFirstStage(Run& run);
 
-// The second stage: loads the classic window and shows the first window, or
-// drives a silent installation. A run-time error ends the run with the
+// The second stage: prepares the installation and shows the first window,
+// or runs a silent installation. A run-time error ends the run with the
 // "unknown serious error" notice.
 void RunSecondStageGuarded(Run& run);
-
-// Drives a setup window without showing it: mode 1 presses the patch
-// window's Next, modes 2 and 3 the classic window's Install Now.
-void RunSilently(Run& run, int mode);
 
 }  // namespace zeb

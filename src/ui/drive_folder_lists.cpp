@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/path_parts.h"
 #include "base/text_rules.h"
 #include "core/run.h"
 #include "platform/files.h"
@@ -26,18 +27,16 @@ std::string Child(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-std::string DriveRoot(char letter) { return std::string{letter, ':', '\\'}; }
-
 std::vector<toolkit::DriveList::Entry> ReadDriveEntries(Run& run) {
   platform::FileSystem& files = run.machine.files();
   std::vector<toolkit::DriveList::Entry> entries;
   for (char letter : files.LogicalDrives()) {
     toolkit::DriveList::Entry entry;
     entry.letter = static_cast<char>(letter - 'A' + 'a');
-    platform::DriveType type = files.GetDriveType(DriveRoot(letter));
+    platform::DriveType type = files.GetDriveType(text::DriveRoot(letter));
     if (type == platform::DriveType::Fixed || type == platform::DriveType::Remote ||
         type == platform::DriveType::RamDisk) {
-      platform::Result<platform::VolumeInformation> volume = files.GetVolumeInformation(DriveRoot(letter));
+      platform::Result<platform::VolumeInformation> volume = files.GetVolumeInformation(text::DriveRoot(letter));
       if (volume) entry.label = volume->label;
     }
     entries.push_back(entry);

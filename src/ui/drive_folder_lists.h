@@ -21,7 +21,5 @@ std::vector<toolkit::DriveList::Entry> ReadDriveEntries(Run& run);
 // the list raises its events: callers that mean no user action stay quiet.
 bool FillFolderList(Run& run, toolkit::FolderList& list, const std::string& folder);
 
-// "c:\" for a drive letter.
-std::string DriveRoot(char letter);
 
 }  // namespace zeb

@@ -6,6 +6,7 @@
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"
+#include "base/path_parts.h"
 #include "core/run.h"
 #include "core/run_control.h"
 #include "platform/clock.h"
@@ -22,7 +23,7 @@ constexpr int kSpanishBase = 300;
 constexpr int kItalianBase = 500;
 constexpr int kPortugueseBase = 700;
 
-std::string RootOf(char letter) { return DriveRoot(letter); }
+std::string RootOf(char letter) { return text::DriveRoot(letter); }
 
 }  // namespace
 

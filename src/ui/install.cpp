@@ -6,6 +6,7 @@
 #include "core/run_control.h"
 #include "core/run_time_error.h"
 #include "platform/user_interface.h"
+#include "session/prepare_installation.h"
 #include "ui/fade_welcome.h"
 #include "ui/setup_window_keys.h"
 
@@ -68,8 +69,7 @@ void Install::OnLoad() {
   try {
     LoadWindow();
   } catch (const RunTimeError& error) {
-    StopWithNotice(run_, "An unknown error occurred. The program cannot be installed. Error #" +
-                             std::to_string(error.number) + ".");
+    StopWithPreparationError(run_, error);
   }
 }
 

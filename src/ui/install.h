@@ -1,27 +1,28 @@
 // The classic window: drive list, folder list, the selected folder, the link
-// boxes and a large "Install Now!" button. It is loaded (hidden) in every
-// setup run, because its load runs the start-up checks and fills the state
-// every interface shares (run.install); it is shown for GUITYPE:CLASSIC, and
-// a silent run presses its Install button itself.
+// boxes and a large "Install Now!" button. It is shown for GUITYPE:CLASSIC
+// and is a front end of the installation session: its Install button starts
+// the session, which asks the window for the folder, its questions and its
+// dialogs.
 //
 // One file per concern:
 //   install.cpp           the design, first activation, keys, Cancel, events
-//   install_load.cpp      the load: start-up checks, base folder, default folder
+//   install_load.cpp      the load: the shared preparation, then lists and text box
 //   install_captions.cpp  SetCaptionsandOptions: captions and layout rules
 //   install_folders.cpp   the drive and folder lists, the text box, Restore Defaults
-//   install_command.cpp   the Install button
+//   install_command.cpp   the Install button and the front end's answers
 #pragma once
 
 #include <string>
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "session/front_end.h"
 
 namespace zeb {
 
 class Run;
 
-class Install : public toolkit::Form {
+class Install : public toolkit::Form, public FrontEnd {
  public:
   explicit Install(Run& run);
 
@@ -56,10 +57,19 @@ class Install : public toolkit::Form {
   // Captions and check-box set-up; at load, first activation and Restore
   // Defaults.
   void SetCaptionsandOptions();
-  // What the first activation does (also the silent dispatch's first step).
+  // What the first activation does.
   void FirstActivation();
-  // The Install button's action (also pressed by the silent dispatch).
+  // The Install button's action: the installation session.
   void InstallNow();
+
+  // The session's front end.
+  std::string ChosenFolder() override;
+  void ShowDisclaimer() override;
+  bool AskToCreateFolder() override;
+  void ShowInstallingWindow() override;
+  void CloseInstallingWindow() override;
+  void ReturnToFolderChoice() override;
+  void ShowSuccess() override;
 
  protected:
   void Design() override;
@@ -74,9 +84,6 @@ class Install : public toolkit::Form {
  private:
   // install_load.cpp
   void LoadWindow();
-  void PrepareBaseFolder(std::string& baseFolder);
-  void PrepareDriveAndFolderLists(const std::string& baseFolder);
-  bool PrepareDefaultFolder(const std::string& baseFolder);
 
   // install_captions.cpp
   void SetCaptions();
@@ -94,10 +101,6 @@ class Install : public toolkit::Form {
   void RestoreDefaults();
   // Moves drive list, folder list and text box to the folder, quietly.
   void GoToFolder(const std::string& folder);
-
-  // install_command.cpp
-  void RunTheInstallation();
-  void EndAfterInstallation();
 
   Run& run_;
   bool languageMoved_ = false;  // the once-per-window moves of other languages

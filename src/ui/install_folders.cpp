@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/path_parts.h"
 #include "core/run.h"
 #include "core/run_control.h"
 #include "text/catalogue.h"
@@ -38,7 +39,7 @@ void Install::GoToFolder(const std::string& folder) {
   (void)Drive1.SelectDrive(folder);
   quiet_ = false;
   driveLetter_ = Drive1.DriveLetter();
-  if (!ShowFolder(folder)) (void)ShowFolder(DriveRoot(DriveOf(folder)));
+  if (!ShowFolder(folder)) (void)ShowFolder(text::DriveRoot(DriveOf(folder)));
   Dir1.visible = true;
 }
 
@@ -47,7 +48,7 @@ void Install::GoToFolder(const std::string& folder) {
 void Install::DriveChanged() {
   if (quiet_) return;
   const char letter = Drive1.DriveLetter();
-  if (ShowFolder(DriveRoot(letter))) {
+  if (ShowFolder(text::DriveRoot(letter))) {
     driveLetter_ = letter;
     Dir1.visible = true;
     FolderChanged();

@@ -51,6 +51,12 @@ void InstallMSG::OnLoad() {
   // player exists; until then the window keeps its room for it empty.
 }
 
+void ShowInstallMSG(Run& run) {
+  SetupWindows& windows = WindowsOf(run);
+  windows.installing = std::make_unique<InstallMSG>(run);
+  windows.installing->Show();
+}
+
 void UnloadInstallMSG(Run& run) {
   if (!WindowsOf(run).installing) return;
   WindowsOf(run).installing->Unload();

@@ -1,5 +1,5 @@
-// The "installing" window: shown, not modally, by the classic and patch
-// Install actions while the installation runs, and closed by them.
+// The "installing" window: shown, not modally, while the installation
+// session runs the installation, and closed by it.
 #pragma once
 
 #include "forms/controls.h"
@@ -22,6 +22,9 @@ class InstallMSG : public toolkit::Form {
  private:
   Run& run_;
 };
+
+// Shows the installing window of the run.
+void ShowInstallMSG(Run& run);
 
 // Closes the installing window of the run, when one is shown.
 void UnloadInstallMSG(Run& run);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/run.h"
+#include "session/front_end.h"
 
 namespace zeb {
 
@@ -20,8 +21,8 @@ std::string ProgramFolderName(const RunState& state);
 //   - a missing one needs the create-folder question: Yes creates every
 //     missing level and records them, deepest first, in
 //     CreatedProgramFolders; No gives false and nothing is created.
-// A silent run answers the question with Yes without showing it. A folder
-// that cannot be created fails the installation.
-bool PrepareDestinationFolder(Run& run);
+// The front end asks the question (a silent run answers Yes without
+// showing it). A folder that cannot be created fails the installation.
+bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd);
 
 }  // namespace zeb

@@ -1,6 +1,4 @@
-#include "ui/destination_folder.h"
-
-#include "ui/setup_windows.h"
+#include "session/destination_folder.h"
 
 #include <vector>
 
@@ -9,8 +7,6 @@
 #include "core/run_time_error.h"
 #include "engine/install_failure.h"
 #include "platform/files.h"
-#include "ui/create_dir.h"
-#include "ui/install.h"
 
 namespace zeb {
 namespace {
@@ -46,15 +42,6 @@ std::vector<std::string> MissingLevels(Run& run, const std::string& folder) {
   return levels;
 }
 
-bool AskToCreate(Run& run) {
-  if (run.state.SilentLevel != 0) return true;
-  CreateDir question(run);
-  question.Show(toolkit::ShowMode::Modal, WindowsOf(run).classic.get());
-  const bool create = question.Create;
-  question.Unload();
-  return create;
-}
-
 }  // namespace
 
 std::string ProgramFolderName(const RunState& state) {
@@ -62,7 +49,7 @@ std::string ProgramFolderName(const RunState& state) {
                                      : state.InitialFolder;
 }
 
-bool PrepareDestinationFolder(Run& run) {
+bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
   ClassicWindowState& window = run.install;
   const RunState& state = run.state;
   std::string& path = window.ProgramPath;
@@ -87,7 +74,7 @@ bool PrepareDestinationFolder(Run& run) {
   }
   if (FolderExists(run, path)) return true;
   const std::vector<std::string> levels = MissingLevels(run, path);
-  if (!AskToCreate(run)) return false;
+  if (!frontEnd.AskToCreateFolder()) return false;
   for (const std::string& level : levels) CreateOrFail(run, level);
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
     run.state.CreatedProgramFolders.push_back(*level);

@@ -1,4 +1,4 @@
-#include "ui/non_admin_test.h"
+#include "session/non_administrator_install.h"
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"

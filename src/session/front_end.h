@@ -1,0 +1,37 @@
+// What the installation session asks of the interface that runs it: the
+// classic window, the wizard, the patch window or a silent run. The session
+// owns the steps, their order and their rules; a front end only asks the
+// user, shows and closes its windows.
+#pragma once
+
+#include <string>
+
+namespace zeb {
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // The folder to install to, as the user gave it.
+  virtual std::string ChosenFolder() = 0;
+
+  // The disclaimer dialog; it returns when the user agreed, and its Cancel
+  // ends the run.
+  virtual void ShowDisclaimer() = 0;
+
+  // The destination folder does not exist: true to create it.
+  virtual bool AskToCreateFolder() = 0;
+
+  // The "installing" window while the installation runs.
+  virtual void ShowInstallingWindow() = 0;
+  virtual void CloseInstallingWindow() = 0;
+
+  // Files of the package already lie in the chosen folder and nothing was
+  // changed: the interface lets the user choose another folder.
+  virtual void ReturnToFolderChoice() = 0;
+
+  // The success dialog.
+  virtual void ShowSuccess() = 0;
+};
+
+}  // namespace zeb

@@ -1,0 +1,193 @@
+#include "session/installation_session.h"
+
+#include <string>
+
+#include "base/text_rules.h"
+#include "core/file_checks.h"
+#include "core/run_control.h"
+#include "core/run_time_error.h"
+#include "engine/install_failure.h"
+#include "engine/installation_driver.h"
+#include "engine/installation_failure.h"
+#include "engine/installation_type.h"
+#include "forms/backend.h"
+#include "log/installation_log.h"
+#include "platform/clock.h"
+#include "platform/user_interface.h"
+#include "requirements/system_checks.h"
+#include "session/destination_folder.h"
+#include "text/catalogue.h"
+#include "text/language.h"
+#include "upgrade/already_installed.h"
+
+namespace zeb {
+namespace {
+
+// An installation shorter than this keeps the "installing" window up a
+// while longer, so that the user sees it.
+constexpr std::uint64_t kShortInstallation = 3000;
+constexpr std::uint64_t kVeryShortInstallation = 1500;
+
+bool ArgumentsContain(const RunState& state, const char* text) {
+  return text::ContainsIgnoringCase(state.CommandArguments, text);
+}
+
+// The information file for the run's language, else the DEFAULT one.
+std::string DisclaimerFileName(const RunState& state) {
+  if (const Language* language = LanguageWithBase(state.LanguageBase)) {
+    const std::string& own = state.DisclaimerFiles[static_cast<std::size_t>(language->index)];
+    if (!own.empty()) return own;
+  }
+  return state.DisclaimerFiles[kDefaultDisclaimerSlot];
+}
+
+// The disclaimer (an information file, or the inline text) must be agreed
+// to before installing; its Cancel ends the run.
+void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
+  const RunState& state = run.state;
+  const std::string file = DisclaimerFileName(state);
+  if (file.empty()) {
+    if (state.DisclaimerText.empty() || state.SilentLevel != 0) return;
+    run.install.DisclaimerUseBy = 0;
+  } else {
+    const std::string path = state.SetupFolder + "\\" + file;
+    if (!FileExists(run, path)) {
+      const std::string missing =
+          "The license/disclaimer file specified for this language cannot be found. You cannot "
+          "install this program.";
+      RefuseRun(run, missing, missing);
+    }
+    if (state.SilentLevel != 0) return;
+    run.install.DisclaimerUseBy = 1;
+    run.install.DFullFileToOpen = path;
+  }
+  frontEnd.ShowDisclaimer();
+}
+
+std::string TrimmedFolder(const std::string& text) {
+  std::string folder = text::TrimBlanks(text);
+  if (folder.ends_with('\\')) folder.pop_back();
+  return folder;
+}
+
+// An upgrade that keeps the earlier version may not install into its
+// folder.
+bool RefusesEarlierVersionFolder(Run& run) {
+  const RunState& state = run.state;
+  const std::string& folder = run.install.ProgramPath;
+  if (!IsUpgradeRun(state) || !state.UpgradeLeaveOld ||
+      !text::EqualsIgnoringCase(folder, state.FoundProgramFolder)) {
+    return false;
+  }
+  ShowRefusal(run,
+              state.UpgradeFolderMode == 1
+                  ? LoadText(run, 51)
+                  : std::string("ERROR: A version already resides in this folder location and is "
+                                "not set to be removed.  You must either allow the folder to be "
+                                "changed via the UPGRADEFOLDERMODE setting or allow the old "
+                                "version to be removed via the UPGRADELEAVEOLD setting."),
+              "A version already resides in this folder location. Folder location is: " + folder);
+  if (state.SilentLevel != 0) EndSetupRun(run);
+  return true;
+}
+
+// The checks on the chosen folder; false when the user is to choose again.
+bool AcceptDestination(Run& run, FrontEnd& frontEnd) {
+  ClassicWindowState& window = run.install;
+  const RunState& state = run.state;
+  window.ProgramPath = TrimmedFolder(frontEnd.ChosenFolder());
+  if (window.ProgramPath.empty()) {
+    ShowRefusal(run, "Error: You have not selected a folder to install to.",
+                "You have not selected a folder to install to.");
+    if (state.SilentLevel != 0) EndSetupRun(run);
+    return false;
+  }
+  return !ConfirmDiskSpace(run, window.ProgramPath) && PrepareDestinationFolder(run, frontEnd) &&
+         !RefusesEarlierVersionFolder(run);
+}
+
+// The driver with its failures: a failure rolls back and ends the run.
+void RunDriver(Run& run) {
+  try {
+    RunInstallation(run);
+  } catch (const InstallationFailure& failure) {
+    if (failure.fileInUse) FailInstallationOnFileInUse(run);
+    FailInstallation(run, failure.error);
+  } catch (const RunTimeError& error) {
+    FailInstallation(run, error);
+  }
+}
+
+// The success dialog, or in a silent run the restart or the program; then
+// the end of the run.
+[[noreturn]] void EndAfterInstallation(Run& run, FrontEnd& frontEnd) {
+  const RunState& state = run.state;
+  const bool successWanted = state.ShowSuccessful && !ArgumentsContain(state, "/NOINSTSUCCESSMSG");
+  if (state.SilentLevel == 0) {
+    if (successWanted) frontEnd.ShowSuccess();
+  } else if (state.RebootSetting != 0) {
+    if (successWanted) frontEnd.ShowSuccess();
+  } else if (!state.OpenProgramCommand.empty() && !ArgumentsContain(state, "/NOAUTORUN")) {
+    // Seam: OpenMainProgram opens the installed program here.
+  }
+  run.install.DoingTheInstall = false;
+  EndSetupRun(run);
+}
+
+// The installation itself, between the "installing" window's opening and
+// closing; returns only when files of the package already lie in the
+// folder and the user is to choose again.
+void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
+  ClassicWindowState& window = run.install;
+  const RunState& state = run.state;
+  run.forms.SetScreenMousePointer(toolkit::MousePointer::Hourglass);
+  const bool installingWindow = state.SilentLevel != 2;
+  if (installingWindow) {
+    frontEnd.ShowInstallingWindow();
+  } else {
+    window.NoAnimation = true;
+  }
+  // Seam: with SHOWLINKCHANGEOPTION: an unticked scope box switches the
+  // links' scope here.
+  const std::uint64_t started = run.machine.clock().TickCount();
+  RunDriver(run);
+  if (!window.DoingTheInstall) {
+    // The driver gave up before changing anything.
+    run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
+    if (state.SilentLevel == 0) {
+      frontEnd.ReturnToFolderChoice();
+      return;
+    }
+    CloseLog(run);
+    RefuseRun(run, "Error: A critical error occurred which prevents this program from installing.",
+              "A critical error occurred which prevents this program from installing.");
+  }
+  if (installingWindow) {
+    const std::uint64_t took = run.machine.clock().TickCount() - started;
+    if (took < kShortInstallation) {
+      run.machine.ui().WaitPumpingMessages("ZEBInstallDisplay",
+                                           took < kVeryShortInstallation ? 4000 : 3000);
+    }
+    frontEnd.CloseInstallingWindow();
+  }
+  run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
+  FinishLog(run);
+  EndAfterInstallation(run, frontEnd);
+}
+
+}  // namespace
+
+void InstallNow(Run& run, FrontEnd& frontEnd) {
+  ClassicWindowState& window = run.install;
+  if (window.DoingTheInstall) return;
+  window.DoingTheInstall = true;
+  CheckAlreadyInstalled(run);
+  AgreeToDisclaimer(run, frontEnd);
+  if (!AcceptDestination(run, frontEnd)) {
+    window.DoingTheInstall = false;
+    return;
+  }
+  RunTheInstallation(run, frontEnd);
+}
+
+}  // namespace zeb

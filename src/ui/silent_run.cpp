@@ -1,0 +1,32 @@
+#include "ui/silent_run.h"
+
+#include "core/run_control.h"
+#include "session/installation_session.h"
+#include "session/prepare_installation.h"
+#include "ui/fade_welcome.h"
+#include "ui/inst_success.h"
+#include "ui/install_msg.h"
+#include "ui/setup_windows.h"
+
+namespace zeb {
+
+void SilentRun::Install() {
+  SetupWindows& windows = WindowsOf(run_);
+  if (windows.splash) windows.splash->Unload();
+  InstallNow(run_, *this);
+  EndSetupRun(run_);
+}
+
+std::string SilentRun::ChosenFolder() { return ProposedDestination(run_); }
+
+void SilentRun::ShowInstallingWindow() { ShowInstallMSG(run_); }
+
+void SilentRun::CloseInstallingWindow() { UnloadInstallMSG(run_); }
+
+void SilentRun::ShowSuccess() {
+  InstSuccess dialog(run_);
+  dialog.Show(toolkit::ShowMode::Modal);
+  dialog.Unload();
+}
+
+}  // namespace zeb
