@@ -61,8 +61,8 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
     return true;
   }
   const bool isBase = !window.progpath.empty() && text::EqualsIgnoringCase(path, window.progpath);
-  const bool isProgramFiles = !state.ProgramFilesFolder.empty() &&
-                              text::EqualsIgnoringCase(path, state.ProgramFilesFolder);
+  const bool isProgramFiles =
+      !state.ProgramFilesFolder.empty() && text::EqualsIgnoringCase(path, state.ProgramFilesFolder);
   if (isBase || isProgramFiles) {
     path += "\\" + name;
     // The program's folder may be there already: it is used as it is.

@@ -38,9 +38,11 @@ bool EarlierVersionFolderIsWritable(Run& run) {
 bool DestinationsAreWritable(Run& run) {
   for (const InstallEntry& entry : run.state.InstallEntries) {
     // The uninstaller's place is kept empty until the driver fills it.
-    if (entry.Target.empty() || text::ContainsIgnoringCase(entry.Target, "<PROGRAMFOLDER>")) continue;
+    if (entry.Target.empty() || text::ContainsIgnoringCase(entry.Target, "<PROGRAMFOLDER>"))
+      continue;
     const std::size_t slash = entry.Target.find_last_of('\\');
-    const std::string folder = slash == std::string::npos ? entry.Target : entry.Target.substr(0, slash);
+    const std::string folder =
+        slash == std::string::npos ? entry.Target : entry.Target.substr(0, slash);
     if (!FolderIsWritable(run, folder)) return false;
   }
   return true;

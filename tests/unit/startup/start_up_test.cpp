@@ -153,6 +153,35 @@ TEST(SecondStage, ASilentUpgradeCapableRunWithoutAPreviousVersionInstallsNothing
   EXPECT_FALSE(setup.run.AFormLoaded);
 }
 
+// An interface this version does not have yet is refused with a notice (in
+// a very silent run the error-return file), never with a silent end.
+TEST(SecondStage, AnInterfaceNotBuiltYetIsRefusedClearly) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+    std::string definition;
+    const char* told;  // part of the notice or of the error-return file
+  };
+  const Case cases[] = {
+      {"the default wizard", "", MinimalDefinition(), "the wizard interface (GUITYPE:WIZARD1)"},
+      {"a wizard asked for", "", MinimalDefinition({}, {"GUITYPE:WIZARD3"}), "(GUITYPE:WIZARD3)"},
+      {"the patch window", "", MinimalDefinition({"TYPE:PATCH"}), "the patch window (TYPE:PATCH)"},
+      {"a very silent patch", "/VERYSILENT", MinimalDefinition({"TYPE:PATCH"}),
+       "the patch window (TYPE:PATCH)"},
+  };
+  for (const Case& c : cases) {
+    SetupFixture setup(ProfileWithArguments(c.arguments));
+    setup.WriteDefinition(c.definition);
+    setup.Ends([&] { StartSetup(setup.run); });
+    const std::string returnFile =
+        setup.computer.FileContents(setup.run.state.TempFolder + "\\zebreturnerror.dat")
+            .value_or("");
+    const std::string told = std::string(c.arguments).empty() ? setup.Transcript() : returnFile;
+    EXPECT_TRUE(Contains(told, c.told)) << c.name << "\n" << told;
+    EXPECT_TRUE(Contains(told, "Nothing was installed")) << c.name;
+  }
+}
+
 TEST(FirstStage, TakesTheWindowsVersionAndTheMutex) {
   SetupFixture setup(sim::MakeProfile(sim::WindowsVersion::Windows7, sim::Bitness::Bits64));
   setup.WriteDefinition(MinimalDefinition());
