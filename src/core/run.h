@@ -44,7 +44,7 @@ struct ClassicWindowState {
   // The folder the drive and folder lists show once the load has chosen the
   // default destination.
   std::string ListFolder;
-  std::string dlpath = "true";   // "false": the default destination was missing and creatable
+  bool dlpath = true;  // false: the default destination was missing and creatable
 };
 
 class Run {

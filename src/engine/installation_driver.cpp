@@ -159,80 +159,73 @@ void RunInstallation(Run& run) {
   const bool upgrade = IsUpgradeRun(state);
   const bool mode64 = Is64BitMode(state);
 
-  // 1-2
+  // The log opens with its header.
   if (!state.WizardLoaded) state.ShowProgressBar = false;
   state.CancelAllowed = true;
   state.CancelByUninstaller = false;
   OpenLog(run);
   WriteLogHeader(run, 0);
 
-  // 3. Seam: file-type associations become registry statements here.
+  // Seam: file-type associations become registry statements here.
 
-  // 4
+  // The chosen folder goes into the definition's lines.
   WriteTimedLogLine(run, " - BEGIN inserting the user chosen program path into the ZEBset.dat file");
   ExpandProgramFolder(run);
   WriteTimedLogLine(run, " - END inserting the user chosen program path into the ZEBset.dat file");
   LogEmptyLine(run);
 
-  // 5
   if (mode64) DisableRedirection(run, " - DISABLE 64-BIT File Redirection");
 
-  // 6. Seam: an upgrade or patch checks for running processes here.
+  // Seam: an upgrade or patch checks for running processes here.
   AdvanceProgress(run);
 
-  // 7
   CreateInstallRestorePoint(run);
   AdvanceProgress(run);
 
-  // 8. Seam: preinstall prerequisite installations run here.
+  // Seam: preinstall prerequisite installations run here.
 
-  // 9-10
   const bool upgradeAdvanced = upgrade && PreinstallUpgradeProcessing(run);
   if (!upgradeAdvanced) AdvanceProgress(run);
 
-  // 11
+  // Where the uninstaller goes, and its temporary copy.
   if (state.DeclaredInstallType == kPatch && !state.UninstallerFileName.empty()) {
     state.UninstallerFileName = state.FoundUninstaller.substr(state.FoundUninstaller.rfind('\\') + 1);
   }
   state.UninstallerTarget = run.install.ProgramPath + "\\" + state.UninstallerFileName;
   state.UninstallerTempCopy = state.TempFolder + "\\S-" + state.UninstallerFileName;
 
-  // 12-14
+  // The copy list learns the uninstaller, the setup program and the updater.
   if (!state.UninstallerFileName.empty()) ExtractUninstaller(run);
   if (!patch) AddSetupProgramCopies(run);
   AddInternetUpdater(run);
 
-  // 15-16
+  // The file phase.
   if (state.UninstallWaitMode != 2) AdvanceProgress(run);
   state.UninstallWaitMode = 0;
   WriteTimedLogLine(run, " - BEGIN Copying Files");
   CopyFiles(run);
 
-  // 17-18
   if (mode64) ReEnableRedirection(run);
   if (state.FilesExistAbort) {
     AbandonForExistingFiles(run);
     return;
   }
 
-  // 19-20
   WriteTimedLogLine(run, " - END Copying Files");
   LogEmptyLine(run);
   if (mode64) DisableRedirection(run, " - DISABLE 64-BIT File Redirection (again)");
+  // The definition's lines are no longer needed.
   run.definition.Lines = {std::string()};
   run.definition.LineCount = 0;
   AdvanceProgress(run);
 
-  // 21
   if (upgrade) PostcopyUpgradeProcessing(run);
 
-  // 22
   WriteTimedLogLine(run, " - BEGIN Getting the Uninstall File Path");
   ChooseUninstallFileName(run);
   WriteTimedLogLine(run, " - END Getting the Uninstall File Path");
   LogEmptyLine(run);
 
-  // 23
   if (patch) {
     WriteTimedLogLine(run, " - BEGIN Special Patch Processing");
     // Seam: the earlier uninstall definition file learns the patch's files.
@@ -240,7 +233,7 @@ void RunInstallation(Run& run) {
     LogEmptyLine(run);
   }
 
-  // 24-26
+  // The links; from here on, Cancel is refused.
   AdvanceProgress(run);
   state.CancelAllowed = false;
   // Seam: a patch with an uninstaller makes its uninstall link here.
@@ -250,21 +243,18 @@ void RunInstallation(Run& run) {
   WriteTimedLogLine(run, " - END Processing Links");
   LogEmptyLine(run);
 
-  // 27-29
   ProcessRegistry(run);
 
-  // 30
   WriteTimedLogLine(run, " - BEGIN Putting Uninstall info in Add/Remove Programs");
   WriteArpEntry(run);
   WriteTimedLogLine(run, " - END Putting Uninstall info in Add/Remove Programs");
   LogEmptyLine(run);
 
-  // 31
   WriteTimedLogLine(run, " - BEGIN OpenProgram requestedExecutionLevel Processing");
   // Seam: the program to open learns its requested execution level here.
   WriteTimedLogLine(run, " - END OpenProgram requestedExecutionLevel Processing");
 
-  // 32-33
+  // The uninstall definition file; from here on, Cancel runs the uninstaller.
   WriteTimedLogLine(run, " - BEGIN Writing Uninstall Info File");
   WriteUninstallDefinitionFile(run);
   WriteTimedLogLine(run, " - END Writing Uninstall Info File");
@@ -273,22 +263,18 @@ void RunInstallation(Run& run) {
   state.CancelAllowed = true;
   state.CancelByUninstaller = true;
 
-  // 34
   WriteTimedLogLine(run, " - BEGIN Processing Run Program items");
   // Seam: the run-program list runs here.
   WriteTimedLogLine(run, " - END Processing Run Program items");
   LogEmptyLine(run);
 
-  // 35-36
   RecordInstalledPatches(run);
 
-  // 37-38
   FinalizeInstallRestorePoint(run);
   WriteTimedLogLine(run, " - END Program Installation");
   LogEmptyLine(run);
   WriteLogLine(run, "**PROGRAM INSTALLATION COMPLETE!**");
 
-  // 39-40
   if (state.ForceShellUpdate) {
     run.machine.shell().ChangeNotify(platform::shell_change::AssociationsChanged,
                                      platform::shell_change::IdList, "", "");

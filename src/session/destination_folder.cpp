@@ -55,7 +55,7 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
   std::string& path = window.ProgramPath;
   const std::string name = ProgramFolderName(state);
   const std::string defaultFolder = window.progpath + "\\" + name;
-  if (text::EqualsIgnoringCase(path, defaultFolder) && window.dlpath == "false") {
+  if (text::EqualsIgnoringCase(path, defaultFolder) && !window.dlpath) {
     CreateOrFail(run, path);
     window.ProgramPathMade = true;
     return true;

@@ -14,7 +14,7 @@ namespace zeb {
 std::string ProgramFolderName(const RunState& state);
 
 // Makes ProgramPath ready to install into:
-//   - the untouched default (dlpath "false") is created;
+//   - the untouched default (dlpath false) is created;
 //   - the base folder (progpath) or Program Files itself gets the program's
 //     own folder appended, which is created;
 //   - an existing folder is used;

@@ -181,7 +181,7 @@ void ChooseDefaultDestination(Run& run, const std::string& baseFolder, const std
     return;
   }
   const std::string folderName = ProgramFolderName(run.state);
-  window.dlpath = CanCreateFolder(run, WithChild(window.progpath, folderName)) ? "false" : "true";
+  window.dlpath = !CanCreateFolder(run, WithChild(window.progpath, folderName));
   std::string listFolder = window.progpath;
   if (listFolder.size() == 2 && listFolder[1] == ':') listFolder += "\\";
   window.ListFolder = ListedFolder(run, listFolder, listed);

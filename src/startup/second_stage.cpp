@@ -11,7 +11,7 @@
 #include "session/prepare_installation.h"
 #include "startup/start_up.h"
 #include "text/catalogue.h"
-#include "ui/install.h"
+#include "ui/classic_window.h"
 #include "ui/setup_windows.h"
 #include "ui/silent_run.h"
 #include "upgrade/previous_version.h"

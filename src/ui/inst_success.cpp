@@ -5,7 +5,7 @@
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "text/language_font.h"
-#include "ui/installed_message.h"
+#include "ui/installed_sentence.h"
 
 namespace zeb {
 namespace {

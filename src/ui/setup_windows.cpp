@@ -1,8 +1,8 @@
 #include "ui/setup_windows.h"
 
 #include "ui/fade_welcome.h"
-#include "ui/install.h"
-#include "ui/install_msg.h"
+#include "ui/classic_window.h"
+#include "ui/installing_window.h"
 #include "ui/notice1.h"
 
 namespace zeb {
@@ -27,7 +27,7 @@ std::string SetupWindows::WelcomeCaption() const {
   return splash ? splash->lblWelcome.caption() : std::string();
 }
 
-void SetupWindows::CloseInstallingWindow() { UnloadInstallMSG(run_); }
+void SetupWindows::CloseInstallingWindow() { CloseInstallingWindowOf(run_); }
 
 SetupWindows& WindowsOf(Run& run) {
   if (!run.windows) run.windows = std::make_unique<SetupWindows>(run);

@@ -12,8 +12,8 @@
 namespace zeb {
 
 class FadeWelcome;
-class Install;
-class InstallMSG;
+class ClassicWindow;
+class InstallingWindow;
 
 class SetupWindows : public RunWindows {
  public:
@@ -23,10 +23,10 @@ class SetupWindows : public RunWindows {
   // The splash window, the program's start-up form.
   std::unique_ptr<FadeWelcome> splash;
   // The "installing" window while an installation runs; empty otherwise.
-  std::unique_ptr<InstallMSG> installing;
+  std::unique_ptr<InstallingWindow> installing;
   // The classic window `Install`, loaded (hidden) by the second stage in
   // every run; shown for the classic interface.
-  std::unique_ptr<Install> classic;
+  std::unique_ptr<ClassicWindow> classic;
 
   void ShowNoticeDialog(const std::string& text) override;
   bool SplashFadeRunning() const override;

@@ -5,7 +5,7 @@
 #include "session/prepare_installation.h"
 #include "ui/fade_welcome.h"
 #include "ui/inst_success.h"
-#include "ui/install_msg.h"
+#include "ui/installing_window.h"
 #include "ui/setup_windows.h"
 
 namespace zeb {
@@ -19,9 +19,9 @@ void SilentRun::Install() {
 
 std::string SilentRun::ChosenFolder() { return ProposedDestination(run_); }
 
-void SilentRun::ShowInstallingWindow() { ShowInstallMSG(run_); }
+void SilentRun::ShowInstallingWindow() { ShowInstallingWindowOf(run_); }
 
-void SilentRun::CloseInstallingWindow() { UnloadInstallMSG(run_); }
+void SilentRun::CloseInstallingWindow() { CloseInstallingWindowOf(run_); }
 
 void SilentRun::ShowSuccess() {
   InstSuccess dialog(run_);

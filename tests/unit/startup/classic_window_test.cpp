@@ -11,7 +11,7 @@
 #include "platform/resources.h"
 #include "setup_fixture.h"
 #include "startup/start_up.h"
-#include "ui/install.h"
+#include "ui/classic_window.h"
 #include "ui/setup_windows.h"
 
 namespace zeb {
@@ -119,15 +119,15 @@ TEST(ClassicWindow, InstallsWhereTheUserSays) {
 TEST(ClassicWindow, ShowsTheProgramAndTheDefaultFolder) {
   ClassicRun setup;
   setup.Start(ClassicPackage({"INITIALFOLDER:Test Tools"}), {"Install: press Command2"});
-  const Install& window = *WindowsOf(setup.run).classic;
+  const ClassicWindow& window = *WindowsOf(setup.run).classic;
   EXPECT_EQ(window.caption(), "Test App 1.0 Setup Program");
   EXPECT_EQ(window.lblProgramTitle.caption(), "Test App Setup");
-  EXPECT_EQ(window.Text1.text(), "C:\\Program Files\\Test Tools");
+  EXPECT_EQ(window.txtFolder.text(), "C:\\Program Files\\Test Tools");
   EXPECT_EQ(setup.run.install.InitText1, "C:\\Program Files\\Test Tools");
   EXPECT_EQ(setup.run.install.progpath, "C:\\Program Files");
-  EXPECT_EQ(setup.run.install.dlpath, "false");
+  EXPECT_FALSE(setup.run.install.dlpath);
   EXPECT_EQ(setup.run.install.thelet, "C");
-  EXPECT_EQ(window.Dir1.path(), "C:\\Program Files");
+  EXPECT_EQ(window.folderList.path(), "C:\\Program Files");
   // The default links: Programs and Desktop, side by side.
   EXPECT_EQ(window.numtotalcheckboxes, 2);
   EXPECT_EQ(window.chkDesktop.left(), window.chkPrograms.left() + window.chkPrograms.width() + 100);
@@ -183,7 +183,7 @@ TEST(ClassicWindow, LaysOutTheLinkBoxesThatAreShown) {
     for (const std::string& line : c.gui) definition += line + "\r\n";
     definition += "</GUI>\r\n<INSTALL>\r\napp.exe<TO><PROGRAMFOLDER>\\app.exe\r\n</INSTALL>\r\n";
     setup.Start(definition, {"Install: press Command2"});
-    const Install& window = *WindowsOf(setup.run).classic;
+    const ClassicWindow& window = *WindowsOf(setup.run).classic;
     EXPECT_EQ(window.numtotalcheckboxes, c.shown) << c.name;
     // The shown boxes sit side by side from the left, 100 apart.
     int left = 120;
@@ -208,8 +208,8 @@ TEST(ClassicWindow, ChangingTheFolderOffersRestoreDefaults) {
               {R"(Install: type Text1 "D:\\Elsewhere")", "Install: press cmdRestoreDefaults",
                "Install: untick chkDesktop", "Install: press Command2"});
   EXPECT_TRUE(Contains(setup.Transcript(), "Think twice.")) << setup.Transcript();
-  const Install& window = *WindowsOf(setup.run).classic;
-  EXPECT_EQ(window.Text1.text(), kDefaultFolder);
+  const ClassicWindow& window = *WindowsOf(setup.run).classic;
+  EXPECT_EQ(window.txtFolder.text(), kDefaultFolder);
   // Unticking a link box offers Restore Defaults again.
   EXPECT_TRUE(window.cmdRestoreDefaults.visible());
   EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << setup.Transcript();
@@ -221,12 +221,12 @@ TEST(ClassicWindow, OtherLanguagesCloseUpOnce) {
   ClassicRun german;
   german.Start(MinimalDefinition({}, {"GUITYPE:CLASSIC", "USELANGUAGE:GERMAN"}),
                {"Install: untick chkDesktop; press cmdRestoreDefaults", "Install: press Command2"});
-  const Install& en = *WindowsOf(english.run).classic;
-  const Install& de = *WindowsOf(german.run).classic;
+  const ClassicWindow& en = *WindowsOf(english.run).classic;
+  const ClassicWindow& de = *WindowsOf(german.run).classic;
   // The captions were set three times (load, activation, Restore Defaults):
   // the moves happened once.
-  EXPECT_EQ(de.Command1.top(), en.Command1.top() - 360);
-  EXPECT_EQ(de.Text1.top(), en.Text1.top() - 360);
+  EXPECT_EQ(de.cmdInstall.top(), en.cmdInstall.top() - 360);
+  EXPECT_EQ(de.txtFolder.top(), en.txtFolder.top() - 360);
   EXPECT_EQ(de.lblInstructions.height(), en.lblInstructions.height() - 360);
   EXPECT_EQ(de.height(), en.height() - 260);
   EXPECT_EQ(de.cmdRestoreDefaults.height(), 472);
@@ -238,8 +238,8 @@ TEST(ClassicWindow, ADriveWithoutItsDiscEmptiesTheFolder) {
   setup.Start(ClassicPackage(), {"Install: select Drive1 d", "Install: press Command2"});
   EXPECT_TRUE(Contains(setup.Transcript(), "There is no disk in the drive / device unavailable."))
       << setup.Transcript();
-  EXPECT_FALSE(WindowsOf(setup.run).classic->Dir1.visible());
-  EXPECT_EQ(WindowsOf(setup.run).classic->Text1.text(), "");
+  EXPECT_FALSE(WindowsOf(setup.run).classic->folderList.visible());
+  EXPECT_EQ(WindowsOf(setup.run).classic->txtFolder.text(), "");
 }
 
 TEST(ClassicWindow, FilesAlreadyInTheFolderSendTheUserBack) {
@@ -326,13 +326,13 @@ TEST(ClassicWindow, AnUpgradeCanFixTheFolderToTheEarlierOne) {
   setup.InstallOldVersion();
   setup.Start(ClassicPackage({"TYPE:APPWITHUPGRADE", "UPGRADETHIS:Old App", "UPGRADEFOLDERMODE:3"}),
               {"Install: press Command1"});
-  const Install& window = *WindowsOf(setup.run).classic;
+  const ClassicWindow& window = *WindowsOf(setup.run).classic;
   EXPECT_EQ(window.lblInstructions.caption(),
             "This wizard found Old App on your computer in the following folder. It will be "
             "upgraded.");
-  EXPECT_TRUE(window.Text1.locked());
-  EXPECT_FALSE(window.Drive1.enabled());
-  EXPECT_FALSE(window.Dir1.enabled());
+  EXPECT_TRUE(window.txtFolder.locked());
+  EXPECT_FALSE(window.driveList.enabled());
+  EXPECT_FALSE(window.folderList.enabled());
   EXPECT_EQ(setup.run.install.ProgramPath, kOldFolder);
   EXPECT_TRUE(setup.Installed(kOldFolder)) << setup.Transcript();
 }
@@ -350,7 +350,7 @@ TEST(ClassicWindow, TheInstallButtonRunsOneInstallation) {
   setup.Start(ClassicPackage(), {"Install: press Command2"});
   // While an installation runs, a second press does nothing.
   setup.run.install.DoingTheInstall = true;
-  WindowsOf(setup.run).classic->Command1.Click();
+  WindowsOf(setup.run).classic->cmdInstall.Click();
   EXPECT_FALSE(setup.Installed(kDefaultFolder));
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "setup_fixture.h"
-#include "ui/install_msg.h"
-#include "ui/installed_message.h"
+#include "ui/installing_window.h"
+#include "ui/installed_sentence.h"
 
 namespace zeb {
 namespace {
@@ -99,13 +99,13 @@ TEST(InstalledMessage, RussianPutsTheNameWhereTheDotsAre) {
             "Программа Test App 1.0 успешно установлена на ваш компьютер!");
 }
 
-TEST(InstallMSG, WithoutAnimationTheWindowIsShortAndTheRunKnowsIt) {
+TEST(InstallingWindow, WithoutAnimationTheWindowIsShortAndTheRunKnowsIt) {
   for (bool animationOff : {true, false}) {
     SCOPED_TRACE(animationOff);
     SetupFixture setup;
     NameTheProgram(setup);
     setup.run.state.AnimationOff = animationOff;
-    InstallMSG installing(setup.run);
+    InstallingWindow installing(setup.run);
     installing.Show(toolkit::ShowMode::Modeless);
 
     EXPECT_EQ(installing.caption(), "Installing Test App");
@@ -119,11 +119,11 @@ TEST(InstallMSG, WithoutAnimationTheWindowIsShortAndTheRunKnowsIt) {
   }
 }
 
-TEST(InstallMSG, RussianGetsTheCyrillicCharacterSetOnTheWindowAndLabel) {
+TEST(InstallingWindow, RussianGetsTheCyrillicCharacterSetOnTheWindowAndLabel) {
   SetupFixture setup;
   NameTheProgram(setup);
   setup.run.state.LanguageBase = 1200;
-  InstallMSG installing(setup.run);
+  InstallingWindow installing(setup.run);
   installing.Load();
   EXPECT_EQ(installing.fontCharset(), toolkit::charset::Russian);
   EXPECT_EQ(installing.lblMessage.fontCharset(), toolkit::charset::Russian);

@@ -3,7 +3,7 @@
 
 #include "setup_fixture.h"
 #include "ui/create_dir.h"
-#include "ui/install_question.h"
+#include "ui/close_programs_question.h"
 
 namespace zeb {
 namespace {

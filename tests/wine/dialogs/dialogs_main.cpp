@@ -5,7 +5,7 @@
 //
 //   dialogs Notice1 [--failure] [--patch-reboot]
 //   dialogs InstSuccess [--open] [--reboot]
-//   dialogs InstallMSG              (closed with WM_CLOSE)
+//   dialogs InstallingWindow              (closed with WM_CLOSE)
 //   dialogs InstallQuestion [--patch]
 //   dialogs Disclaimer [--file] [--type N] [--long]
 //   dialogs CreateDir
@@ -25,8 +25,8 @@
 #include "ui/disclaimer.h"
 #include "ui/frm_folder_browse.h"
 #include "ui/inst_success.h"
-#include "ui/install_msg.h"
-#include "ui/install_question.h"
+#include "ui/installing_window.h"
+#include "ui/close_programs_question.h"
 #include "ui/setup_windows.h"
 #include "../tool_support.h"
 
@@ -112,9 +112,9 @@ void ShowInstSuccess(Run& run, const Options& options) {
   Print("finished=" + Flag(!success.visible()));
 }
 
-void ShowInstallMSG(Run& run, zeb::toolkit::win32::Win32Backend& forms) {
+void ShowInstallingWindowOf(Run& run, zeb::toolkit::win32::Win32Backend& forms) {
   run.state.AnimationOff = true;
-  zeb::InstallMSG installing(run);
+  zeb::InstallingWindow installing(run);
   installing.Show(zeb::toolkit::ShowMode::Modeless);
   Print("noAnimation=" + Flag(run.install.NoAnimation));
   forms.RunMessageLoop();
@@ -187,7 +187,7 @@ int wmain(int argc, wchar_t** argv) {
   } else if (dialog == "InstSuccess") {
     ShowInstSuccess(run, options);
   } else if (dialog == "InstallMSG") {
-    ShowInstallMSG(run, forms);
+    ShowInstallingWindowOf(run, forms);
   } else if (dialog == "InstallQuestion") {
     ShowInstallQuestion(run, options);
   } else if (dialog == "Disclaimer") {

@@ -5,7 +5,7 @@
 
 #include "core/run.h"
 #include "text/language_font.h"
-#include "ui/install.h"
+#include "ui/classic_window.h"
 
 namespace zeb {
 namespace {
@@ -14,24 +14,24 @@ constexpr int kSpanishBase = 300;
 
 }  // namespace
 
-void Install::LoadWindow() {
+void ClassicWindow::LoadWindow() {
   RunState& state = run_.state;
   ClassicWindowState& window = run_.install;
   if (NeedsLanguageFont(state.LanguageBase)) {
-    ApplyLanguageFont(run_, Drive1);
-    ApplyLanguageFont(run_, Dir1);
+    ApplyLanguageFont(run_, driveList);
+    ApplyLanguageFont(run_, folderList);
   }
-  if (state.LanguageBase == kSpanishBase) Label2.top = 4560;
+  if (state.LanguageBase == kSpanishBase) lblSelectedFolder.top = 4560;
   FillDrives();
   if (!IType.empty()) state.InstallType = IType;
   SetCaptionsandOptions();
   GoToFolder(window.ListFolder);
   if (window.progpath.empty()) {
-    window.InitText1 = Text1.text();
+    window.InitText1 = txtFolder.text();
     return;
   }
   quiet_ = true;
-  Text1.text = window.InitText1;
+  txtFolder.text = window.InitText1;
   quiet_ = false;
 }
 

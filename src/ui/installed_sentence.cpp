@@ -1,4 +1,4 @@
-#include "ui/installed_message.h"
+#include "ui/installed_sentence.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "text/language_font.h"
-#include "ui/install.h"
+#include "ui/classic_window.h"
 
 namespace zeb {
 namespace {
@@ -28,7 +28,7 @@ constexpr int kTopRightLeft = 6940;
 
 }  // namespace
 
-void Install::SetCaptionsandOptions() {
+void ClassicWindow::SetCaptionsandOptions() {
   SetCaptions();
   MoveUpForLanguage();
   SetUpScopeBoxes();
@@ -37,7 +37,7 @@ void Install::SetCaptionsandOptions() {
   ApplyUpgradeFolderMode();
 }
 
-void Install::SetCaptions() {
+void ClassicWindow::SetCaptions() {
   const RunState& state = run_.state;
   caption = state.ProgramName + state.ProgramVersionSuffix + " " + LoadText(run_, 2);
   lblProgramTitle.caption = state.LanguageBase == kRussianBase
@@ -49,11 +49,11 @@ void Install::SetCaptions() {
                 ".  When you are ready, click the 'Install Now' button and " + state.ProgramName +
                 " will be installed."
           : LoadText(run_, 4);
-  Label3.caption = LoadText(run_, 7);
-  Label4.caption = LoadText(run_, 8);
-  Label2.caption = LoadText(run_, 9);
-  Command1.caption = LoadText(run_, 10);
-  Command2.caption = LoadText(run_, 11);
+  lblDrive.caption = LoadText(run_, 7);
+  lblFolder.caption = LoadText(run_, 8);
+  lblSelectedFolder.caption = LoadText(run_, 9);
+  cmdInstall.caption = LoadText(run_, 10);
+  cmdCancel.caption = LoadText(run_, 11);
   cmdRestoreDefaults.caption = LoadText(run_, 15);
   chkPrograms.caption = LoadText(run_, 12);
   chkStartMenu.caption = LoadText(run_, 13);
@@ -64,12 +64,12 @@ void Install::SetCaptions() {
 
 // Once per window: the texts of other languages are longer, the window
 // gives the instructions less room and closes up.
-void Install::MoveUpForLanguage() {
+void ClassicWindow::MoveUpForLanguage() {
   if (run_.state.LanguageBase == kEnglishBase || languageMoved_) return;
   languageMoved_ = true;
   lblInstructions.height = lblInstructions.height() - kLanguageMoveUp;
-  toolkit::Control* moved[] = {&shpPanel, &Label3,   &Label4,      &Label2,       &Drive1,
-                               &Dir1,     &Text1,    &Command1,    &Command2,     &chkPrograms,
+  toolkit::Control* moved[] = {&shpPanel, &lblDrive,   &lblFolder,      &lblSelectedFolder,       &driveList,
+                               &folderList,     &txtFolder,    &cmdInstall,    &cmdCancel,     &chkPrograms,
                                &chkStartMenu, &chkDesktop, &cmdRestoreDefaults};
   for (toolkit::Control* control : moved) control->top = control->top() - kLanguageMoveUp;
   height = height() - kLanguageWindowShrink;
@@ -80,12 +80,12 @@ void Install::MoveUpForLanguage() {
 // chkCurrentUser for USER, the window 400 higher the first time, both 250
 // higher on every call in other languages) are set up here once the links'
 // scope is part of the program; until then they stay hidden.
-void Install::SetUpScopeBoxes() {
+void ClassicWindow::SetUpScopeBoxes() {
   chkAllUsers.visible = false;
   chkCurrentUser.visible = false;
 }
 
-void Install::SetUpLinkBoxes() {
+void ClassicWindow::SetUpLinkBoxes() {
   const RunState& state = run_.state;
   quiet_ = true;
   struct Box {
@@ -134,7 +134,7 @@ void Install::SetUpLinkBoxes() {
 
 // An upgrade names the version it found; UPGRADEFOLDERMODE: 2 fixes the
 // folder, 3 fixes it to the earlier version's folder.
-void Install::ApplyUpgradeFolderMode() {
+void ClassicWindow::ApplyUpgradeFolderMode() {
   const RunState& state = run_.state;
   if (state.InstallType != kPatch) return;
   const std::string found = state.FoundVersionName;
@@ -143,9 +143,9 @@ void Install::ApplyUpgradeFolderMode() {
     case 2:
       lblInstructions.caption = LoadText(run_, 48) + " " + found + " " + LoadText(run_, 49);
       if (state.UpgradeFolderMode == 2) {
-        Drive1.enabled = false;
-        Dir1.enabled = false;
-        Text1.locked = true;
+        driveList.enabled = false;
+        folderList.enabled = false;
+        txtFolder.locked = true;
       }
       break;
     case 3:
@@ -156,11 +156,11 @@ void Install::ApplyUpgradeFolderMode() {
               : LoadText(run_, 48) + " " + found + ". " + LoadText(run_, 50);
       GoToFolder(state.FoundProgramFolder);
       quiet_ = true;
-      Text1.text = state.FoundProgramFolder;
+      txtFolder.text = state.FoundProgramFolder;
       quiet_ = false;
-      Drive1.enabled = false;
-      Dir1.enabled = false;
-      Text1.locked = true;
+      driveList.enabled = false;
+      folderList.enabled = false;
+      txtFolder.locked = true;
       cmdRestoreDefaults.visible = false;
       break;
     default:

@@ -9,9 +9,9 @@ namespace zeb {
 
 class Run;
 
-class InstallMSG : public toolkit::Form {
+class InstallingWindow : public toolkit::Form {
  public:
-  explicit InstallMSG(Run& run);
+  explicit InstallingWindow(Run& run);
 
   toolkit::Label lblMessage{*this, "lblMessage"};
 
@@ -24,9 +24,9 @@ class InstallMSG : public toolkit::Form {
 };
 
 // Shows the installing window of the run.
-void ShowInstallMSG(Run& run);
+void ShowInstallingWindowOf(Run& run);
 
 // Closes the installing window of the run, when one is shown.
-void UnloadInstallMSG(Run& run);
+void CloseInstallingWindowOf(Run& run);
 
 }  // namespace zeb

@@ -1,4 +1,4 @@
-#include "ui/install_question.h"
+#include "ui/close_programs_question.h"
 
 #include "base/text_rules.h"
 #include "core/run.h"

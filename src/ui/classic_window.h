@@ -5,11 +5,11 @@
 // dialogs.
 //
 // One file per concern:
-//   install.cpp           the design, first activation, keys, Cancel, events
-//   install_load.cpp      the load: the shared preparation, then lists and text box
-//   install_captions.cpp  SetCaptionsandOptions: captions and layout rules
-//   install_folders.cpp   the drive and folder lists, the text box, Restore Defaults
-//   install_command.cpp   the Install button and the front end's answers
+//   classic_window.cpp           the design, first activation, keys, Cancel, events
+//   classic_window_load.cpp      the load: lists, captions and text box
+//   classic_window_captions.cpp  SetCaptionsandOptions: captions and layout rules
+//   classic_window_folders.cpp   the drive and folder lists, the text box, Restore Defaults
+//   classic_window_install.cpp   the Install button and the session's front end
 #pragma once
 
 #include <string>
@@ -22,21 +22,21 @@ namespace zeb {
 
 class Run;
 
-class Install : public toolkit::Form, public FrontEnd {
+class ClassicWindow : public toolkit::Form, public FrontEnd {
  public:
-  explicit Install(Run& run);
+  explicit ClassicWindow(Run& run);
 
   toolkit::Shape shpPanel{*this, "shpPanel"};  // the white panel behind the title
   toolkit::Label lblProgramTitle{*this, "lblProgramTitle"};
   toolkit::Label lblInstructions{*this, "lblInstructions"};
-  toolkit::Label Label3{*this, "Label3"};  // "Drive:"
-  toolkit::DriveList Drive1{*this, "Drive1"};
-  toolkit::Label Label4{*this, "Label4"};  // "Folder:"
-  toolkit::FolderList Dir1{*this, "Dir1"};
-  toolkit::Label Label2{*this, "Label2"};  // "Selected Folder:"
-  toolkit::TextBox Text1{*this, "Text1"};
-  toolkit::CommandButton Command1{*this, "Command1"};  // Install Now!
-  toolkit::CommandButton Command2{*this, "Command2"};  // Cancel
+  toolkit::Label lblDrive{*this, "Label3"};  // "Drive:"
+  toolkit::DriveList driveList{*this, "Drive1"};
+  toolkit::Label lblFolder{*this, "Label4"};  // "Folder:"
+  toolkit::FolderList folderList{*this, "Dir1"};
+  toolkit::Label lblSelectedFolder{*this, "Label2"};  // "Selected Folder:"
+  toolkit::TextBox txtFolder{*this, "Text1"};
+  toolkit::CommandButton cmdInstall{*this, "Command1"};  // Install Now!
+  toolkit::CommandButton cmdCancel{*this, "Command2"};  // Cancel
   toolkit::CheckBox chkPrograms{*this, "chkPrograms"};
   toolkit::CheckBox chkStartMenu{*this, "chkStartMenu"};
   toolkit::CheckBox chkDesktop{*this, "chkDesktop"};
@@ -44,8 +44,8 @@ class Install : public toolkit::Form, public FrontEnd {
   toolkit::CheckBox chkCurrentUser{*this, "chkCurrentUser"};
   toolkit::CommandButton cmdRestoreDefaults{*this, "cmdRestoreDefaults"};
   // The ids and names of running processes that block the installation.
-  toolkit::ListBox List6{*this, "List6"};
-  toolkit::ListBox List7{*this, "List7"};
+  toolkit::ListBox lstBlockingIds{*this, "List6"};
+  toolkit::ListBox lstBlockingNames{*this, "List7"};
 
   // The installation type remembered at first activation.
   std::string IType;
@@ -82,17 +82,17 @@ class Install : public toolkit::Form, public FrontEnd {
   void OnUnload(bool& cancel) override;
 
  private:
-  // install_load.cpp
+  // classic_window_load.cpp
   void LoadWindow();
 
-  // install_captions.cpp
+  // classic_window_captions.cpp
   void SetCaptions();
   void MoveUpForLanguage();
   void SetUpLinkBoxes();
   void SetUpScopeBoxes();
   void ApplyUpgradeFolderMode();
 
-  // install_folders.cpp
+  // classic_window_folders.cpp
   void FillDrives();
   bool ShowFolder(const std::string& folder);
   void DriveChanged();

@@ -1,4 +1,4 @@
-#include "ui/install.h"
+#include "ui/classic_window.h"
 
 #include "ui/setup_windows.h"
 
@@ -12,9 +12,9 @@
 
 namespace zeb {
 
-Install::Install(Run& run) : Form(run.forms, "Install"), run_(run) {}
+ClassicWindow::ClassicWindow(Run& run) : Form(run.forms, "Install"), run_(run) {}
 
-void Install::Design() {
+void ClassicWindow::Design() {
   borderStyle = toolkit::BorderStyle::FixedSingle;
   maxButton = false;
   keyPreview = true;
@@ -36,17 +36,17 @@ void Install::Design() {
   lblInstructions.wordWrap = true;
   lblInstructions.useMnemonic = false;
 
-  Label3.Move(240, 1440, 3735, 255);
-  Drive1.Move(240, 1695, 3735, 315);
-  Label4.Move(240, 2100, 3735, 255);
-  Dir1.Move(240, 2355, 3735, 2040);
-  Command1.Move(4260, 1695, 3735, 1755);
-  Command1.isDefault = true;
-  Command1.SetFont({"MS Sans Serif", 13.5, true, false, false, toolkit::charset::Ansi});
-  Command2.Move(4260, 3900, 3735, 495);
-  Label2.Move(240, 4500, 3735, 255);
-  Text1.Move(240, 4755, 7755, 315);
-  Text1.foreColor = toolkit::colors::DarkBlue;
+  lblDrive.Move(240, 1440, 3735, 255);
+  driveList.Move(240, 1695, 3735, 315);
+  lblFolder.Move(240, 2100, 3735, 255);
+  folderList.Move(240, 2355, 3735, 2040);
+  cmdInstall.Move(4260, 1695, 3735, 1755);
+  cmdInstall.isDefault = true;
+  cmdInstall.SetFont({"MS Sans Serif", 13.5, true, false, false, toolkit::charset::Ansi});
+  cmdCancel.Move(4260, 3900, 3735, 495);
+  lblSelectedFolder.Move(240, 4500, 3735, 255);
+  txtFolder.Move(240, 4755, 7755, 315);
+  txtFolder.foreColor = toolkit::colors::DarkBlue;
 
   chkPrograms.Move(120, 5220, 2280, 300);
   chkStartMenu.Move(2500, 5220, 2040, 300);
@@ -57,15 +57,15 @@ void Install::Design() {
   chkAllUsers.visible = false;
   chkCurrentUser.Move(120, 5680, 7000, 300);
   chkCurrentUser.visible = false;
-  List6.visible = false;
-  List7.visible = false;
+  lstBlockingIds.visible = false;
+  lstBlockingNames.visible = false;
 
   languageMoved_ = false;
   scopeShown_ = false;
   CountTest = 0;
 }
 
-void Install::OnLoad() {
+void ClassicWindow::OnLoad() {
   try {
     LoadWindow();
   } catch (const RunTimeError& error) {
@@ -73,7 +73,7 @@ void Install::OnLoad() {
   }
 }
 
-void Install::FirstActivation() {
+void ClassicWindow::FirstActivation() {
   if (WindowsOf(run_).splash) {
     WindowsOf(run_).splash->Unload();
   }
@@ -83,16 +83,16 @@ void Install::FirstActivation() {
   // once the toolkit can add entries to the system menu.
 }
 
-void Install::OnActivate() {
+void ClassicWindow::OnActivate() {
   if (CountTest != 0) return;
   CountTest = 1;
   FirstActivation();
 }
 
-void Install::OnClick(toolkit::Control& sender) {
-  if (&sender == &Command1) {
+void ClassicWindow::OnClick(toolkit::Control& sender) {
+  if (&sender == &cmdInstall) {
     InstallNow();
-  } else if (&sender == &Command2) {
+  } else if (&sender == &cmdCancel) {
     if (run_.install.DoingTheInstall) return;
     DiscardLog(run_);
     EndSetupRun(run_);
@@ -106,22 +106,22 @@ void Install::OnClick(toolkit::Control& sender) {
   }
 }
 
-void Install::OnChange(toolkit::Control& sender) {
-  if (&sender == &Drive1) {
+void ClassicWindow::OnChange(toolkit::Control& sender) {
+  if (&sender == &driveList) {
     DriveChanged();
-  } else if (&sender == &Dir1) {
+  } else if (&sender == &folderList) {
     FolderChanged();
-  } else if (&sender == &Text1) {
+  } else if (&sender == &txtFolder) {
     TextChanged();
   }
 }
 
-void Install::OnKeyDown(int& keyCode, int shiftMask) {
+void ClassicWindow::OnKeyDown(int& keyCode, int shiftMask) {
   if (HandleSetupWindowKeys(run_, keyCode, shiftMask)) keyCode = 0;
 }
 
 // The close box is Cancel; while installing it does nothing.
-void Install::OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) {
+void ClassicWindow::OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) {
   if (mode != toolkit::UnloadMode::ControlMenu) return;
   cancel = true;
   if (run_.install.DoingTheInstall) return;
@@ -129,11 +129,11 @@ void Install::OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) {
   EndSetupRun(run_);
 }
 
-void Install::OnUnload(bool& /*cancel*/) { DiscardLog(run_); }
+void ClassicWindow::OnUnload(bool& /*cancel*/) { DiscardLog(run_); }
 
 void LoadInstallWindow(Run& run) {
   if (WindowsOf(run).classic && WindowsOf(run).classic->loaded()) WindowsOf(run).classic->Unload();
-  WindowsOf(run).classic = std::make_unique<Install>(run);
+  WindowsOf(run).classic = std::make_unique<ClassicWindow>(run);
   WindowsOf(run).classic->Load();
 }
 

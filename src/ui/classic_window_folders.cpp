@@ -9,7 +9,7 @@
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "ui/drive_folder_lists.h"
-#include "ui/install.h"
+#include "ui/classic_window.h"
 
 namespace zeb {
 namespace {
@@ -20,59 +20,59 @@ char DriveOf(const std::string& path) {
 
 }  // namespace
 
-void Install::FillDrives() {
+void ClassicWindow::FillDrives() {
   quiet_ = true;
-  Drive1.SetEntries(ReadDriveEntries(run_));
+  driveList.SetEntries(ReadDriveEntries(run_));
   quiet_ = false;
 }
 
-bool Install::ShowFolder(const std::string& folder) {
+bool ClassicWindow::ShowFolder(const std::string& folder) {
   quiet_ = true;
-  bool shown = FillFolderList(run_, Dir1, folder);
+  bool shown = FillFolderList(run_, folderList, folder);
   quiet_ = false;
   return shown;
 }
 
-void Install::GoToFolder(const std::string& folder) {
+void ClassicWindow::GoToFolder(const std::string& folder) {
   if (folder.empty()) return;
   quiet_ = true;
-  (void)Drive1.SelectDrive(folder);
+  (void)driveList.SelectDrive(folder);
   quiet_ = false;
-  driveLetter_ = Drive1.DriveLetter();
+  driveLetter_ = driveList.DriveLetter();
   if (!ShowFolder(folder)) (void)ShowFolder(text::DriveRoot(DriveOf(folder)));
-  Dir1.visible = true;
+  folderList.visible = true;
 }
 
 // The folder list follows the drive; a drive that cannot be read hides it
 // and empties the text box.
-void Install::DriveChanged() {
+void ClassicWindow::DriveChanged() {
   if (quiet_) return;
-  const char letter = Drive1.DriveLetter();
+  const char letter = driveList.DriveLetter();
   if (ShowFolder(text::DriveRoot(letter))) {
     driveLetter_ = letter;
-    Dir1.visible = true;
+    folderList.visible = true;
     FolderChanged();
     return;
   }
-  Dir1.visible = false;
-  Text1.text = "";
+  folderList.visible = false;
+  txtFolder.text = "";
   ShowNotice(run_, run_.state.LanguageBase == kEnglishBase
                        ? std::string("There is no disk in the drive / device unavailable.")
                        : LoadText(run_, 40));
 }
 
 // Opening a folder shows its sub-folders; the text box shows its path.
-void Install::FolderChanged() {
+void ClassicWindow::FolderChanged() {
   if (quiet_) return;
-  const std::string folder = Dir1.path();
+  const std::string folder = folderList.path();
   if (!ShowFolder(folder)) return;
-  Text1.text = folder;
+  txtFolder.text = folder;
 }
 
-void Install::TextChanged() {
+void ClassicWindow::TextChanged() {
   if (quiet_) return;
   const RunState& state = run_.state;
-  if (Text1.text() == run_.install.InitText1) return;
+  if (txtFolder.text() == run_.install.InitText1) return;
   if (state.InstallType == kPatch && state.UpgradeFolderMode == 3) return;
   if (!state.FolderChangeMessage.empty()) ShowNotice(run_, state.FolderChangeMessage);
   if (state.InstallScope == 2) {
@@ -84,11 +84,11 @@ void Install::TextChanged() {
   cmdRestoreDefaults.visible = true;
 }
 
-void Install::RestoreDefaults() {
+void ClassicWindow::RestoreDefaults() {
   if (run_.install.DoingTheInstall) return;
-  Drive1.enabled = true;
-  Dir1.enabled = true;
-  Text1.locked = false;
+  driveList.enabled = true;
+  folderList.enabled = true;
+  txtFolder.locked = false;
   FillDrives();
   const std::string& initial = run_.install.InitText1;
   std::string folder = initial;
@@ -96,7 +96,7 @@ void Install::RestoreDefaults() {
   if (slash != std::string::npos && slash > 2) folder = folder.substr(0, slash);
   GoToFolder(folder);
   quiet_ = true;
-  Text1.text = initial;
+  txtFolder.text = initial;
   quiet_ = false;
   cmdRestoreDefaults.visible = false;
   SetCaptionsandOptions();

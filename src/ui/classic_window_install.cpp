@@ -9,23 +9,23 @@
 #include "ui/create_dir.h"
 #include "ui/disclaimer.h"
 #include "ui/inst_success.h"
-#include "ui/install.h"
-#include "ui/install_msg.h"
+#include "ui/classic_window.h"
+#include "ui/installing_window.h"
 #include "ui/setup_windows.h"
 
 namespace zeb {
 
-void Install::InstallNow() { zeb::InstallNow(run_, *this); }
+void ClassicWindow::InstallNow() { zeb::InstallNow(run_, *this); }
 
-std::string Install::ChosenFolder() { return Text1.text(); }
+std::string ClassicWindow::ChosenFolder() { return txtFolder.text(); }
 
-void Install::ShowDisclaimer() {
+void ClassicWindow::ShowDisclaimer() {
   Disclaimer dialog(run_);
   dialog.Show(toolkit::ShowMode::Modal, this);
   dialog.Unload();
 }
 
-bool Install::AskToCreateFolder() {
+bool ClassicWindow::AskToCreateFolder() {
   CreateDir question(run_);
   question.Show(toolkit::ShowMode::Modal, this);
   const bool create = question.Create;
@@ -33,18 +33,18 @@ bool Install::AskToCreateFolder() {
   return create;
 }
 
-void Install::ShowInstallingWindow() { ShowInstallMSG(run_); }
+void ClassicWindow::ShowInstallingWindow() { ShowInstallingWindowOf(run_); }
 
-void Install::CloseInstallingWindow() { UnloadInstallMSG(run_); }
+void ClassicWindow::CloseInstallingWindow() { CloseInstallingWindowOf(run_); }
 
 // The window starts again as it did when it was loaded.
-void Install::ReturnToFolderChoice() {
+void ClassicWindow::ReturnToFolderChoice() {
   Design();
   PrepareInstallation(run_);
   LoadWindow();
 }
 
-void Install::ShowSuccess() {
+void ClassicWindow::ShowSuccess() {
   InstSuccess dialog(run_);
   dialog.Show(toolkit::ShowMode::Modal, this);
   dialog.Unload();

@@ -1,4 +1,4 @@
-#include "ui/install_msg.h"
+#include "ui/installing_window.h"
 
 #include "ui/setup_windows.h"
 
@@ -16,9 +16,9 @@ constexpr int kHeightWithAnimation = 2250;
 
 }  // namespace
 
-InstallMSG::InstallMSG(Run& run) : Form(run.forms, "InstallMSG"), run_(run) {}
+InstallingWindow::InstallingWindow(Run& run) : Form(run.forms, "InstallMSG"), run_(run) {}
 
-void InstallMSG::Design() {
+void InstallingWindow::Design() {
   borderStyle = toolkit::BorderStyle::FixedDialog;
   controlBox = false;
   minButton = false;
@@ -36,7 +36,7 @@ void InstallMSG::Design() {
   lblMessage.SetFont({"MS Sans Serif", 9.75, true, false, false, toolkit::charset::Ansi});
 }
 
-void InstallMSG::OnLoad() {
+void InstallingWindow::OnLoad() {
   const std::string installing = LoadText(run_, 20) + " " + run_.state.ProgramName;
   caption = installing;
   lblMessage.caption = installing + LoadText(run_, 21);
@@ -51,13 +51,13 @@ void InstallMSG::OnLoad() {
   // player exists; until then the window keeps its room for it empty.
 }
 
-void ShowInstallMSG(Run& run) {
+void ShowInstallingWindowOf(Run& run) {
   SetupWindows& windows = WindowsOf(run);
-  windows.installing = std::make_unique<InstallMSG>(run);
+  windows.installing = std::make_unique<InstallingWindow>(run);
   windows.installing->Show();
 }
 
-void UnloadInstallMSG(Run& run) {
+void CloseInstallingWindowOf(Run& run) {
   if (!WindowsOf(run).installing) return;
   WindowsOf(run).installing->Unload();
   WindowsOf(run).installing.reset();
