@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/files.h"
 #include "setup_fixture.h"
 
@@ -69,16 +72,37 @@ TEST(Disclaimer, AnInlineTextOf500CharactersIsALabelUnlessType1) {
   }
 }
 
-TEST(Disclaimer, AnInformationFileIsShownWithoutItsFirstTwoBytes) {
-  DisclaimerFixture setup;
-  std::string path = setup.SetupFolder() + "\\license.txt";
-  setup.computer.AddFile(path, "\xFF\xFE" "Caf\xE9 terms\r\nLine two");
-  setup.run.install.DisclaimerUseBy = 1;
-  setup.run.install.DFullFileToOpen = path;
-  Disclaimer disclaimer(setup.run);
-  disclaimer.Load();
-  EXPECT_TRUE(disclaimer.txtContent.visible());
-  EXPECT_EQ(disclaimer.txtContent.text(), "Café terms\r\nLine two");
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+TEST(Disclaimer, AnInformationFileLosesOnlyAByteOrderMark) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ANSI, no mark", "Caf\xE9 terms\r\nLine two"},
+      {"UTF-8 mark", "\xEF\xBB\xBF" "Caf\xC3\xA9 terms\r\nLine two"},
+      {"UTF-16 mark", "\xFF\xFE" + Utf16Le(u"Caf\u00E9 terms\r\nLine two")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DisclaimerFixture setup;
+    std::string path = setup.SetupFolder() + "\\license.txt";
+    setup.computer.AddFile(path, c.bytes);
+    setup.run.install.DisclaimerUseBy = 1;
+    setup.run.install.DFullFileToOpen = path;
+    Disclaimer disclaimer(setup.run);
+    disclaimer.Load();
+    EXPECT_TRUE(disclaimer.txtContent.visible());
+    EXPECT_EQ(disclaimer.txtContent.text(), "Café terms\r\nLine two");
+  }
 }
 
 TEST(Disclaimer, AnUnreadableFileEndsTheRun) {
