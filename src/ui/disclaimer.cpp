@@ -37,11 +37,10 @@ std::string InformationText(std::string_view bytes, platform::Locale& locale) {
 
 DisclaimerView ChooseDisclaimerView(int disclaimerUseBy, int disclaimerType,
                                     std::size_t characters) {
+  // A longer text would be cut off in the label, and the user would accept
+  // what they cannot read.
+  if (characters > kLabelCharacters) return DisclaimerView::TextBox;
   if (disclaimerUseBy == 1) {
-    return disclaimerType != 0 || characters > kLabelCharacters ? DisclaimerView::TextBox
-                                                                : DisclaimerView::Label;
-  }
-  if (characters > kLabelCharacters) {
     return disclaimerType != 0 ? DisclaimerView::TextBox : DisclaimerView::Label;
   }
   return disclaimerType == 1 ? DisclaimerView::TextBox : DisclaimerView::Label;

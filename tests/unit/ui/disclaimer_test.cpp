@@ -32,7 +32,7 @@ TEST(Disclaimer, TheTextGoesToTheLabelOrTheTextBox) {
       {0, 2, 500, DisclaimerView::Label},
       {0, 1, 525, DisclaimerView::TextBox},
       {0, kTypeNotSet, 526, DisclaimerView::TextBox},
-      {0, 0, 526, DisclaimerView::Label},
+      {0, 0, 526, DisclaimerView::TextBox},  // a label would cut it off
       // an information file
       {1, kTypeNotSet, 10, DisclaimerView::TextBox},
       {1, 2, 10, DisclaimerView::TextBox},
@@ -102,6 +102,35 @@ TEST(Disclaimer, AnInformationFileLosesOnlyAByteOrderMark) {
     disclaimer.Load();
     EXPECT_TRUE(disclaimer.txtContent.visible());
     EXPECT_EQ(disclaimer.txtContent.text(), "Café terms\r\nLine two");
+  }
+}
+
+// With DISCLAIMERTYPE:0 a text too long for the label still goes to the
+// scrolling text box, whole, from either source.
+TEST(Disclaimer, ALongTextOfType0IsShownWholeInTheTextBox) {
+  std::string text;
+  for (int line = 1; line <= 30; ++line) {
+    text += "Term " + std::to_string(line) + " of the licence.\r\n";
+  }
+  ASSERT_GT(text.size(), 525u);
+  for (int useBy : {0, 1}) {
+    SCOPED_TRACE(useBy);
+    DisclaimerFixture setup;
+    setup.run.state.DisclaimerType = 0;
+    if (useBy == 0) {
+      setup.run.state.DisclaimerText = text;
+    } else {
+      std::string path = setup.SetupFolder() + "\\license.txt";
+      setup.computer.AddFile(path, text);
+      setup.run.install.DisclaimerUseBy = 1;
+      setup.run.install.DFullFileToOpen = path;
+    }
+    Disclaimer disclaimer(setup.run);
+    disclaimer.Load();
+    EXPECT_TRUE(disclaimer.txtContent.visible());
+    EXPECT_FALSE(disclaimer.lblContent.visible());
+    EXPECT_EQ(disclaimer.txtContent.text(), text);
+    EXPECT_EQ(disclaimer.txtContent.scrollBars(), toolkit::ScrollBars::Vertical);
   }
 }
 
