@@ -45,4 +45,11 @@ void FailInstallationOnFileInUse(Run& run) {
   RollBackAndStop(run);
 }
 
+void FailProgramFolderExpansion(Run& run, const RunTimeError& error) {
+  WriteCriticalError(run, error);
+  CloseLog(run);
+  StopWithNotice(run, "Setup Error: Problem in working with setup definition file...Setup has been "
+                      "aborted.");
+}
+
 }  // namespace zeb
