@@ -254,14 +254,15 @@ TEST(KeepLogOnRequest, TheMessageNamesTheProgramAsWritten) {
   ASSERT_EQ(setup.run.state.ProgramName, "Tool #1 (beta)");
   KeepLogOnRequest(setup.run);
   EXPECT_TRUE(setup.run.state.KeepLogFile);
-  EXPECT_TRUE(Contains(setup.Transcript(),
-                       "The installation log file will be kept. It will be named Install Log-Tool "
-                       "#1 (beta).txt.  It will likely be written in one of the following locations "
-                       "(in order of most likely to least likely): (1) folder where Setup.exe is, "
-                       "unless running via Self-extracting EXE in which case the user's temp "
-                       "folder, (2) folder user installs to, (3) user's temp folder, (4) Windows "
-                       "folder."))
-      << setup.Transcript();
+  ASSERT_EQ(setup.computer.MessageBoxes().size(), 1u);
+  EXPECT_EQ(setup.computer.MessageBoxes()[0].caption, "Information");
+  EXPECT_EQ(setup.computer.MessageBoxes()[0].text,
+            "The installation log file will be kept. It will be named Install Log-Tool #1 "
+            "(beta).txt.  It will likely be written in one of the following locations (in order "
+            "of most likely to least likely): (1) folder where Setup.exe is, unless running via "
+            "Self-extracting EXE in which case the user's temp folder, (2) folder user installs "
+            "to, (3) user's temp folder, (4) Windows folder.");
+  EXPECT_TRUE(setup.forms.transcript().Windows("Notice1").empty()) << setup.Transcript();
   OpenLog(setup.run);
   EXPECT_EQ(setup.run.state.LogFileName, "Install Log-Tool1beta.txt");
 }

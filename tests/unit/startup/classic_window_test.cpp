@@ -353,10 +353,29 @@ TEST(ClassicWindow, TheInstallButtonRunsOneInstallation) {
   EXPECT_FALSE(setup.Installed(kDefaultFolder));
 }
 
-TEST(ClassicWindow, AltF11AsksForARestorePoint) {
-  ClassicRun setup;
-  setup.Start(ClassicPackage(), {"Install: key Alt+F11; press Command2"});
-  EXPECT_TRUE(setup.run.state.CreateRestorePoint);
+// The window's keys answer in a system message box, not the notice dialog.
+TEST(ClassicWindow, AltF11AsksForARestorePointAndAltF12KeepsTheLog) {
+  struct Case {
+    const char* key;
+    bool RunState::*setting;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Alt+F11", &RunState::CreateRestorePoint, "A system restore point will be created."},
+      {"Alt+F12", &RunState::KeepLogFile,
+       "The installation log file will be kept. It will be named Install Log-Test App.txt."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ClassicRun setup;
+    setup.Start(ClassicPackage(), {std::string("Install: key ") + c.key + "; press Command2"});
+    EXPECT_TRUE(setup.run.state.*c.setting);
+    ASSERT_EQ(setup.computer.MessageBoxes().size(), 1u);
+    EXPECT_EQ(setup.computer.MessageBoxes()[0].caption, "Information");
+    EXPECT_TRUE(setup.computer.MessageBoxes()[0].text.starts_with(c.message))
+        << setup.computer.MessageBoxes()[0].text;
+    EXPECT_TRUE(setup.forms.transcript().Windows("Notice1").empty()) << setup.Transcript();
+  }
 }
 
 // --- already installed -------------------------------------------------------
