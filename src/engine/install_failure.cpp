@@ -16,6 +16,10 @@ bool LogIsToBeRemoved(const Run& run) {
          !text::ContainsIgnoringCase(run.state.CommandArguments, "/NOREMOVELOGFILE");
 }
 
+// The one ending of a failed installation: the file phase, the folder the
+// classic window creates and the window's handler around the driver all
+// come here. The notice is string 37 as it stands: a whole sentence with
+// its own full stop in every language, so nothing is added to it.
 [[noreturn]] void RollBackAndStop(Run& run) {
   if (run.state.SilentLevel != 2) UnloadInstallMSG(run);
   RollBack(run);

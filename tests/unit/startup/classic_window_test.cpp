@@ -378,6 +378,40 @@ TEST(ClassicWindow, AltF11AsksForARestorePointAndAltF12KeepsTheLog) {
   }
 }
 
+// However the installation fails, from the file phase or at the folder the
+// window creates, the user reads the one failure notice: string +37 as the
+// catalogue holds it, a whole sentence with its own full stop.
+TEST(ClassicWindow, AFailedInstallationShowsTheFailureNoticeWhole) {
+  const std::string failed =
+      "Setup error: An error occurred while trying to install.  Most likely the installation "
+      "files could not be found in the same folder as this setup program.";
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+    std::function<void(ClassicRun&)> fault;
+  };
+  const Case cases[] = {
+      {"a file to copy is missing", {"Install: press Command1"},
+       [](ClassicRun& setup) {
+         (void)setup.computer.files().DeleteFile(setup.SetupFolder() + "\\app.exe");
+       }},
+      {"a file lies where the folder must go",
+       {"Install: press Command1", "CreateDir: press cmdYes"},
+       [](ClassicRun& setup) { setup.computer.AddFile(kDefaultFolder, "not a folder"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassicRun setup;
+    c.fault(setup);
+    EXPECT_EQ(setup.Start(ClassicPackage(), c.answers), 0u);
+    std::vector<toolkit::headless::WindowSnapshot> notices =
+        setup.forms.transcript().Windows("Notice1");
+    ASSERT_FALSE(notices.empty()) << setup.Transcript();
+    ASSERT_NE(notices.back().Find("lblMessage"), nullptr);
+    EXPECT_EQ(notices.back().Find("lblMessage")->text, failed) << setup.Transcript();
+  }
+}
+
 // --- already installed -------------------------------------------------------
 
 TEST(CheckAlreadyInstalled, RefusesASecondInstallationUnlessCleared) {
