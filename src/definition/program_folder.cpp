@@ -64,16 +64,6 @@ void ExpandUninstallFileLine(std::string& line, const std::string& programFolder
   AppendMarkers(line, "<SYSTEMFOLDER32BIT>", systemFolder, "<32BIT>");
 }
 
-void ExpandProgramFolder(Run& run) {
-  try {
-    ExpandTables(run);
-  } catch (const RunTimeError&) {
-    // The critical-error block is written to the installation log and the
-    // log closed here once the log is part of the program.
-    ShowNotice(run, "Setup Error: Problem in working with setup definition file...Setup has been "
-                    "aborted.");
-    EndSetupRun(run);
-  }
-}
+void ExpandProgramFolder(Run& run) { ExpandTables(run); }
 
 }  // namespace zeb

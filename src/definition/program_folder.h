@@ -19,7 +19,8 @@ void ExpandUninstallFileLine(std::string& line, const std::string& programFolder
                              const std::string& systemFolder);
 
 // Replaces "<PROGRAMFOLDER>" by ProgramPath in the parsed tables and
-// settings. A run-time error ends the run with its notice.
+// settings. A run-time error goes to the caller: the installation driver
+// ends the run with it (FailProgramFolderExpansion), once it is in the log.
 void ExpandProgramFolder(Run& run);
 
 }  // namespace zeb

@@ -8,6 +8,9 @@
 //                           the line's text from that keyword on; other
 //                           lines are ignored
 //   <UNINSTALLRUNPROGRAMS>  every non-empty line
+//
+// The lists hold at most 3500, 2500 and 100 entries; one more is the
+// generic parser failure, as for every other table.
 #include "definition/uninstall_sections.h"
 
 #include <array>
@@ -18,6 +21,10 @@
 
 namespace zeb {
 namespace {
+
+constexpr std::size_t kMaxUninstallFiles = 3500;
+constexpr std::size_t kMaxUninstallRegistryLines = 2500;
+constexpr std::size_t kMaxUninstallPrograms = 100;
 
 constexpr std::array<std::string_view, 4> kUninstallStatementKeywords = {
     "DELETEKEY:", "SETKEYVALUE:", "DELETEVALUE:", "CREATEKEY:"};
@@ -41,15 +48,19 @@ void ParseUninstallSections(Run& run) {
     if (text::ContainsIgnoringCase(line, "<RECURSIVE")) {
       throw ParserError{parser_error::RecursiveUninstallFiles};
     }
+    CheckCapacity(state.UninstallFilesList.size() + 1, kMaxUninstallFiles);
     state.UninstallFilesList.push_back(line);
   });
   ForEachNonEmptyLine(run, Section::UninstallRegistry, [&](const std::string& line) {
     for (std::string_view keyword : kUninstallStatementKeywords) {
       std::size_t at = text::FindIgnoringCase(line, keyword);
-      if (at != std::string::npos) state.UninstallRegistryList.push_back(line.substr(at));
+      if (at == std::string::npos) continue;
+      CheckCapacity(state.UninstallRegistryList.size() + 1, kMaxUninstallRegistryLines);
+      state.UninstallRegistryList.push_back(line.substr(at));
     }
   });
   ForEachNonEmptyLine(run, Section::UninstallRunPrograms, [&](const std::string& line) {
+    CheckCapacity(state.UninstallProgramsList.size() + 1, kMaxUninstallPrograms);
     state.UninstallProgramsList.push_back(line);
   });
 }

@@ -15,6 +15,10 @@ bool LogIsToBeRemoved(const Run& run) {
          !text::ContainsIgnoringCase(run.state.CommandArguments, "/NOREMOVELOGFILE");
 }
 
+// The one ending of a failed installation: the file phase, the folder the
+// classic window creates and the window's handler around the driver all
+// come here. The notice is string 37 as it stands: a whole sentence with
+// its own full stop in every language, so nothing is added to it.
 [[noreturn]] void RollBackAndStop(Run& run) {
   if (run.state.SilentLevel != 2) CloseInstallingWindow(run);
   RollBack(run);
@@ -42,6 +46,13 @@ void FailInstallation(Run& run, const RunTimeError& error) {
 void FailInstallationOnFileInUse(Run& run) {
   CloseOverwriteIndex(run);
   RollBackAndStop(run);
+}
+
+void FailProgramFolderExpansion(Run& run, const RunTimeError& error) {
+  WriteCriticalError(run, error);
+  CloseLog(run);
+  StopWithNotice(run, "Setup Error: Problem in working with setup definition file...Setup has been "
+                      "aborted.");
 }
 
 }  // namespace zeb

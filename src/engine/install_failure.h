@@ -15,4 +15,9 @@ namespace zeb {
 // log left open.
 [[noreturn]] void FailInstallationOnFileInUse(Run& run);
 
+// The program folder could not be put into the parsed settings: the log's
+// critical-error block, the log closed, the notice and the end of the run.
+// Nothing has been changed on the computer yet, so nothing is rolled back.
+[[noreturn]] void FailProgramFolderExpansion(Run& run, const RunTimeError& error);
+
 }  // namespace zeb

@@ -12,6 +12,7 @@
 #include "definition/program_folder.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
+#include "engine/install_failure.h"
 #include "engine/installation_type.h"
 #include "engine/progress_steps.h"
 #include "engine/registry_statements.h"
@@ -170,7 +171,11 @@ void RunInstallation(Run& run) {
 
   // The chosen folder goes into the definition's lines.
   WriteTimedLogLine(run, " - BEGIN inserting the user chosen program path into the ZEBset.dat file");
-  ExpandProgramFolder(run);
+  try {
+    ExpandProgramFolder(run);
+  } catch (const RunTimeError& error) {
+    FailProgramFolderExpansion(run, error);
+  }
   WriteTimedLogLine(run, " - END inserting the user chosen program path into the ZEBset.dat file");
   LogEmptyLine(run);
 

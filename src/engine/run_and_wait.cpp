@@ -43,24 +43,26 @@ bool RunAndWait(Run& run, const std::string& commandLine) {
       processes.StartProcess(commandLine, "", platform::show_command::Normal);
   if (!process) return false;
 
+  // The end of the process is what the wait reports: an exit code can read
+  // 259 (STILL_ACTIVE) both while it runs and when the program ended with it.
   bool observed = true;
-  std::uint32_t exitCode = platform::StillActive;
+  bool ended = false;
   do {
+    // Waiting a little for the end rather than spinning: messages are
+    // dispatched again at every pass. Asked before the code is read, so the
+    // code of the pass that sees the end is the final one.
+    platform::Result<platform::WaitOutcome> outcome =
+        processes.WaitForProcess(*process, kPollMilliseconds);
     platform::Result<std::uint32_t> code = processes.GetExitCode(*process);
-    if (!code) {
+    if (!outcome || !code) {
       observed = false;
       break;
     }
-    exitCode = *code;
-    run.state.LastExitCode = static_cast<std::int32_t>(exitCode);
+    ended = *outcome == platform::WaitOutcome::Exited;
+    run.state.LastExitCode = static_cast<std::int32_t>(*code);
     run.machine.ui().PumpMessages();
     if (run.state.UninstallWaitMode == 1) PauseForUninstaller(run);
-    // Wait a little for the end rather than spinning: messages are
-    // dispatched again at every pass.
-    if (exitCode == platform::StillActive) {
-      (void)processes.WaitForProcess(*process, kPollMilliseconds);
-    }
-  } while (exitCode == platform::StillActive);
+  } while (!ended);
   processes.CloseProcess(*process);
   if (!observed) return false;
 

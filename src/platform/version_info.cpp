@@ -61,8 +61,8 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// UTF-16LE text up to its first NUL (or its end) as UTF-8. A surrogate
-// without its partner becomes U+FFFD; an odd last byte is ignored.
+}  // namespace
+
 std::string Utf16ToUtf8(std::string_view utf16) {
   constexpr char32_t kReplacement = 0xFFFD;
   std::string out;
@@ -82,6 +82,8 @@ std::string Utf16ToUtf8(std::string_view utf16) {
   }
   return out;
 }
+
+namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

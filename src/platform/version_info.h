@@ -46,6 +46,11 @@ struct VersionInfo {
   std::optional<std::string> QueryString(std::string_view table, std::string_view name) const;
 };
 
+// UTF-16LE text (the text of version resources, and of "Unicode" text
+// files) up to its first NUL or its end, as UTF-8. A surrogate without its
+// partner becomes U+FFFD; an odd last byte is ignored.
+std::string Utf16ToUtf8(std::string_view utf16);
+
 // Decodes a VS_VERSIONINFO block (what GetFileVersionInfo returns, or the
 // RT_VERSION resource of a PE file). InvalidParameter when it is malformed.
 Result<VersionInfo> DecodeVersionBlock(std::string_view block);

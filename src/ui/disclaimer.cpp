@@ -1,12 +1,13 @@
 #include "ui/disclaimer.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "base/text_rules.h"
 #include "core/run.h"
 #include "core/run_control.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "platform/version_info.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
 
@@ -19,18 +20,27 @@ constexpr std::size_t kLongButtonCharacters = 15;
 // English to Portuguese: the languages whose install button shrinks for a
 // long program name.
 constexpr int kLastWesternBase = 700;
-// The information file starts with two bytes that are not text.
-constexpr std::size_t kSkippedBytes = 2;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+
+// The information file as text. A byte-order mark says how the rest is
+// encoded and is not shown; a file without one is ANSI text, kept whole.
+std::string InformationText(std::string_view bytes, platform::Locale& locale) {
+  if (bytes.starts_with(kUtf8Mark)) return std::string(bytes.substr(kUtf8Mark.size()));
+  if (bytes.starts_with(kUtf16Mark)) {
+    return platform::Utf16ToUtf8(bytes.substr(kUtf16Mark.size()));
+  }
+  return locale.AnsiToUtf8(bytes);
+}
 
 }  // namespace
 
 DisclaimerView ChooseDisclaimerView(int disclaimerUseBy, int disclaimerType,
                                     std::size_t characters) {
+  // A longer text would be cut off in the label, and the user would accept
+  // what they cannot read.
+  if (characters > kLabelCharacters) return DisclaimerView::TextBox;
   if (disclaimerUseBy == 1) {
-    return disclaimerType != 0 || characters > kLabelCharacters ? DisclaimerView::TextBox
-                                                                : DisclaimerView::Label;
-  }
-  if (characters > kLabelCharacters) {
     return disclaimerType != 0 ? DisclaimerView::TextBox : DisclaimerView::Label;
   }
   return disclaimerType == 1 ? DisclaimerView::TextBox : DisclaimerView::Label;
@@ -72,9 +82,8 @@ void Disclaimer::Design() {
   cmdInstall.SetFont({"MS Sans Serif", 18, true, false, false, toolkit::charset::Ansi});
 }
 
-// The text to show: the information file's bytes after the first two, in
-// the ANSI code page, or the inline text. A file that cannot be read ends
-// the run.
+// The text to show: the information file's text or the inline text. A file
+// that cannot be read ends the run.
 std::string Disclaimer::ReadContent() {
   if (run_.install.DisclaimerUseBy != 1) return run_.state.DisclaimerText;
   const std::string& path = run_.install.DFullFileToOpen;
@@ -85,9 +94,7 @@ std::string Disclaimer::ReadContent() {
                              "is having trouble being read correctly.  Perhaps it is too long?  You "
                              "cannot install this program.");
   }
-  std::string_view text = *bytes;
-  text.remove_prefix(std::min(kSkippedBytes, text.size()));
-  return run_.machine.locale().AnsiToUtf8(text);
+  return InformationText(*bytes, run_.machine.locale());
 }
 
 void Disclaimer::OnLoad() {

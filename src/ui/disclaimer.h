@@ -15,10 +15,10 @@ class Run;
 // Where the disclaimer text goes.
 enum class DisclaimerView { Label, TextBox };
 
-// DisclaimerUseBy 1 (an information file): the text box unless
-// DisclaimerType is 0; with 0, the label for at most 525 characters.
-// DisclaimerUseBy 0 (the inline text): over 525 characters the text box
-// unless DisclaimerType is 0; up to 525 the text box only when it is 1.
+// Over 525 characters always the text box, which scrolls. Up to 525:
+// DisclaimerUseBy 1 (an information file) the text box unless
+// DisclaimerType is 0; DisclaimerUseBy 0 (the inline text) the text box only
+// when DisclaimerType is 1.
 DisclaimerView ChooseDisclaimerView(int disclaimerUseBy, int disclaimerType,
                                     std::size_t characters);
 

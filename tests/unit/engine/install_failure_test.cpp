@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "copy_fixture.h"
+#include "engine/install_failure.h"
+#include "engine_fixture.h"
 #include "engine/system_files.h"
 #include "platform/sim/computer.h"
 
@@ -80,6 +82,33 @@ TEST(InstallationFailure, ComesFromTheComputersFaultsWithTheirNumbers) {
     EXPECT_TRUE(Contains(setup.LogText(), c.errorLines)) << setup.LogText();
     EXPECT_FALSE(setup.computer.Exists(setup.InProgram("bin")));
   }
+}
+
+// Putting the chosen folder into the settings failed: the error is in the
+// log, right after the phase's first line, and the user is told; nothing
+// was changed, so nothing is rolled back.
+TEST(InstallationFailure, TheProgramFolderNotInsertedEndsWithTheErrorLogged) {
+  const char* begin = " - BEGIN inserting the user chosen program path into the ZEBset.dat file";
+  testing::EngineRun setup;
+  WriteTimedLogLine(setup.run, begin);
+
+  EXPECT_EQ(setup.Ends([&] {
+    FailProgramFolderExpansion(setup.run, {error_number::InvalidProcedureCall,
+                                           "Invalid procedure call or argument "});
+  }),
+            0u);
+
+  const std::string log = setup.LogText();
+  EXPECT_TRUE(Contains(log, std::string(begin) + "\r\n**CRITICAL ERROR ENCOUNTERED!**\r\n"
+                                                 "ERROR NUMBER: 5\r\n"
+                                                 "ERROR DESCRIPTION: Invalid procedure call or "
+                                                 "argument\r\n\r\n**INSTALL FAILED!**\r\n"))
+      << log;
+  EXPECT_TRUE(log.ends_with("**INSTALL FAILED!**\r\n")) << log;
+  EXPECT_FALSE(LogIsOpen(setup.run));
+  EXPECT_TRUE(Contains(setup.Transcript(), "Setup Error: Problem in working with setup definition "
+                                           "file...Setup has been aborted."))
+      << setup.Transcript();
 }
 
 TEST(CopyOneFile, TheSecondRoutineCopiesWhatTheSystemCopyCouldNot) {

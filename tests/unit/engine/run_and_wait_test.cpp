@@ -14,7 +14,9 @@ TEST(RunAndWait, KeepsTheExitCodeAndAsksForARestartOn3010) {
     std::uint32_t exitCode;
     std::int16_t rebootSetting;
   };
-  for (Case c : {Case{0, 0}, Case{2, 0}, Case{3010, 1}}) {
+  // 259 is also what the code reads while the program runs: the wait must
+  // still end when the program has ended with it.
+  for (Case c : {Case{0, 0}, Case{2, 0}, Case{3010, 1}, Case{259, 0}}) {
     EngineRun setup;
     setup.computer.RegisterProgram(kProgram, [&](sim::Computer&, const std::string&) {
       return c.exitCode;

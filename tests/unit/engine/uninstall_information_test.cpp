@@ -50,6 +50,48 @@ TEST_F(UninstallSections, RecursiveFileLinesEndTheRunWithError250) {
       << Transcript();
 }
 
+// Each list holds its capacity; one entry more is the generic parser
+// failure. A registry line naming two statements counts twice.
+TEST(UninstallSectionCapacity, HoldsItsCapacityAndRefusesOneMore) {
+  struct Case {
+    const char* section;
+    std::size_t capacity;
+    std::function<std::string(std::size_t n)> line;
+    std::size_t entriesPerLine;
+  };
+  const Case cases[] = {
+      {"UNINSTALLFILES", 3500,
+       [](std::size_t n) { return "<PROGRAMFOLDER>\\f" + std::to_string(n) + ".dat"; }, 1},
+      {"UNINSTALLREGISTRY", 2500,
+       [](std::size_t n) {
+         return "CREATEKEY:Software\\A" + std::to_string(n) + " DELETEKEY:Software\\B";
+       },
+       2},
+      {"UNINSTALLRUNPROGRAMS", 100,
+       [](std::size_t n) { return "<PROGRAMFOLDER>\\p" + std::to_string(n) + ".exe"; }, 1},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t entries : {c.capacity, c.capacity + c.entriesPerLine}) {
+      SCOPED_TRACE(std::string(c.section) + ", " + std::to_string(entries) + " entries");
+      std::string text = MinimalDefinition() + "<" + c.section + ">\r\n";
+      for (std::size_t n = 0; n < entries / c.entriesPerLine; ++n) text += c.line(n) + "\r\n";
+      text += std::string("</") + c.section + ">\r\n";
+      SettingsFixture setup;
+      std::optional<std::uint32_t> ended = setup.ParseEnds(text);
+      if (entries == c.capacity) {
+        EXPECT_FALSE(ended.has_value()) << setup.Transcript();
+        const RunState& state = setup.run.state;
+        EXPECT_EQ(state.UninstallFilesList.size() + state.UninstallRegistryList.size() +
+                      state.UninstallProgramsList.size(),
+                  c.capacity);
+      } else {
+        EXPECT_EQ(ended, 0u);
+        EXPECT_TRUE(setup.Showed(kGenericParserNotice)) << setup.Transcript();
+      }
+    }
+  }
+}
+
 class UninstallFileName : public ::testing::Test, public RegistryFixture {};
 
 TEST_F(UninstallFileName, IsTheFirstNameNotTaken) {

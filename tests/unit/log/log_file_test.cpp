@@ -252,16 +252,18 @@ TEST(KeepLogOnRequest, TheMessageNamesTheProgramAsWritten) {
   StartedRun setup(sim::MakeProfile(WindowsVersion::WindowsXP),
                    MinimalDefinition().replace(MinimalDefinition().find("Test App"), 8, "Tool #1 (beta)"));
   ASSERT_EQ(setup.run.state.ProgramName, "Tool #1 (beta)");
+  const std::size_t noticesBefore = setup.forms.transcript().Windows("Notice1").size();
   KeepLogOnRequest(setup.run);
   EXPECT_TRUE(setup.run.state.KeepLogFile);
-  EXPECT_TRUE(Contains(setup.Transcript(),
-                       "The installation log file will be kept. It will be named Install Log-Tool "
-                       "#1 (beta).txt.  It will likely be written in one of the following locations "
-                       "(in order of most likely to least likely): (1) folder where Setup.exe is, "
-                       "unless running via Self-extracting EXE in which case the user's temp "
-                       "folder, (2) folder user installs to, (3) user's temp folder, (4) Windows "
-                       "folder."))
-      << setup.Transcript();
+  ASSERT_EQ(setup.computer.MessageBoxes().size(), 1u);
+  EXPECT_EQ(setup.computer.MessageBoxes()[0].caption, "Information");
+  EXPECT_EQ(setup.computer.MessageBoxes()[0].text,
+            "The installation log file will be kept. It will be named Install Log-Tool #1 "
+            "(beta).txt.  It will likely be written in one of the following locations (in order "
+            "of most likely to least likely): (1) folder where Setup.exe is, unless running via "
+            "Self-extracting EXE in which case the user's temp folder, (2) folder user installs "
+            "to, (3) user's temp folder, (4) Windows folder.");
+  EXPECT_EQ(setup.forms.transcript().Windows("Notice1").size(), noticesBefore) << setup.Transcript();
   OpenLog(setup.run);
   EXPECT_EQ(setup.run.state.LogFileName, "Install Log-Tool1beta.txt");
 }

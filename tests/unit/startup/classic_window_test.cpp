@@ -354,10 +354,63 @@ TEST(ClassicWindow, TheInstallButtonRunsOneInstallation) {
   EXPECT_FALSE(setup.Installed(kDefaultFolder));
 }
 
-TEST(ClassicWindow, AltF11AsksForARestorePoint) {
-  ClassicRun setup;
-  setup.Start(ClassicPackage(), {"Install: key Alt+F11; press Command2"});
-  EXPECT_TRUE(setup.run.state.CreateRestorePoint);
+// The window's keys answer in a system message box, not the notice dialog.
+TEST(ClassicWindow, AltF11AsksForARestorePointAndAltF12KeepsTheLog) {
+  struct Case {
+    const char* key;
+    bool RunState::*setting;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Alt+F11", &RunState::CreateRestorePoint, "A system restore point will be created."},
+      {"Alt+F12", &RunState::KeepLogFile,
+       "The installation log file will be kept. It will be named Install Log-Test App.txt."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ClassicRun setup;
+    setup.Start(ClassicPackage(), {std::string("Install: key ") + c.key + "; press Command2"});
+    EXPECT_TRUE(setup.run.state.*c.setting);
+    ASSERT_EQ(setup.computer.MessageBoxes().size(), 1u);
+    EXPECT_EQ(setup.computer.MessageBoxes()[0].caption, "Information");
+    EXPECT_TRUE(setup.computer.MessageBoxes()[0].text.starts_with(c.message))
+        << setup.computer.MessageBoxes()[0].text;
+    EXPECT_TRUE(setup.forms.transcript().Windows("Notice1").empty()) << setup.Transcript();
+  }
+}
+
+// However the installation fails, from the file phase or at the folder the
+// window creates, the user reads the one failure notice: string +37 as the
+// catalogue holds it, a whole sentence with its own full stop.
+TEST(ClassicWindow, AFailedInstallationShowsTheFailureNoticeWhole) {
+  const std::string failed =
+      "Setup error: An error occurred while trying to install.  Most likely the installation "
+      "files could not be found in the same folder as this setup program.";
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+    std::function<void(ClassicRun&)> fault;
+  };
+  const Case cases[] = {
+      {"a file to copy is missing", {"Install: press Command1"},
+       [](ClassicRun& setup) {
+         (void)setup.computer.files().DeleteFile(setup.SetupFolder() + "\\app.exe");
+       }},
+      {"a file lies where the folder must go",
+       {"Install: press Command1", "CreateDir: press cmdYes"},
+       [](ClassicRun& setup) { setup.computer.AddFile(kDefaultFolder, "not a folder"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassicRun setup;
+    c.fault(setup);
+    EXPECT_EQ(setup.Start(ClassicPackage(), c.answers), 0u);
+    std::vector<toolkit::headless::WindowSnapshot> notices =
+        setup.forms.transcript().Windows("Notice1");
+    ASSERT_FALSE(notices.empty()) << setup.Transcript();
+    ASSERT_NE(notices.back().Find("lblMessage"), nullptr);
+    EXPECT_EQ(notices.back().Find("lblMessage")->text, failed) << setup.Transcript();
+  }
 }
 
 // --- already installed -------------------------------------------------------

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/files.h"
 #include "setup_fixture.h"
 
@@ -29,7 +32,7 @@ TEST(Disclaimer, TheTextGoesToTheLabelOrTheTextBox) {
       {0, 2, 500, DisclaimerView::Label},
       {0, 1, 525, DisclaimerView::TextBox},
       {0, kTypeNotSet, 526, DisclaimerView::TextBox},
-      {0, 0, 526, DisclaimerView::Label},
+      {0, 0, 526, DisclaimerView::TextBox},  // a label would cut it off
       // an information file
       {1, kTypeNotSet, 10, DisclaimerView::TextBox},
       {1, 2, 10, DisclaimerView::TextBox},
@@ -69,16 +72,66 @@ TEST(Disclaimer, AnInlineTextOf500CharactersIsALabelUnlessType1) {
   }
 }
 
-TEST(Disclaimer, AnInformationFileIsShownWithoutItsFirstTwoBytes) {
-  DisclaimerFixture setup;
-  std::string path = setup.SetupFolder() + "\\license.txt";
-  setup.computer.AddFile(path, "\xFF\xFE" "Caf\xE9 terms\r\nLine two");
-  setup.run.install.DisclaimerUseBy = 1;
-  setup.run.install.DFullFileToOpen = path;
-  Disclaimer disclaimer(setup.run);
-  disclaimer.Load();
-  EXPECT_TRUE(disclaimer.txtContent.visible());
-  EXPECT_EQ(disclaimer.txtContent.text(), "Café terms\r\nLine two");
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+TEST(Disclaimer, AnInformationFileLosesOnlyAByteOrderMark) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ANSI, no mark", "Caf\xE9 terms\r\nLine two"},
+      {"UTF-8 mark", "\xEF\xBB\xBF" "Caf\xC3\xA9 terms\r\nLine two"},
+      {"UTF-16 mark", "\xFF\xFE" + Utf16Le(u"Caf\u00E9 terms\r\nLine two")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DisclaimerFixture setup;
+    std::string path = setup.SetupFolder() + "\\license.txt";
+    setup.computer.AddFile(path, c.bytes);
+    setup.run.install.DisclaimerUseBy = 1;
+    setup.run.install.DFullFileToOpen = path;
+    Disclaimer disclaimer(setup.run);
+    disclaimer.Load();
+    EXPECT_TRUE(disclaimer.txtContent.visible());
+    EXPECT_EQ(disclaimer.txtContent.text(), "Café terms\r\nLine two");
+  }
+}
+
+// With DISCLAIMERTYPE:0 a text too long for the label still goes to the
+// scrolling text box, whole, from either source.
+TEST(Disclaimer, ALongTextOfType0IsShownWholeInTheTextBox) {
+  std::string text;
+  for (int line = 1; line <= 30; ++line) {
+    text += "Term " + std::to_string(line) + " of the licence.\r\n";
+  }
+  ASSERT_GT(text.size(), 525u);
+  for (int useBy : {0, 1}) {
+    SCOPED_TRACE(useBy);
+    DisclaimerFixture setup;
+    setup.run.state.DisclaimerType = 0;
+    if (useBy == 0) {
+      setup.run.state.DisclaimerText = text;
+    } else {
+      std::string path = setup.SetupFolder() + "\\license.txt";
+      setup.computer.AddFile(path, text);
+      setup.run.install.DisclaimerUseBy = 1;
+      setup.run.install.DFullFileToOpen = path;
+    }
+    Disclaimer disclaimer(setup.run);
+    disclaimer.Load();
+    EXPECT_TRUE(disclaimer.txtContent.visible());
+    EXPECT_FALSE(disclaimer.lblContent.visible());
+    EXPECT_EQ(disclaimer.txtContent.text(), text);
+    EXPECT_EQ(disclaimer.txtContent.scrollBars(), toolkit::ScrollBars::Vertical);
+  }
 }
 
 TEST(Disclaimer, AnUnreadableFileEndsTheRun) {

@@ -132,8 +132,8 @@ void ShowDisclaimer(Run& run, const Options& options) {
   if (options.Has("--file")) {
     std::string path = run.state.TempFolder + "\\sample-license.txt";
     (void)run.machine.files().WriteFile(
-        path, "\xFF\xFE" "SAMPLE LICENSE\r\n\r\nThis sample program is provided as it is, without "
-              "any warranty.\r\nYou may install it on any number of computers.\r\n");
+        path, "SAMPLE LICENSE\r\n\r\nThis sample program is provided as it is, without any "
+              "warranty.\r\nYou may install it on any number of computers.\r\n");
     run.install.DisclaimerUseBy = 1;
     run.install.DFullFileToOpen = path;
   } else {
