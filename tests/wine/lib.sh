@@ -5,9 +5,12 @@
 #   e2e_package NAME                a fresh package folder C:\NAME (echoes its Linux path)
 #   e2e_start FOLDER [ARGS...]      starts Setup.exe in C:\FOLDER in the background
 #   e2e_wait                        waits for it; sets exit_code
+#   e2e_notice WHAT CAPTION PATTERN the notice shows a text matching PATTERN
+#                                   (a shell pattern); OK is pressed
 #   e2e_notice_ends WHAT CAPTION PATTERN
-#                                   the notice shows a text matching PATTERN
-#                                   (a shell pattern); OK ends the run with 0
+#                                   e2e_notice; OK ends the run with 0
+#   e2e_refusal_ends WHAT [CAPTION] the notice that the package's interface is
+#                                   not built yet; OK ends the run with 0
 #   ui ARGS...                      runs uidriver; sets rc, out, err
 #   fail MESSAGE                    counts a failure
 #   e2e_finish                      exits non-zero when anything failed
@@ -69,7 +72,7 @@ e2e_wait() {
   e2e_job=
 }
 
-e2e_notice_ends() {
+e2e_notice() {
   local what=$1 caption=$2 pattern=$3
   ui wait-window "$caption"
   [ "$rc" = 0 ] || fail "$what: no notice: $err"
@@ -77,8 +80,17 @@ e2e_notice_ends() {
   # shellcheck disable=SC2053
   [[ "$out" == $pattern ]] || fail "$what: the notice reads '$out'"
   ui click "$caption" OK
+}
+
+e2e_notice_ends() {
+  local what=$1
+  e2e_notice "$@"
   e2e_wait
   [ "$exit_code" = 0 ] || fail "$what: exit code $exit_code"
+}
+
+e2e_refusal_ends() {
+  e2e_notice_ends "$1" "${2:-Notice}" "This setup needs the wizard interface*Nothing was installed*"
 }
 
 e2e_finish() {

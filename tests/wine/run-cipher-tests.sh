@@ -32,7 +32,13 @@ folder=$(e2e_package Enciphered)
 cp -r examples/hello/. "$folder/"
 cp "$e2e_work/hello.linux.dat" "$folder/ZEBset.dat"
 e2e_start Enciphered
-e2e_notice_ends "enciphered package" Notice \
+e2e_notice "enciphered package" Notice \
   "This example package installs Hello Notes, a tiny note collection."
+# Then the classic window; its Cancel ends the run.
+ui wait-window "Hello Notes 1.0 Setup Program"
+[ "$rc" = 0 ] || fail "enciphered package: no classic window: $err"
+ui click "Hello Notes 1.0 Setup Program" Cancel
+e2e_wait
+[ "$exit_code" = 0 ] || fail "enciphered package: exit code $exit_code"
 
 e2e_finish

@@ -19,7 +19,8 @@ e2e_start NoInstall
 e2e_notice_ends "missing <INSTALL>" Notice \
   "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or <INSTALL> sections.  Setup aborted."
 
-# The splash window: the welcome text and the name, a fade, then the end.
+# The splash window: the welcome text and the name, a fade, then the notice
+# that the wizard is not built yet.
 folder=$(e2e_package Splash)
 printf '<PROGRAMINFO>\r\nNAME:Splash Test\r\nVERSION:2.0\r\n</PROGRAMINFO>\r\n<GUI>\r\nSHOWWELCOME:1\r\nWELCOMEVERSION:1\r\n</GUI>\r\n<INSTALL>\r\na.txt<TO><PROGRAMFOLDER>\\a.txt\r\n</INSTALL>\r\n' >"$folder/ZEBset.dat"
 e2e_start Splash
@@ -37,8 +38,7 @@ import -window root "$e2e_work/late.png"
 early=$(convert "$e2e_work/early.png" -format "%[pixel:p{$point}]" info:)
 late=$(convert "$e2e_work/late.png" -format "%[pixel:p{$point}]" info:)
 [ "$early" != "$late" ] || fail "the splash did not fade: $early then $late"
-e2e_wait
-[ "$exit_code" = 0 ] || fail "splash run: exit code $exit_code"
+e2e_refusal_ends "splash run"
 
 # The notice's icon: an image control has no window of its own, so the icon
 # is looked for on the screen, left of the message and below the title bar.
@@ -59,6 +59,7 @@ printf '<PROGRAMINFO>\r\nNAME:Hello Notes\r\nUNINSTALLSUPPORT:0\r\n</PROGRAMINFO
 e2e_start Japanese
 japanese_notice=$'\u304a\u77e5\u3089\u305b'
 uninstall=$'\u30a2\u30f3\u30a4\u30f3\u30b9\u30c8\u30fc\u30eb'
-e2e_notice_ends "Japanese package" "$japanese_notice" "*$uninstall*"
+e2e_notice "Japanese package" "$japanese_notice" "*$uninstall*"
+e2e_refusal_ends "Japanese package" "$japanese_notice"
 
 e2e_finish
