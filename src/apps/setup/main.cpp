@@ -1,5 +1,7 @@
 // Setup.exe: the setup program on the real computer.
-#include <windows.h>
+// The Windows headers first: they take back the macros that would rename
+// the platform interfaces' operations.
+#include "platform/win32/windows_api.h"
 
 #include "core/run.h"
 #include "forms/win32/win32_backend.h"

@@ -5,7 +5,7 @@
 //
 //   dialogs Notice1 [--failure] [--patch-reboot]
 //   dialogs InstSuccess [--open] [--reboot]
-//   dialogs InstallingWindow              (closed with WM_CLOSE)
+//   dialogs InstallMSG                    (closed with WM_CLOSE)
 //   dialogs InstallQuestion [--patch]
 //   dialogs Disclaimer [--file] [--type N] [--long]
 //   dialogs CreateDir

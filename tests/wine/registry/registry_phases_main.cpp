@@ -93,7 +93,7 @@ int wmain(int argc, wchar_t** argv) {
   zeb::Run run(machine, forms);
   zeb::WindowsOf(run);
   StartRun(run, setupFolder, currentUser);
-  ClassicWindow(run, programFolder);
+  Install(run, programFolder);
 
   std::string windows = forms.transcript().Format();
   if (!windows.empty()) {

@@ -131,7 +131,7 @@ int wmain(int argc, wchar_t** argv) {
   PrepareRun(run, "");
   std::string command = arguments[0];
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-  if (command == "install" && !rest.empty()) return ClassicWindow(run, rest);
+  if (command == "install" && !rest.empty()) return Install(run, rest);
   if (command == "run" && rest.size() == 1) return RunProgram(run, rest[0], "");
   if (command == "run-uninstaller" && rest.size() == 1) {
     run.state.UninstallWaitMode = 1;
