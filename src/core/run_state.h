@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <utility>
 #include <vector>
 
+#include "base/switches.h"
 #include "platform/files.h"
 #include "platform/mutexes.h"
 #include "platform/registry.h"
@@ -73,6 +75,7 @@ using RegistryData = std::variant<std::string, std::uint32_t>;
 struct RunState {
   // --- the run
   std::string CommandArguments;
+  Switches switches;  // read from CommandArguments (SetCommandArguments)
   std::string SetupFolder;
   std::string RedirectedExeFolder;
   std::int16_t SilentLevel = 0;  // 0 normal, 1 "/SILENT", 2 "/VERYSILENT"
@@ -299,5 +302,11 @@ struct RunState {
   std::string PublisherUrl;
   std::string SupportUrl;
 };
+
+// Sets the argument text and the switches read from it.
+inline void SetCommandArguments(RunState& state, std::string arguments) {
+  state.switches = ReadSwitches(arguments);
+  state.CommandArguments = std::move(arguments);
+}
 
 }  // namespace zeb

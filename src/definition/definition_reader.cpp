@@ -27,13 +27,13 @@ void LocateDefinitionFile(Run& run) {
   if (at == std::string::npos) {
     run.state.SetupFolder = ownFolder;
     run.state.RedirectedExeFolder.clear();
-    run.state.CommandArguments = arguments;
+    SetCommandArguments(run.state, arguments);
     return;
   }
   std::string folder = text::TrimBlanks(arguments.substr(0, at));
   if (folder.ends_with('\\')) folder.pop_back();
   run.state.SetupFolder = folder;
-  run.state.CommandArguments = text::TrimBlanks(arguments.substr(at + kName.size()));
+  SetCommandArguments(run.state, text::TrimBlanks(arguments.substr(at + kName.size())));
   run.state.RedirectedExeFolder = ownFolder;
   // The current drive and folder follow the setup folder, network paths
   // included; a folder that cannot be entered leaves them as they were.

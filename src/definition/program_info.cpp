@@ -103,9 +103,8 @@ void ApplySilentSwitches(RunState& state) {
   bool silentType = state.InstallType == kPatch || state.InstallType == kApplicationWithUpgradeSupport ||
                     state.InstallType == kUpgradeOnly;
   if (!silentType) return;
-  std::string arguments = text::UpperCase(state.CommandArguments);
-  if (arguments.find("/SILENT") != std::string::npos) state.SilentLevel = 1;
-  if (arguments.find("/VERYSILENT") != std::string::npos) state.SilentLevel = 2;
+  if (state.switches.silent) state.SilentLevel = 1;
+  if (state.switches.verySilent) state.SilentLevel = 2;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 bool LogIsToBeRemoved(const Run& run) {
   return !run.state.KeepLogFile &&
-         !text::ContainsIgnoringCase(run.state.CommandArguments, "/NOREMOVELOGFILE");
+         !run.state.switches.keepLog;
 }
 
 // The one ending of a failed installation: the file phase, the folder the

@@ -27,10 +27,6 @@ namespace zeb {
 
 namespace {
 
-bool ArgumentsContain(const RunState& state, const char* option) {
-  return text::UpperCase(state.CommandArguments).find(option) != std::string::npos;
-}
-
 void LogEmptyLine(Run& run) { WriteLogLine(run, ""); }
 
 // Switches redirection off for the process; only logged when it fails.
@@ -89,7 +85,7 @@ void FinalizeInstallRestorePoint(Run& run) {
 void AddInternetUpdater(Run& run) {
   const RunState& state = run.state;
   const std::string updater = state.TempFolder + "\\ROZOZ.exe";
-  if (!FileExists(run, updater) || ArgumentsContain(state, "/PS") || !state.InstallUpdater) {
+  if (!FileExists(run, updater) || state.switches.byPatchStub || !state.InstallUpdater) {
     return;
   }
   WriteTimedLogLine(run, " - Internet Update Module was detected and has been added to be installed");

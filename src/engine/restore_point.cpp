@@ -32,14 +32,13 @@ bool EndRestorePoint(Run& run) {
 
 void DecideSystemRestore(Run& run) {
   RunState& state = run.state;
-  const std::string arguments = text::UpperCase(state.CommandArguments);
   if (run.machine.registry()
           .OpenKey(platform::RegistryRoot::LocalMachine, kSetupMarkerKey, state.RegistryReadAccess)
           .ok() ||
-      arguments.find("/SRN") != std::string::npos) {
+      state.switches.noRestorePoint) {
     state.NoSystemRestore = true;
   }
-  if (arguments.find("/SRY") != std::string::npos || state.CreateRestorePoint) {
+  if (state.switches.restorePoint || state.CreateRestorePoint) {
     state.NoSystemRestore = false;
   }
 }

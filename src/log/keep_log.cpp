@@ -9,7 +9,7 @@ namespace zeb {
 void FinishLog(Run& run) {
   CloseLog(run);
   bool keep = run.state.KeepLogFile ||
-              text::ContainsIgnoringCase(run.state.CommandArguments, "/NOREMOVELOGFILE");
+              run.state.switches.keepLog;
   if (!keep) DiscardLog(run);
 }
 

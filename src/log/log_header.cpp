@@ -12,13 +12,7 @@
 namespace zeb {
 namespace {
 
-bool IsDiagnosticRun(const RunState& state) {
-  return text::UpperCase(state.CommandArguments) == "/DIAG";
-}
-
-bool ArgumentsContain(const RunState& state, std::string_view switchText) {
-  return text::ContainsIgnoringCase(state.CommandArguments, switchText);
-}
+bool IsDiagnosticRun(const RunState& state) { return state.switches.diagnostic; }
 
 void WriteHeading(Run& run, std::string_view heading) {
   WriteLogLine(run, heading);
@@ -40,14 +34,14 @@ void WriteOpening(Run& run, int mode) {
 
 void WriteHowStarted(Run& run) {
   RunState& state = run.state;
-  if (ArgumentsContain(state, "/IU")) {
+  if (state.switches.byUpdateModule) {
     WriteLogLine(run, "Started by the ZEB Setup Internet Update Module");
   }
-  if (ArgumentsContain(state, "/PS")) {
+  if (state.switches.byPatchStub) {
     WriteLogLine(run, "Run via the patch setup stub");
     WriteLogLine(run, "");
   }
-  if (!ArgumentsContain(state, "/BS") && !IsDiagnosticRun(state)) {
+  if (!state.switches.byBootstrapper && !IsDiagnosticRun(state)) {
     WriteLogLine(run, "Not using the main setup bootstrapper!");
     WriteLogLine(run,
                  "WARNING: Not using the bootstrapper may cause incorrect or inconsistent "

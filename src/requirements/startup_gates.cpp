@@ -16,11 +16,11 @@ namespace {
 constexpr const char* kWindowsNotSupported = "Your version of Windows is not supported.";
 
 bool IsDiagnosticRun(const RunState& state) {
-  return text::UpperCase(state.CommandArguments) == "/DIAG";
+  return state.switches.diagnostic;
 }
 
 bool BypassesChecks(const RunState& state) {
-  return text::ContainsIgnoringCase(state.CommandArguments, "/BYPASSCHECKS");
+  return state.switches.bypassChecks;
 }
 
 bool IsEnglish(const RunState& state) { return state.LanguageBase == 100; }

@@ -28,10 +28,6 @@ namespace {
 constexpr std::uint64_t kShortInstallation = 3000;
 constexpr std::uint64_t kVeryShortInstallation = 1500;
 
-bool ArgumentsContain(const RunState& state, const char* text) {
-  return text::ContainsIgnoringCase(state.CommandArguments, text);
-}
-
 // The information file for the run's language, else the DEFAULT one.
 std::string DisclaimerFileName(const RunState& state) {
   if (const Language* language = LanguageWithBase(state.LanguageBase)) {
@@ -122,12 +118,12 @@ void RunDriver(Run& run) {
 // the end of the run.
 [[noreturn]] void EndAfterInstallation(Run& run, FrontEnd& frontEnd) {
   const RunState& state = run.state;
-  const bool successWanted = state.ShowSuccessful && !ArgumentsContain(state, "/NOINSTSUCCESSMSG");
+  const bool successWanted = state.ShowSuccessful && !state.switches.noSuccessMessage;
   if (state.SilentLevel == 0) {
     if (successWanted) frontEnd.ShowSuccess();
   } else if (state.RebootSetting != 0) {
     if (successWanted) frontEnd.ShowSuccess();
-  } else if (!state.OpenProgramCommand.empty() && !ArgumentsContain(state, "/NOAUTORUN")) {
+  } else if (!state.OpenProgramCommand.empty() && !state.switches.noAutorun) {
     // Seam: OpenMainProgram opens the installed program here.
   }
   run.install.DoingTheInstall = false;

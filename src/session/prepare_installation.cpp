@@ -33,14 +33,6 @@ constexpr int kInternetUpdaterResource = 16;
 constexpr int kPsapiResource = 6;
 constexpr const char* kWriteTestFolder = "1928283Test";
 
-bool ArgumentsAre(const RunState& state, const char* text) {
-  return text::UpperCase(state.CommandArguments) == text;
-}
-
-bool ArgumentsContain(const RunState& state, const char* text) {
-  return text::ContainsIgnoringCase(state.CommandArguments, text);
-}
-
 [[noreturn]] void RefuseNonAdministrator(Run& run) {
   RefuseRun(run, LoadText(run, 64), "Administrator account required to install this.");
 }
@@ -214,7 +206,7 @@ void Prepare(Run& run) {
   // Seam: "/CURRENTUSER" and "/ALLUSERS" switch the link scope here, and
   // with SHOWLINKCHANGEOPTION: the link scope is evaluated.
   UpdateScopeRoot(run);
-  if (!ArgumentsAre(state, "/DIAG") && !ArgumentsContain(state, "/BS")) {
+  if (!state.switches.diagnostic && !state.switches.byBootstrapper) {
     state.RequireElevatedAdmin = true;
   }
   const std::string listed = ChooseWritableDrive(run, baseFolder);

@@ -38,7 +38,7 @@ void ReadWindowsVersion(Run& run) {
     state.OsProductType = os.productType;
   }
   state.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
-  if (text::ContainsIgnoringCase(run.machine.resources().CommandArguments(), "/TESTXP64")) {
+  if (ReadSwitches(run.machine.resources().CommandArguments()).testXp64) {
     state.OsMajor = 5;
     state.OsMinor = 1;
     state.Is64BitWindows = true;

@@ -60,7 +60,7 @@ void RunSecondStage(Run& run) {
     state.InstallType = kPatch;
   }
 
-  if (text::UpperCase(state.CommandArguments) == "/DIAG") {
+  if (state.switches.diagnostic) {
     WriteDiagnosticReport(run);
   }
 

@@ -16,7 +16,7 @@ void CheckAlreadyInstalled(Run& run) {
   const std::string key = std::string(kArpKeyPath) + entryName;
   std::string parent = kArpKeyPath;
   parent.pop_back();
-  const bool clear = text::ContainsIgnoringCase(state.CommandArguments, "/CLEAR");
+  const bool clear = state.switches.clearEntry;
   bool found = false;
   // Both views: an entry written by a 32-bit or a 64-bit installation of
   // the same program counts, and "/CLEAR" removes either.

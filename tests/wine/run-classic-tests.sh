@@ -74,7 +74,7 @@ ui list "$window"
 controls=$out
 for expected in $'\tSTATIC\tClassic Notes Setup\t' $'\tButton\tInstall Now!\t' $'\tButton\tCancel\t' \
   $'\tButton\tPut in Programs folder\t' $'\tButton\tLink on Desktop\t' $'\tSTATIC\tSelected Folder:\t'; do
-  printf '%s\n' "$controls" | grep -qiF -- "$expected" || fail "the classic window lacks '$expected':
+  grep -qiF -- "$expected" <<<"$controls" || fail "the classic window lacks '$expected':
 $controls"
 done
 ui text "$window" "@Edit:1"

@@ -42,13 +42,15 @@ dialog_window() {
 # shows WHAT PATTERN: a control line matches PATTERN (Perl; fields are
 # id, class, text, visible|hidden, enabled|disabled, check state, place).
 shows() {
-  printf '%s\n' "$controls" | grep -Pq -- "$2" || fail "$1: no control matches '$2' in
+  # A here-string, not a pipe: grep -q may end before printf has written,
+  # and with pipefail the pipe would then count as failed.
+  grep -Pq -- "$2" <<<"$controls" || fail "$1: no control matches '$2' in
 $controls"
 }
 
 # lacks WHAT PATTERN: no control line matches PATTERN.
 lacks() {
-  if printf '%s\n' "$controls" | grep -Pq -- "$2"; then fail "$1: a control matches '$2'"; fi
+  if grep -Pq -- "$2" <<<"$controls"; then fail "$1: a control matches '$2'"; fi
 }
 
 # shot NAME: a picture of the window last waited for, once it has painted.

@@ -32,7 +32,8 @@ remove_wow64_copies() { rm -f "${wow64_copies[@]}"; }
 folder=$(e2e_package "Diag Folder")
 printf '<PROGRAMINFO>\r\nNAME:Diag Test\r\nVERSION:2.5\r\n</PROGRAMINFO>\r\n<INSTALL>\r\na.txt<TO><PROGRAMFOLDER>\\a.txt\r\n</INSTALL>\r\n' >"$folder/ZEBset.dat"
 e2e_start "Diag Folder" /diag
-e2e_refusal_ends "/DIAG"
+e2e_wait
+[ "$exit_code" = 0 ] || fail "/DIAG: exit code $exit_code"
 restore_version
 
 report_file="$folder/Install Log-DiagTest.txt"

@@ -59,7 +59,7 @@ ui() {
 
 # has WHAT PATTERN: some line of the last output matches PATTERN (Perl).
 has() {
-  printf '%s\n' "$out" | grep -Pq -- "$2" || fail "$1: no line matches '$2' in
+  grep -Pq -- "$2" <<<"$out" || fail "$1: no line matches '$2' in
 $out"
 }
 
@@ -113,8 +113,8 @@ notice query-unload 1
 notice returned
 main query-unload 0"
 events=$(tr -d '\r' <"$work/demo.out")
-printf '%s\n' "$events" | grep -qx "main activate" || fail "the main window was never activated"
-actual=$(printf '%s\n' "$events" | grep -vx "main activate")
+grep -qx "main activate" <<<"$events" || fail "the main window was never activated"
+actual=$(grep -vx "main activate" <<<"$events")
 [ "$actual" = "$expected" ] || fail "the demo's events: expected
 $expected
 got

@@ -72,7 +72,7 @@ fails() {
     return
   fi
   [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$what: more than one line on stderr: $err"
-  printf '%s\n' "$err" | grep -Eq -- "$pattern" || fail "$what: stderr '$err' lacks '$pattern'"
+  grep -Eq -- "$pattern" <<<"$err" || fail "$what: stderr '$err' lacks '$pattern'"
 }
 
 # same WHAT EXPECTED ACTUAL
@@ -85,7 +85,7 @@ $3"
 
 # has WHAT PATTERN: some line of the last stdout matches PATTERN (Perl).
 has() {
-  printf '%s\n' "$out" | grep -Pq -- "$2" || fail "$1: no line matches '$2' in
+  grep -Pq -- "$2" <<<"$out" || fail "$1: no line matches '$2' in
 $out"
 }
 

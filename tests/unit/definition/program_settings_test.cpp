@@ -208,7 +208,7 @@ TEST(ProgramInfo, SilentSwitchesCountOnlyForPatchesAndUpgrades) {
   };
   for (const Case& c : cases) {
     SettingsFixture setup;
-    setup.run.state.CommandArguments = c.arguments;
+    SetCommandArguments(setup.run.state, c.arguments);
     RunState& state = setup.Parse(MinimalDefinition({c.type}));
     EXPECT_EQ(state.SilentLevel, c.level) << c.type << " " << c.arguments;
   }

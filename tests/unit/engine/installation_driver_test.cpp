@@ -190,7 +190,7 @@ TEST_F(Installation, RestorePointFollowsTheMarkerKeyAndTheCommandLine) {
                         {false, "/SRN", true, true}};
   for (const Case& c : cases) {
     RunState& state = run.state;
-    state.CommandArguments = c.arguments;
+    SetCommandArguments(state, c.arguments);
     state.CreateRestorePoint = c.createRestorePoint;
     state.NoSystemRestore = false;
     if (c.markerKey) {
@@ -244,7 +244,7 @@ TEST_F(Installation, TheInternetUpdateModuleIsInstalledWhenPreparedAndWanted) {
     SCOPED_TRACE(::testing::Message() << c.prepared << c.wanted << c.arguments);
     Ready(MinimalDefinition(), [&](RunState& state) {
       state.InstallUpdater = c.wanted;
-      state.CommandArguments = c.arguments;
+      SetCommandArguments(state, c.arguments);
     });
     const std::string updater = run.state.TempFolder + "\\ROZOZ.exe";
     (void)computer.files().DeleteFile(InProgram("ZEBInternetUpdater.exe"));

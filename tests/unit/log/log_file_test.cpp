@@ -230,7 +230,7 @@ TEST(FinishLog, TheLogIsKeptOnlyWhenAsked) {
   for (const Case& c : cases) {
     StartedRun setup;
     setup.run.state.KeepLogFile = c.keepLogFile;
-    setup.run.state.CommandArguments = c.arguments;
+    SetCommandArguments(setup.run.state, c.arguments);
     OpenLog(setup.run);
     WriteLogLine(setup.run, "done");
     FinishLog(setup.run);

@@ -196,7 +196,7 @@ TEST(LogHeader, HowTheRunWasStarted) {
   };
   for (const Case& c : cases) {
     StartedRun setup;
-    setup.run.state.CommandArguments = c.arguments;
+    SetCommandArguments(setup.run.state, c.arguments);
     setup.run.state.SilentLevel = c.silentLevel;
     std::string log = setup.Header(0);
     for (const std::string& part : c.present) EXPECT_TRUE(Contains(log, part)) << c.arguments << log;

@@ -1,0 +1,31 @@
+// The setup program's command-line switches, read once from the argument
+// text. A switch counts wherever its text occurs, in any case, even inside a
+// longer word ("/BS" in "/BSX"); "/DIAG" counts only as the whole text.
+#pragma once
+
+#include <string_view>
+
+namespace zeb {
+
+struct Switches {
+  bool silent = false;            // "/SILENT": the first silent level
+  bool verySilent = false;        // "/VERYSILENT": no window at all
+  bool diagnostic = false;        // exactly "/DIAG": the diagnostic report
+  bool bypassChecks = false;      // "/BYPASSCHECKS": the requirement checks are skipped
+  bool testXp64 = false;          // "/TESTXP64": behave as on Windows XP 64-bit
+  bool byBootstrapper = false;    // "/BS": started by the setup bootstrapper
+  bool byUpdateModule = false;    // "/IU": started by the internet update module
+  bool byPatchStub = false;       // "/PS": started by the patch setup stub
+  bool noRestorePoint = false;    // "/SRN"
+  bool restorePoint = false;      // "/SRY"
+  bool keepLog = false;           // "/NOREMOVELOGFILE"
+  bool noSuccessMessage = false;  // "/NOINSTSUCCESSMSG"
+  bool noAutorun = false;         // "/NOAUTORUN": a silent run does not open the program
+  bool clearEntry = false;        // "/CLEAR": an earlier entry of the same name is deleted
+  bool currentUser = false;       // "/CURRENTUSER"
+  bool allUsers = false;          // "/ALLUSERS"
+};
+
+Switches ReadSwitches(std::string_view arguments);
+
+}  // namespace zeb
