@@ -6,7 +6,6 @@
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"
-#include "core/registry_view.h"
 #include "core/run_control.h"
 #include "definition/install_section.h"
 #include "definition/program_folder.h"
@@ -103,31 +102,6 @@ void AbandonForExistingFiles(Run& run) {
   if (run.state.SilentLevel == 0) DiscardLog(run);
   (void)run.machine.files().DeleteFile(run.state.UninstallerTempCopy);
   run.install.DoingTheInstall = false;
-}
-
-void ProcessRegistry(Run& run) {
-  const RunState& state = run.state;
-  UseRegistryStatementView(run);
-  WriteTimedLogLine(run, " - BEGIN Processing Registry");
-  WriteTimedLogLine(run, state.InstallAs64Bit && state.ProcessRegistryAs64Bit &&
-                                 state.Is64BitWindows
-                             ? " - Processing Registry as 64-Bit"
-                             : " - Processing Registry as 32-Bit");
-  const struct {
-    const char* kind;
-    void (*process)(Run&);
-  } groups[] = {{"DeleteValue", ProcessDeleteValues},
-                {"DeleteKey", ProcessDeleteKeys},
-                {"CreateKey", ProcessCreateKeys},
-                {"SetKeyValue", ProcessSetKeyValues}};
-  for (const auto& group : groups) {
-    WriteTimedLogLine(run, std::string(" - BEGIN Processing Registry ") + group.kind + " Statements");
-    group.process(run);
-    WriteTimedLogLine(run, std::string(" - END Processing Registry ") + group.kind + " Statements");
-  }
-  WriteTimedLogLine(run, " - END Processing Registry");
-  LogEmptyLine(run);
-  UseInstallRegistryView(run);
 }
 
 void RecordInstalledPatches(Run& run) {
@@ -244,7 +218,7 @@ void RunInstallation(Run& run) {
   WriteTimedLogLine(run, " - END Processing Links");
   LogEmptyLine(run);
 
-  ProcessRegistry(run);
+  ProcessRegistryStatements(run);
 
   WriteTimedLogLine(run, " - BEGIN Putting Uninstall info in Add/Remove Programs");
   WriteArpEntry(run);
