@@ -9,6 +9,7 @@
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
 #include "core/run_time_error.h"
+#include "engine/backup_store.h"
 #include "engine/file_copy.h"
 #include "engine/overwrite_backup.h"
 
@@ -28,9 +29,9 @@ void DeleteFileQuietly(Run& run, const std::string& path) {
 }
 
 void RemoveSystemBackupFolders(Run& run) {
-  const std::string backups = run.install.ProgramPath + "\\SystemFileBackups";
-  RemoveFolderQuietly(run, backups + "\\" + std::to_string(run.state.SystemBackupFolderNumber));
-  if (run.state.SystemBackupCount == 1) RemoveFolderQuietly(run, backups);
+  const std::string& program = run.install.ProgramPath;
+  RemoveFolderQuietly(run, SystemBackupFolder(program, run.state.SystemBackupFolderNumber));
+  if (run.state.SystemBackupCount == 1) RemoveFolderQuietly(run, SystemBackupsFolder(program));
 }
 
 // Splits the index's lines; the last one may lack its CR LF.

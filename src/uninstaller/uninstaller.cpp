@@ -16,6 +16,7 @@
 #include "core/run.h"
 #include "core/run_time_error.h"
 #include "definition/program_info.h"
+#include "engine/backup_store.h"
 #include "engine/replace_on_reboot.h"
 #include "engine/run_and_wait.h"
 #include "platform/shell.h"
@@ -219,7 +220,7 @@ class Uninstallation {
   // Another uninstall definition file in the folder: another installation
   // (of this program or another) still lives there.
   bool OtherInstallationShares() {
-    auto entries = run_.machine.files().FindFiles(programFolder_ + "\\ZEBun*.dat");
+    auto entries = run_.machine.files().FindFiles(UninstallDefinitionPattern(programFolder_));
     if (!entries) return false;
     const std::string& file = arguments_.definitionFile;
     const std::string ours = text::FileNameOf(file);
