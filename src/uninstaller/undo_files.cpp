@@ -6,8 +6,8 @@
 #include "base/text_rules.h"
 #include "core/file_checks.h"
 #include "core/run_time_error.h"
+#include "engine/file_removal.h"
 #include "engine/replace_on_reboot.h"
-#include "engine/undo_backups.h"
 
 namespace zeb::uninstaller {
 namespace {
@@ -66,18 +66,6 @@ void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& 
     DeleteOrSchedule(run, path, work);
   }
   if (lineView64) UseFileView(run, view64);
-}
-
-void RestoreOverwrittenFiles(Run& run, const std::string& programFolder, int number,
-                             FileWork& work) {
-  BackupUndo undo = zeb::RestoreOverwrittenFiles(run, programFolder, number, {});
-  if (undo.failed) work.failed = true;
-  work.removedAtRestart.insert(work.removedAtRestart.end(), undo.backAtRestart.begin(),
-                               undo.backAtRestart.end());
-}
-
-void RemoveSystemFileBackups(Run& run, const std::string& programFolder, int number) {
-  zeb::RemoveSystemFileBackups(run, programFolder, {.first = 1, .last = number});
 }
 
 std::vector<std::string> FoldersBelow(Run& run, const std::string& folder) {

@@ -1,12 +1,12 @@
-// Removing the installation's files and folders and putting back what it
-// replaced.
+// Removing the installation's listed files and folders. The files it
+// replaced come back through the engine's undo of its backups
+// (engine/undo_backups.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/run.h"
-#include "engine/file_removal.h"
 
 namespace zeb::uninstaller {
 
@@ -23,17 +23,6 @@ struct FileWork {
 // installation itself. A file already gone is no error; a file that cannot
 // be deleted now is scheduled for deletion at the next restart.
 void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& work);
-
-// Puts back the files the installation overwrote, from the program folder's
-// overwrite backup `number`, then removes the backups, the index and the
-// folders; files in use come back at the next restart.
-void RestoreOverwrittenFiles(Run& run, const std::string& programFolder, int number,
-                             FileWork& work);
-
-// The shared system files the installation replaced stay in place (other
-// programs may depend on the newer versions); their backups (folders 1 to
-// number) are deleted with the folder.
-void RemoveSystemFileBackups(Run& run, const std::string& programFolder, int number);
 
 // Every folder below the folder, deepest first.
 std::vector<std::string> FoldersBelow(Run& run, const std::string& folder);
