@@ -42,11 +42,13 @@ std::vector<OverwriteIndexEntry> ReadOverwriteIndex(Run& run, const std::string&
   return entries;
 }
 
-void WriteOverwriteIndexLine(Run& run, platform::FileHandle index, const OverwriteIndexEntry& entry) {
+void WriteOverwriteIndexLine(Run& run, platform::FileHandle index,
+                             const OverwriteIndexEntry& entry) {
   std::string line = entry.backupName;
   line += kIndexSeparator;
   line += entry.original;
-  ThrowIfFailed(run.machine.files().WriteToFile(index, run.machine.locale().Utf8ToAnsi(line) + "\r\n"));
+  line = run.machine.locale().Utf8ToAnsi(line) + "\r\n";
+  ThrowIfFailed(run.machine.files().WriteToFile(index, line));
 }
 
 std::string SystemBackupsFolder(const std::string& programFolder) {

@@ -34,7 +34,8 @@ std::vector<OverwriteIndexEntry> ReadOverwriteIndex(Run& run, const std::string&
 
 // Appends the entry's line, in ANSI and ended by CR LF, to the open index;
 // raises the run-time error of a failed write.
-void WriteOverwriteIndexLine(Run& run, platform::FileHandle index, const OverwriteIndexEntry& entry);
+void WriteOverwriteIndexLine(Run& run, platform::FileHandle index,
+                             const OverwriteIndexEntry& entry);
 
 // P\SystemFileBackups
 std::string SystemBackupsFolder(const std::string& programFolder);

@@ -45,6 +45,8 @@ BackupUndo RestoreOverwrittenFiles(Run& run, const std::string& programFolder, i
   const bool withParent = !rules.parentOnlyWithFolderOne || number == 1;
   if (rules.needWritableIndex && !run.machine.files().SetAttributes(index, kNormal)) return undo;
   SetAttributes(run, folder, kNormal);
+  // Roll-back shows its own "OverwriteFileBackups" again at once, even when a
+  // backup then stays in it.
   if (rules.parentOnlyWithFolderOne && withParent) SetAttributes(run, backups, kNormal);
 
   bool allBack = true;

@@ -12,8 +12,10 @@ namespace zeb {
 
 // What the undo could not do at once.
 struct BackupUndo {
-  bool failed = false;                       // a file could not be put back, not even at the next restart
-  std::vector<std::string> backAtRestart;    // files in use: put back at the next restart
+  // A file could not be put back, not even at the next restart.
+  bool failed = false;
+  // Files in use: put back at the next restart.
+  std::vector<std::string> backAtRestart;
 };
 
 // Where roll-back and the uninstaller part ways.

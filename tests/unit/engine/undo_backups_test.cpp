@@ -18,7 +18,8 @@ namespace {
 namespace attr = platform::attributes;
 
 const std::string kFirst = "C:\\Shared\\a.txt";
-const std::string kSecond = "C:\\Shared\\Caf\xC3\xA9\\a.txt";  // stored in ANSI in the index
+// The index holds it in ANSI: the euro sign is one byte, 0x80, in code page 1252.
+const std::string kSecond = "C:\\Shared\\\xE2\x82\xAC\\a.txt";
 
 // Backup folder 1 as the file phase leaves it: two backups of files named
 // a.txt, a read-only index whose last line lacks its CR LF and whose second
@@ -33,7 +34,8 @@ struct BackedUp : EngineRun {
     computer.AddFile(kSecond, "NEW");
     computer.AddFile(folder + "\\a.txt", "OLD one");
     computer.AddFile(folder + "\\a.txt1", "OLD two");
-    computer.AddFile(index, "a.txt<TO>" + kFirst + "\r\nnot an entry\r\na.txt1<to>C:\\Shared\\Caf\xE9\\a.txt");
+    computer.AddFile(index, "a.txt<TO>" + kFirst +
+                                "\r\nnot an entry\r\na.txt1<to>C:\\Shared\\\x80\\a.txt");
     (void)computer.files().SetAttributes(index, attr::ReadOnly);
     (void)computer.files().SetAttributes(folder, attr::Hidden);
     (void)computer.files().SetAttributes(OverwriteBackupsFolder(program), attr::Hidden);
@@ -126,7 +128,8 @@ TEST(UndoBackups, RulesOfRollBackAndTheUninstaller) {
     bool folderStays;
     bool parentStays;
   };
-  constexpr OverwriteUndoRules kRollBack{.needWritableIndex = true, .parentOnlyWithFolderOne = true};
+  constexpr OverwriteUndoRules kRollBack{.needWritableIndex = true,
+                                         .parentOnlyWithFolderOne = true};
   const Case cases[] = {
       {"uninstaller, no index", 2, false, {}, false, false},
       {"roll-back, no index", 2, false, kRollBack, true, true},
