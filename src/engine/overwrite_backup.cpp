@@ -2,6 +2,7 @@
 
 #include "core/file_checks.h"
 #include "core/run_time_error.h"
+#include "engine/backup_store.h"
 #include "engine/file_copy.h"
 #include "log/installation_log.h"
 
@@ -67,14 +68,16 @@ std::string FreeBackupName(Run& run, const std::string& folder, const std::strin
 }  // namespace
 
 std::string OverwriteBackupsFolder(const Run& run) {
-  return run.install.ProgramPath + "\\OverwriteFileBackups";
+  return OverwriteBackupsFolder(run.install.ProgramPath);
 }
 
 std::string OverwriteBackupFolder(const Run& run) {
-  return OverwriteBackupsFolder(run) + "\\" + std::to_string(run.state.OverwriteFolderNumber);
+  return OverwriteBackupFolder(run.install.ProgramPath, run.state.OverwriteFolderNumber);
 }
 
-std::string OverwriteIndexPath(const Run& run) { return OverwriteBackupFolder(run) + "\\ovindex.dat"; }
+std::string OverwriteIndexPath(const Run& run) {
+  return OverwriteIndexPath(run.install.ProgramPath, run.state.OverwriteFolderNumber);
+}
 
 void BackUpOverwrittenFile(Run& run, const std::string& path, const std::string& name) {
   if (run.state.OverwriteCount == 1) ChooseBackupFolder(run);
@@ -83,8 +86,7 @@ void BackUpOverwrittenFile(Run& run, const std::string& path, const std::string&
   const std::string folder = OverwriteBackupFolder(run);
   const std::string backupName = FreeBackupName(run, folder, name);
   CopyOneFile(run, path, folder + "\\" + backupName);
-  std::string line = run.machine.locale().Utf8ToAnsi(backupName + "<TO>" + path) + "\r\n";
-  ThrowIfFailed(run.machine.files().WriteToFile(run.state.OverwriteIndexHandle, line));
+  WriteOverwriteIndexLine(run, run.state.OverwriteIndexHandle, {backupName, path});
 }
 
 void CloseOverwriteIndex(Run& run) {

@@ -1,6 +1,6 @@
-// Backups of the files an installation replaces: a numbered folder below the
-// program folder, "OverwriteFileBackups\n", and its index "ovindex.dat" with
-// one line per backed-up file: backup name + "<TO>" + the replaced path.
+// Backups of the files an installation replaces: a numbered backup folder
+// below the program folder and its index (engine/backup_store.h), one line
+// per backed-up file.
 #pragma once
 
 #include <string>
@@ -9,11 +9,10 @@
 
 namespace zeb {
 
-// P\OverwriteFileBackups
+// The backup folders of the run's program folder, and the numbered folder
+// and index of this run's OverwriteFolderNumber.
 std::string OverwriteBackupsFolder(const Run& run);
-// P\OverwriteFileBackups\n for this run's OverwriteFolderNumber
 std::string OverwriteBackupFolder(const Run& run);
-// the index in that folder
 std::string OverwriteIndexPath(const Run& run);
 
 // Copies the existing file (its attributes already cleared) into the run's

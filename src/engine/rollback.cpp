@@ -5,12 +5,11 @@
 // Every step ignores errors; what cannot be undone stays.
 #include "engine/rollback.h"
 
-#include "base/text_rules.h"
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
-#include "core/run_time_error.h"
 #include "engine/file_copy.h"
 #include "engine/overwrite_backup.h"
+#include "engine/undo_backups.h"
 
 namespace zeb {
 namespace {
@@ -27,64 +26,29 @@ void DeleteFileQuietly(Run& run, const std::string& path) {
   (void)run.machine.files().DeleteFile(path);
 }
 
+// Replaced system files are not put back here, so a folder that holds the
+// backup of one stays.
 void RemoveSystemBackupFolders(Run& run) {
-  const std::string backups = run.install.ProgramPath + "\\SystemFileBackups";
-  RemoveFolderQuietly(run, backups + "\\" + std::to_string(run.state.SystemBackupFolderNumber));
-  if (run.state.SystemBackupCount == 1) RemoveFolderQuietly(run, backups);
+  const std::int16_t number = run.state.SystemBackupFolderNumber;
+  RemoveSystemFileBackups(run, run.install.ProgramPath,
+                          {.first = number,
+                           .last = number,
+                           .deleteBackups = false,
+                           .removeParent = run.state.SystemBackupCount == 1});
 }
 
-// Splits the index's lines; the last one may lack its CR LF.
-std::vector<std::string> IndexLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
-}
-
-// Puts every backed-up file back. A backup whose file could not be put back
-// is kept, with the index, so the replaced file is not lost.
-void RestoreOverwrittenFiles(Run& run) {
+// Puts every backed-up file back; a backup that cannot be put back is kept,
+// with the index, so the replaced file is not lost.
+void PutOverwrittenFilesBack(Run& run) {
   RunState& state = run.state;
-  platform::FileSystem& files = run.machine.files();
-  const std::string folder = OverwriteBackupFolder(run);
-  if (state.OverwriteFolderNumber <= 0 || !FolderExists(run, folder)) {
+  if (state.OverwriteFolderNumber <= 0 || !FolderExists(run, OverwriteBackupFolder(run))) {
     // A backup folder made just before its numbered folder failed is empty.
     if (state.OverwriteCount > 0) RemoveFolderQuietly(run, OverwriteBackupsFolder(run));
     return;
   }
-  const std::string index = OverwriteIndexPath(run);
   CloseOverwriteIndex(run);
-  if (!files.SetAttributes(index, kNormal)) return;
-  SetAttributes(run, folder, kNormal);
-  if (state.OverwriteFolderNumber == 1) SetAttributes(run, OverwriteBackupsFolder(run), kNormal);
-
-  bool allRestored = true;
-  platform::Result<std::string> text = files.ReadFile(index);
-  if (text) {
-    for (const std::string& ansiLine : IndexLines(*text)) {
-      std::string line = run.machine.locale().AnsiToUtf8(ansiLine);
-      std::size_t to = text::FindIgnoringCase(line, "<TO>");
-      if (to == std::string::npos) continue;
-      const std::string backup = folder + "\\" + line.substr(0, to);
-      try {
-        CopyOneFile(run, backup, line.substr(to + 4));
-        (void)files.DeleteFile(backup);
-      } catch (const RunTimeError&) {
-        allRestored = false;
-      }
-    }
-  }
-  if (!allRestored) return;
-  (void)files.DeleteFile(index);
-  (void)files.RemoveFolder(folder);
-  if (state.OverwriteFolderNumber == 1) (void)files.RemoveFolder(OverwriteBackupsFolder(run));
+  (void)RestoreOverwrittenFiles(run, run.install.ProgramPath, state.OverwriteFolderNumber,
+                                {.needWritableIndex = true, .parentOnlyWithFolderOne = true});
 }
 
 void DeleteTemporaryFiles(Run& run) {
@@ -124,7 +88,7 @@ void RollBack(Run& run) {
   for (auto folder = state.CreatedFolders.rbegin(); folder != state.CreatedFolders.rend(); ++folder) {
     RemoveFolderQuietly(run, *folder);
   }
-  RestoreOverwrittenFiles(run);
+  PutOverwrittenFilesBack(run);
   DeleteTemporaryFiles(run);
   RemoveMadeProgramFolder(run);
   if (!state.NoSystemRestore && state.RestorePointSequence != 0) {

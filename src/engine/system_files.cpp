@@ -11,6 +11,7 @@
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
 #include "core/run_control.h"
+#include "engine/backup_store.h"
 #include "engine/file_copy.h"
 #include "engine/installation_failure.h"
 #include "engine/registration.h"
@@ -116,7 +117,8 @@ bool SourceIsNewer(Run& run, const SystemFile& file) {
 // The next numbered backup folder below "SystemFileBackups", made.
 std::string MakeBackupFolder(Run& run) {
   platform::FileSystem& files = run.machine.files();
-  std::string backups = run.install.ProgramPath + "\\SystemFileBackups";
+  const std::string& program = run.install.ProgramPath;
+  const std::string backups = SystemBackupsFolder(program);
   if (++run.state.SystemBackupCount == 1) {
     WriteTimedLogLine(run, " - Make SystemFileBackups folder");
     // An earlier installation may have left the folder.
@@ -125,8 +127,8 @@ std::string MakeBackupFolder(Run& run) {
     run.state.SystemBackupFolderNumber = 1;
   }
   std::int16_t& number = run.state.SystemBackupFolderNumber;
-  while (FolderExists(run, backups + "\\" + std::to_string(number))) ++number;
-  std::string folder = backups + "\\" + std::to_string(number);
+  while (FolderExists(run, SystemBackupFolder(program, number))) ++number;
+  std::string folder = SystemBackupFolder(program, number);
   WriteTimedLogLine(run, " - Make SystemFileBackups #" + std::to_string(number) + " folder");
   ThrowIfFailed(files.CreateFolder(folder));
   WriteTimedLogLine(run, " - SystemFileBackups #" + std::to_string(number) + " folder created");
@@ -245,10 +247,10 @@ void HideSystemFileBackups(Run& run) {
   if (run.state.SystemBackupCount <= 0) return;
   WriteLogLine(run, "");
   WriteTimedLogLine(run, " - System files were backed up so we're gonna hide the folder");
-  std::string backups = run.install.ProgramPath + "\\SystemFileBackups";
-  SetAttributes(run, backups + "\\" + std::to_string(run.state.SystemBackupFolderNumber),
+  const std::string& program = run.install.ProgramPath;
+  SetAttributes(run, SystemBackupFolder(program, run.state.SystemBackupFolderNumber),
                 platform::attributes::Hidden);
-  SetAttributes(run, backups, platform::attributes::Hidden);
+  SetAttributes(run, SystemBackupsFolder(program), platform::attributes::Hidden);
   WriteTimedLogLine(run, " - SystemFileBackups folder now hidden");
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/text_rules.h"
+#include "engine/file_removal.h"
 #include "engine/registration.h"
 #include "engine/text_file_lines.h"
 #include "uninstaller/undo_files.h"

@@ -1,5 +1,6 @@
-// Removing the installation's files and folders and putting back what it
-// replaced.
+// Removing the installation's listed files and folders. The files it
+// replaced come back through the engine's undo of its backups
+// (engine/undo_backups.h).
 #pragma once
 
 #include <string>
@@ -23,28 +24,8 @@ struct FileWork {
 // be deleted now is scheduled for deletion at the next restart.
 void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& work);
 
-// Puts back the files the installation overwrote, from the program folder's
-// "OverwriteFileBackups\" + number and its "ovindex.dat", then removes the
-// backups, the index and the folders.
-void RestoreOverwrittenFiles(Run& run, const std::string& programFolder, int number,
-                             FileWork& work);
-
-// The shared system files the installation replaced stay in place (other
-// programs may depend on the newer versions); their backups below
-// "SystemFileBackups" (folders 1 to number) are deleted with the folder.
-void RemoveSystemFileBackups(Run& run, const std::string& programFolder, int number);
-
-// Removes the folder when it is empty; true when it is gone afterwards.
-bool RemoveFolderIfEmpty(Run& run, const std::string& folder);
-
-// Every file below the folder (its sub-folders too), full paths.
-std::vector<std::string> FilesBelow(Run& run, const std::string& folder);
-
 // Every folder below the folder, deepest first.
 std::vector<std::string> FoldersBelow(Run& run, const std::string& folder);
-
-// Deletes a file whatever its attributes; false when it is still there.
-bool DeleteAnyFile(Run& run, const std::string& path);
 
 // Switches the file view: the 64-bit System folder (redirection off) or the
 // 32-bit one. Nothing on 32-bit Windows.

@@ -16,8 +16,11 @@
 #include "core/run.h"
 #include "core/run_time_error.h"
 #include "definition/program_info.h"
+#include "engine/backup_store.h"
+#include "engine/file_removal.h"
 #include "engine/replace_on_reboot.h"
 #include "engine/run_and_wait.h"
+#include "engine/undo_backups.h"
 #include "platform/shell.h"
 #include "platform/user_interface.h"
 #include "uninstaller/restart_registration.h"
@@ -186,14 +189,26 @@ class Uninstallation {
       }
       DeleteListedFile(run_, line, view64, work_);
     }
-    RestoreOverwrittenFiles(run_, programFolder_, definition_.overwriteFolderNumber, work_);
-    RemoveSystemFileBackups(run_, programFolder_, definition_.systemBackupFolderNumber);
+    PutOverwrittenFilesBack();
+    // The shared system files the installation replaced stay in place (other
+    // programs may depend on the newer versions); their backups go.
+    RemoveSystemFileBackups(run_, programFolder_,
+                            {.first = 1, .last = definition_.systemBackupFolderNumber});
     if (ProgramFolderGoes() && !OtherInstallationShares()) {
       DeleteSetupProgramsOwnFiles();
       DealWithExtraFiles();
     }
     (void)DeleteAnyFile(run_, arguments_.definitionFile);
     if (view64) UseFileView(run_, false);
+  }
+
+  // Files in use come back at the next restart.
+  void PutOverwrittenFilesBack() {
+    BackupUndo undo =
+        RestoreOverwrittenFiles(run_, programFolder_, definition_.overwriteFolderNumber, {});
+    if (undo.failed) work_.failed = true;
+    work_.removedAtRestart.insert(work_.removedAtRestart.end(), undo.backAtRestart.begin(),
+                                  undo.backAtRestart.end());
   }
 
   bool ProgramFolderGoes() const {
@@ -219,7 +234,7 @@ class Uninstallation {
   // Another uninstall definition file in the folder: another installation
   // (of this program or another) still lives there.
   bool OtherInstallationShares() {
-    auto entries = run_.machine.files().FindFiles(programFolder_ + "\\ZEBun*.dat");
+    auto entries = run_.machine.files().FindFiles(UninstallDefinitionPattern(programFolder_));
     if (!entries) return false;
     const std::string& file = arguments_.definitionFile;
     const std::string ours = text::FileNameOf(file);
