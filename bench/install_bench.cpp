@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
   state.LanguageBase = 100;
   state.SilentLevel = 2;
   state.SetupFolder = setupFolder;
-  state.TempFolder = "C:\\WINDOWS\\TEMP";
-  computer.AddFolder(state.TempFolder);
+  state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
+  computer.AddFolder(state.facts.TempFolder);
   zeb::ReadDefinitionFile(run);
   zeb::IndexSections(run);
   zeb::ParseSettings(run, false);

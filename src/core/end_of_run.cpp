@@ -16,9 +16,9 @@ constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe",
 void EndSetupRun(Run& run) {
   platform::FileSystem& files = run.machine.files();
   for (const char* name : kTemporaryFiles) {
-    (void)files.DeleteFile(run.state.TempFolder + "\\" + name);
+    (void)files.DeleteFile(run.state.facts.TempFolder + "\\" + name);
   }
-  (void)files.DeleteFile(run.state.TempFolder + "\\S-" + run.state.UninstallerFileName);
+  (void)files.DeleteFile(run.state.facts.TempFolder + "\\S-" + run.state.UninstallerFileName);
   // The background audio stops here once it exists.
   CloseLogFile(run);
   ReleaseInstallMutex(run);
@@ -36,7 +36,7 @@ void DiscardLog(Run& run) {
 
 void WriteReturnError(Run& run, const std::string& text) {
   std::string line = run.machine.locale().Utf8ToAnsi(text) + "\r\n";
-  (void)run.machine.files().WriteFile(run.state.TempFolder + "\\zebreturnerror.dat", line);
+  (void)run.machine.files().WriteFile(run.state.facts.TempFolder + "\\zebreturnerror.dat", line);
 }
 
 void StopWithNotice(Run& run, const std::string& text) {

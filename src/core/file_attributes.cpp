@@ -5,7 +5,7 @@
 namespace zeb {
 
 std::string AttributePath(const Run& run, const std::string& path) {
-  if (!run.state.UseWidePathApis || path.starts_with("\\\\?\\")) return path;
+  if (!run.state.facts.UseWidePathApis || path.starts_with("\\\\?\\")) return path;
   if (path.starts_with("\\\\")) return "\\\\?\\UNC\\" + path.substr(2);
   return "\\\\?\\" + path;
 }

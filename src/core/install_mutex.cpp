@@ -5,7 +5,7 @@ namespace zeb {
 inline constexpr const char* kInstallMutexName = "_MSIExecute";
 
 void AcquireInstallMutex(Run& run) {
-  if (run.state.OsMajor < 5) return;
+  if (run.state.facts.OsMajor < 5) return;
   platform::Mutexes& mutexes = run.machine.mutexes();
   auto created = mutexes.CreateMutex(kInstallMutexName, true);
   if (created && created->handle != platform::MutexHandle::Invalid) {

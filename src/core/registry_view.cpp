@@ -19,12 +19,12 @@ void UseDefaultRegistryView(Run& run) { UseView(run, false); }
 void UseRegistryView(Run& run, bool view64) { UseView(run, view64); }
 
 void UseInstallRegistryView(Run& run) {
-  UseView(run, run.state.InstallAs64Bit && run.state.Is64BitWindows);
+  UseView(run, run.state.InstallAs64Bit && run.state.facts.Is64BitWindows);
 }
 
 void UseRegistryStatementView(Run& run) {
   UseView(run, run.state.InstallAs64Bit && run.state.ProcessRegistryAs64Bit &&
-                   run.state.Is64BitWindows);
+                   run.state.facts.Is64BitWindows);
 }
 
 void UpdateScopeRoot(Run& run) {

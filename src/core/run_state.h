@@ -72,16 +72,10 @@ struct SetKeyValueEntry {
 // a 32-bit number.
 using RegistryData = std::variant<std::string, std::uint32_t>;
 
-struct RunState {
-  // --- the run
-  std::string CommandArguments;
-  Switches switches;  // read from CommandArguments (SetCommandArguments)
-  std::string SetupFolder;
-  std::string RedirectedExeFolder;
-  std::int16_t SilentLevel = 0;  // 0 normal, 1 "/SILENT", 2 "/VERYSILENT"
-  std::string InstallType = kApplication;
-  std::string DeclaredInstallType;
-  std::int16_t LanguageBase = 0;
+// The facts about the computer: the Windows version, 64-bit Windows, the
+// user's rights and the system's folders. Start-up and the preparation of
+// the installation measure them; the installation only reads them.
+struct ComputerFacts {
   std::int32_t OsMajor = 0;
   std::int32_t OsMinor = 0;
   std::int32_t OsBuild = 0;
@@ -92,11 +86,25 @@ struct RunState {
   std::uint8_t OsProductType = 0;
   bool Is64BitWindows = false;
   bool UseWidePathApis = false;
-  platform::MutexHandle InstallMutex = platform::MutexHandle::Invalid;
+  bool IsAdmin = false;
   std::string TempFolder;
   std::string WindowsFolder;
   std::string SystemFolder;
   std::string SystemWow64Folder;
+};
+
+struct RunState {
+  // --- the run
+  std::string CommandArguments;
+  Switches switches;  // read from CommandArguments (SetCommandArguments)
+  std::string SetupFolder;
+  std::string RedirectedExeFolder;
+  std::int16_t SilentLevel = 0;  // 0 normal, 1 "/SILENT", 2 "/VERYSILENT"
+  std::string InstallType = kApplication;
+  std::string DeclaredInstallType;
+  std::int16_t LanguageBase = 0;
+  ComputerFacts facts;
+  platform::MutexHandle InstallMutex = platform::MutexHandle::Invalid;
 
   // --- folders: where Program Files lies and what the definition file's
   // folders ask of the user
@@ -112,7 +120,6 @@ struct RunState {
   std::int16_t AudioState = 0;  // 0 none, 1 playing, 2 to start with the classic window
   std::int16_t InstallScope = 0;  // 1 all users, 2 the current user
   platform::RegistryRoot ScopeRegistryRoot{};
-  bool IsAdmin = false;
   std::uint32_t RegistryWriteAccess = 0;
   std::uint32_t RegistryReadAccess = 0;
   platform::FileHandle LogFileHandle = platform::FileHandle::Invalid;

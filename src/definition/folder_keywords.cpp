@@ -30,7 +30,7 @@ int TokenIdentifier(std::string_view upperCaseToken) {
 }
 
 bool InstallsAsOrdinaryUser(const RunState& state) {
-  return state.AllowNonAdmin && !state.IsAdmin;
+  return state.AllowNonAdmin && !state.facts.IsAdmin;
 }
 
 // The folder a token names, or "<FOLDERNOTFOUND>".
@@ -76,10 +76,12 @@ void ExpandSpecialFolders(Run& run, std::string& line) {
 
 void ExpandLine(Run& run, std::string& line) {
   RunState& state = run.state;
-  if (ReplaceKeyword(line, "<WINDOWSFOLDER>", state.WindowsFolder) > 0) state.NeedsAdminFolders = true;
-  if (ReplaceKeyword(line, "<SYSTEMFOLDER>", state.SystemFolder) > 0) state.NeedsAdminFolders = true;
+  if (ReplaceKeyword(line, "<WINDOWSFOLDER>", state.facts.WindowsFolder) > 0)
+    state.NeedsAdminFolders = true;
+  if (ReplaceKeyword(line, "<SYSTEMFOLDER>", state.facts.SystemFolder) > 0)
+    state.NeedsAdminFolders = true;
 
-  const std::string drive = state.WindowsFolder.substr(0, 1) + ":";
+  const std::string drive = state.facts.WindowsFolder.substr(0, 1) + ":";
   ReplaceKeyword(line, "<ROOTDRIVE>", [&](std::string_view after) {
     if (InstallsAsOrdinaryUser(state) && !FolderIsWritable(run, drive + "\\")) {
       state.NeedsAdminFolders = true;

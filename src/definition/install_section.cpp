@@ -48,7 +48,7 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 }
 
 bool NamesSystemFolder(const Run& run, std::string_view line) {
-  const std::string& system = run.state.SystemFolder;
+  const std::string& system = run.state.facts.SystemFolder;
   return (!system.empty() && text::ContainsIgnoringCase(line, system)) ||
          text::ContainsIgnoringCase(line, "<SYSTEMFOLDER32BIT>") ||
          text::ContainsIgnoringCase(line, "<SYSTEMFOLDER64BIT>");

@@ -77,10 +77,13 @@ bool TokenMatches(const OsFacts& os, std::string_view token) {
 }  // namespace
 
 OsFacts OsFactsOf(const RunState& state) {
-  return {state.OsMajor,        state.OsMinor,
-          state.OsPlatform == 2, state.OsServicePackText,
-          state.OsServicePackMajor, state.OsProductType,
-          state.Is64BitWindows};
+  return {state.facts.OsMajor,
+          state.facts.OsMinor,
+          state.facts.OsPlatform == 2,
+          state.facts.OsServicePackText,
+          state.facts.OsServicePackMajor,
+          state.facts.OsProductType,
+          state.facts.Is64BitWindows};
 }
 
 bool MatchesOsList(const OsFacts& os, std::string_view list) {

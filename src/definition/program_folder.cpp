@@ -41,7 +41,7 @@ void ExpandTables(Run& run) {
     ReplaceProgramFolder(entry.UsingFile, folder);
   }
   for (std::string& line : state.UninstallFilesList) {
-    ExpandUninstallFileLine(line, folder, state.SystemFolder);
+    ExpandUninstallFileLine(line, folder, state.facts.SystemFolder);
   }
   for (std::string& line : state.UninstallRegistryList) ReplaceProgramFolder(line, folder);
   // 10. the OPENPROGRAM: command, then the OPENREADME: file, then the

@@ -79,7 +79,7 @@ std::optional<int> PerUserIdentifier(std::string_view upperCaseToken) {
 }
 
 std::string SpecialFolderFallback(Run& run, int identifier) {
-  const std::string& windows = run.state.WindowsFolder;
+  const std::string& windows = run.state.facts.WindowsFolder;
   switch (identifier) {
     case id::Desktop:
       return windows + "\\Desktop";

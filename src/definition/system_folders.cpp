@@ -27,31 +27,34 @@ std::string GetSpecialFolder(Run& run, int identifier, FolderOwner) {
 void ResolveSystemFolders(Run& run, FolderOwner owner) {
   RunState& state = run.state;
   platform::FileSystem& files = run.machine.files();
-  state.TempFolder.clear();
-  state.WindowsFolder.clear();
-  state.SystemFolder.clear();
-  state.SystemWow64Folder.clear();
-  if (state.Is64BitWindows) {
-    state.SystemWow64Folder = files.SystemWow64Folder().value_or("");
-    DropTrailingBackslash(state.SystemWow64Folder);
+  state.facts.TempFolder.clear();
+  state.facts.WindowsFolder.clear();
+  state.facts.SystemFolder.clear();
+  state.facts.SystemWow64Folder.clear();
+  if (state.facts.Is64BitWindows) {
+    state.facts.SystemWow64Folder = files.SystemWow64Folder().value_or("");
+    DropTrailingBackslash(state.facts.SystemWow64Folder);
   }
 
   auto temp = files.TempFolder();
-  state.TempFolder = temp ? CutAtNul(*temp, 260) : std::string();
-  state.WindowsFolder = GetSpecialFolder(run, kWindowsFolderId, owner);
-  state.SystemFolder = GetSpecialFolder(run, kSystemFolderId, owner);
-  if (!temp || text::TrimBlanks(state.WindowsFolder).empty() ||
-      text::TrimBlanks(state.SystemFolder).empty()) {
-    state.WindowsFolder = CutAtNul(files.WindowsFolder().value_or(""), 256);
-    state.SystemFolder = CutAtNul(files.SystemFolder().value_or(""), 256);
+  state.facts.TempFolder = temp ? CutAtNul(*temp, 260) : std::string();
+  state.facts.WindowsFolder = GetSpecialFolder(run, kWindowsFolderId, owner);
+  state.facts.SystemFolder = GetSpecialFolder(run, kSystemFolderId, owner);
+  if (!temp || text::TrimBlanks(state.facts.WindowsFolder).empty() ||
+      text::TrimBlanks(state.facts.SystemFolder).empty()) {
+    state.facts.WindowsFolder = CutAtNul(files.WindowsFolder().value_or(""), 256);
+    state.facts.SystemFolder = CutAtNul(files.SystemFolder().value_or(""), 256);
   }
 
-  if (text::TrimBlanks(state.WindowsFolder).empty()) state.WindowsFolder = "C:\\WINDOWS";
-  if (text::TrimBlanks(state.SystemFolder).empty()) state.SystemFolder = "C:\\WINDOWS\\SYSTEM";
-  if (text::TrimBlanks(state.TempFolder).empty()) state.TempFolder = "C:\\WINDOWS\\TEMP";
-  DropTrailingBackslash(state.TempFolder);
-  DropTrailingBackslash(state.WindowsFolder);
-  DropTrailingBackslash(state.SystemFolder);
+  if (text::TrimBlanks(state.facts.WindowsFolder).empty())
+    state.facts.WindowsFolder = "C:\\WINDOWS";
+  if (text::TrimBlanks(state.facts.SystemFolder).empty())
+    state.facts.SystemFolder = "C:\\WINDOWS\\SYSTEM";
+  if (text::TrimBlanks(state.facts.TempFolder).empty())
+    state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
+  DropTrailingBackslash(state.facts.TempFolder);
+  DropTrailingBackslash(state.facts.WindowsFolder);
+  DropTrailingBackslash(state.facts.SystemFolder);
 }
 
 }  // namespace zeb

@@ -18,10 +18,12 @@
 namespace zeb {
 namespace {
 
-std::string CarriedFoldersPath(const Run& run) { return run.state.TempFolder + "\\zebun-cf.dat"; }
+std::string CarriedFoldersPath(const Run& run) {
+  return run.state.facts.TempFolder + "\\zebun-cf.dat";
+}
 
 std::string AffectedFilePath(const Run& run, int n) {
-  return run.state.TempFolder + "\\zebun-aff-" + std::to_string(n) + ".dat";
+  return run.state.facts.TempFolder + "\\zebun-aff-" + std::to_string(n) + ".dat";
 }
 
 // The file's lines; none when it cannot be read.

@@ -24,7 +24,7 @@ constexpr int kFilePhaseSteps = 11;
 constexpr const char* kFolderNotFound = "<FOLDERNOTFOUND>";
 
 bool IsSystemFileTarget(const Run& run, const std::string& target) {
-  const std::string& system = run.state.SystemFolder;
+  const std::string& system = run.state.facts.SystemFolder;
   return (!system.empty() && text::ContainsIgnoringCase(target, system)) ||
          text::ContainsIgnoringCase(target, "<SYSTEMFOLDER64BIT>") ||
          text::ContainsIgnoringCase(target, "<SYSTEMFOLDER32BIT>");

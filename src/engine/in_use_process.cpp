@@ -81,7 +81,8 @@ void InUseProcess(Run& run, int inUseNumber, const std::string& source, const st
   CopyOneFile(run, source, temporaryCopy);
 
   WriteTimedLogLine(run, " - Now processing to set file for reboot replace");
-  ReplaceOnReboot(run, run.state.OsPlatform, run.state.WindowsFolder, temporaryCopy, target);
+  ReplaceOnReboot(run, run.state.facts.OsPlatform, run.state.facts.WindowsFolder, temporaryCopy,
+                  target);
   run.state.RebootSetting = 1;
   if (!systemFile) return;
 

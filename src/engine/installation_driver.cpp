@@ -83,7 +83,7 @@ void FinalizeInstallRestorePoint(Run& run) {
 
 void AddInternetUpdater(Run& run) {
   const RunState& state = run.state;
-  const std::string updater = state.TempFolder + "\\ROZOZ.exe";
+  const std::string updater = state.facts.TempFolder + "\\ROZOZ.exe";
   if (!FileExists(run, updater) || state.switches.byPatchStub || !state.InstallUpdater) {
     return;
   }
@@ -167,7 +167,7 @@ void RunInstallation(Run& run) {
     state.UninstallerFileName = state.FoundUninstaller.substr(state.FoundUninstaller.rfind('\\') + 1);
   }
   state.UninstallerTarget = run.install.ProgramPath + "\\" + state.UninstallerFileName;
-  state.UninstallerTempCopy = state.TempFolder + "\\S-" + state.UninstallerFileName;
+  state.UninstallerTempCopy = state.facts.TempFolder + "\\S-" + state.UninstallerFileName;
 
   // The copy list learns the uninstaller, the setup program and the updater.
   if (!state.UninstallerFileName.empty()) ExtractUninstaller(run);

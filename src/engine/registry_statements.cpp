@@ -201,7 +201,7 @@ void ProcessRegistryStatements(Run& run) {
   const RunState& state = run.state;
   UseRegistryStatementView(run);
   WriteTimedLogLine(run, " - BEGIN Processing Registry");
-  bool view64 = state.InstallAs64Bit && state.ProcessRegistryAs64Bit && state.Is64BitWindows;
+  bool view64 = state.InstallAs64Bit && state.ProcessRegistryAs64Bit && state.facts.Is64BitWindows;
   WriteTimedLogLine(run, view64 ? " - Processing Registry as 64-Bit"
                                 : " - Processing Registry as 32-Bit");
   LogBracketed(run, "DeleteValue", ProcessDeleteValues);

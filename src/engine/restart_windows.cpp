@@ -13,7 +13,8 @@ void RestartWindows(Run& run) {
   platform::Processes& processes = run.machine.processes();
   // Enabling fails too when the token does not hold the privilege at all
   // (not all assigned): Windows would refuse the restart anyway.
-  if (run.state.OsPlatform == kNtPlatform && !processes.EnablePrivilege("SeShutdownPrivilege")) {
+  if (run.state.facts.OsPlatform == kNtPlatform &&
+      !processes.EnablePrivilege("SeShutdownPrivilege")) {
     return;
   }
   (void)processes.ExitWindows(platform::exit_windows::Reboot);

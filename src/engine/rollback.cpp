@@ -54,7 +54,7 @@ void PutOverwrittenFilesBack(Run& run) {
 void DeleteTemporaryFiles(Run& run) {
   platform::FileSystem& files = run.machine.files();
   for (const char* name : {"\\ZEBTEMP.GIF", "\\ZEBAnimSupport.EXE", "\\ROZOZ.EXE"}) {
-    (void)files.DeleteFile(run.state.TempFolder + name);
+    (void)files.DeleteFile(run.state.facts.TempFolder + name);
   }
   if (!run.state.UninstallerTempCopy.empty()) (void)files.DeleteFile(run.state.UninstallerTempCopy);
 }

@@ -22,7 +22,7 @@ std::string PauseTimerName(Run& run) {
 // The pause an earlier version's uninstaller gets after its first poll.
 void PauseForUninstaller(Run& run) {
   platform::UserInterface& ui = run.machine.ui();
-  if (run.state.OsMajor < 5) {
+  if (run.state.facts.OsMajor < 5) {
     run.machine.clock().Sleep(2000);
   } else {
     ui.WaitPumpingMessages(PauseTimerName(run), 3000);

@@ -49,7 +49,9 @@ void Attempt(const SystemFile& file, Step step) {
   }
 }
 
-bool In64BitMode(const Run& run) { return run.state.InstallAs64Bit && run.state.Is64BitWindows; }
+bool In64BitMode(const Run& run) {
+  return run.state.InstallAs64Bit && run.state.facts.Is64BitWindows;
+}
 
 // Switches redirection on (the System folder means the 32-bit one) or off;
 // a failure fails the installation whatever the entry's error mode.
@@ -72,7 +74,7 @@ void ReplaceToken(std::string& target, std::string_view token, const std::string
 bool Register(Run& run, const SystemFile& file) {
   if (file.is64) {
     WriteTimedLogLine(run, " - Register the file (64-bit)");
-    return RegisterServer64(run, run.state.SystemFolder, file.target, false);
+    return RegisterServer64(run, run.state.facts.SystemFolder, file.target, false);
   }
   WriteTimedLogLine(run, " - Register the file (32-bit)");
   return RegisterServer32(run, file.target, false);
@@ -194,7 +196,7 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   bool wasRegistered = false;
   if (file.is64) {
     WriteTimedLogLine(run, " - Unregister existing file (64-bit)");
-    wasRegistered = RegisterServer64(run, run.state.SystemFolder, file.target, true);
+    wasRegistered = RegisterServer64(run, run.state.facts.SystemFolder, file.target, true);
   } else {
     WriteTimedLogLine(run, " - Unregister existing file (32-bit)");
     wasRegistered = RegisterServer32(run, file.target, true);
@@ -281,7 +283,7 @@ void ProcessSystemFile(Run& run, std::size_t entry) {
 
   if (ContainsIgnoringCase(file.target, kSystemFolder32Bit)) {
     WriteTimedLogLine(run, " - This system file needs to go in 32-bit system folder");
-    ReplaceToken(file.target, kSystemFolder32Bit, run.state.SystemFolder);
+    ReplaceToken(file.target, kSystemFolder32Bit, run.state.facts.SystemFolder);
     if (In64BitMode(run)) {
       WriteTimedLogLine(run, " - Turning on 64-bit file system redirection");
       SwitchRedirection(run, true, " - 64-bit file system redirection turned on successfully",
@@ -293,13 +295,13 @@ void ProcessSystemFile(Run& run, std::size_t entry) {
   }
   if (ContainsIgnoringCase(file.target, kSystemFolder64Bit)) {
     WriteTimedLogLine(run, " - This system file needs to go in 64-bit system folder");
-    if (!run.state.Is64BitWindows) {
+    if (!run.state.facts.Is64BitWindows) {
       WriteTimedLogLine(run,
                         " - This OS is only 32-bit and thus this file cannot go to the 64-bit "
                         "system folder as it doesn't exist!");
       return;
     }
-    ReplaceToken(file.target, kSystemFolder64Bit, run.state.SystemFolder);
+    ReplaceToken(file.target, kSystemFolder64Bit, run.state.facts.SystemFolder);
     if (!In64BitMode(run)) {
       WriteTimedLogLine(run, " - Turning off 64-bit file system redirection");
       SwitchRedirection(run, false, " - 64-bit file system redirection turned off successfully",

@@ -24,7 +24,8 @@ bool PutBack(Run& run, const std::string& backup, const std::string& original, B
   // The original's place is still taken (in use): it comes back at the next
   // restart, and its backup stays until then.
   try {
-    ReplaceOnReboot(run, run.state.OsPlatform, run.state.WindowsFolder, backup, original);
+    ReplaceOnReboot(run, run.state.facts.OsPlatform, run.state.facts.WindowsFolder, backup,
+                    original);
     undo.backAtRestart.push_back(original);
   } catch (const RunTimeError&) {
     undo.failed = true;

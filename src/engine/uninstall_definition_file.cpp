@@ -61,7 +61,8 @@ void WriteProgramInfo(const Run& run, FileText& file) {
   if (intoEarlierFolder) file.Line("OLDREMOVEDSAMEFOLDER:1");
   file.Line("ADMINREQ:" + Flag(state.InstallScope == 1));
   std::string mode = "0";
-  if (state.InstallAs64Bit && state.Is64BitWindows) mode = state.ProcessRegistryAs64Bit ? "1" : "2";
+  if (state.InstallAs64Bit && state.facts.Is64BitWindows)
+    mode = state.ProcessRegistryAs64Bit ? "1" : "2";
   file.Line("64BITMODE:" + mode);
   file.Line("</PROGRAMINFO>");
   file.Line("");

@@ -20,8 +20,9 @@ void CloseLog(Run& run) {
       state.LogFilePath == run.install.ProgramPath + "\\" + state.LogFileName) {
     (void)files.SetAttributes(state.LogFilePath, platform::attributes::ReadOnly);
   }
-  for (const char* name : kTemporaryFiles) (void)files.DeleteFile(state.TempFolder + "\\" + name);
-  (void)files.DeleteFile(state.TempFolder + "\\S-" + state.UninstallerFileName);
+  for (const char* name : kTemporaryFiles)
+    (void)files.DeleteFile(state.facts.TempFolder + "\\" + name);
+  (void)files.DeleteFile(state.facts.TempFolder + "\\S-" + state.UninstallerFileName);
 }
 
 void LogRequirementAbort(Run& run, const std::string& text) {

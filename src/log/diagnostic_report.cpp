@@ -22,7 +22,7 @@ std::string PresenceText(Run& run, const std::string& path) {
 }
 
 void OpenInNotepad(Run& run) {
-  std::string notepad = run.state.SystemFolder + "\\notepad.exe";
+  std::string notepad = run.state.facts.SystemFolder + "\\notepad.exe";
   if (!FileExists(run, notepad)) return;
   // Both paths quoted, so a blank in either cannot name another file.
   std::string commandLine = "\"" + notepad + "\" \"" + run.state.LogFilePath + "\"";
@@ -34,7 +34,7 @@ void OpenInNotepad(Run& run) {
 }  // namespace
 
 void WriteDiagnosticTail(Run& run) {
-  const std::string& system = run.state.SystemFolder;
+  const std::string& system = run.state.facts.SystemFolder;
   WriteLogLine(run, "*DLL INFORMATION*");
   WriteLogLine(run, "GIF89.DLL in System Folder: " + PresenceText(run, system + "\\GIF89.DLL"));
   WriteLogLine(run, "psapi.dll in System Folder: " + PresenceText(run, system + "\\psapi.dll"));

@@ -91,9 +91,9 @@ void WriteAdminLines(Run& run) {
   const RunState& state = run.state;
   if (state.BypassAdminCheck) {
     WriteLogLine(run, "Admin account: Unknown");
-  } else if (state.OsPlatform == 2) {
-    WriteLogLine(run, state.IsAdmin ? "Admin account: True" : "Admin account: False");
-    if (!state.IsAdmin) WriteLogLine(run, "THIS IS A NON-ADMIN INSTALL!");
+  } else if (state.facts.OsPlatform == 2) {
+    WriteLogLine(run, state.facts.IsAdmin ? "Admin account: True" : "Admin account: False");
+    if (!state.facts.IsAdmin) WriteLogLine(run, "THIS IS A NON-ADMIN INSTALL!");
   } else {
     WriteLogLine(run, "Admin account: N/A");
   }
@@ -109,22 +109,22 @@ void WriteWindowsInfo(Run& run) {
   RunState& state = run.state;
   WriteHeading(run, "**WINDOWS & USER INFO**");
   WriteLogLine(run, OsVersionLine(state));
-  WriteLogLine(run, state.OsPlatform == 2 ? "NT-Based OS: YES" : "NT-Based OS: NO");
+  WriteLogLine(run, state.facts.OsPlatform == 2 ? "NT-Based OS: YES" : "NT-Based OS: NO");
   WriteAdminLines(run);
-  WriteLogLine(run, state.Is64BitWindows ? "Running Under 64-Bit Windows: Yes"
-                                         : "Running Under 64-Bit Windows: No");
+  WriteLogLine(run, state.facts.Is64BitWindows ? "Running Under 64-Bit Windows: Yes"
+                                               : "Running Under 64-Bit Windows: No");
   if (text::ContainsIgnoringCase(state.ExcludedOsList, "ALL32BIT")) {
     WriteLogLine(run, "THIS IS A 64-BIT OS ONLY INSTALL!");
   }
   WriteLogLine(run, state.RequireElevatedAdmin
                         ? "Requires Elevated Admin Priviledges on Windows 7/Vista/2008: YES"
                         : "Requires Elevated Admin Priviledges on Windows 7/Vista/2008: NO or N/A");
-  WriteLogLine(run, "Windows folder detected: " + state.WindowsFolder);
-  if (state.Is64BitWindows) {
-    WriteLogLine(run, "System folder detected (64-bit): " + state.SystemFolder);
-    WriteLogLine(run, "System folder detected (32-bit): " + state.SystemWow64Folder);
+  WriteLogLine(run, "Windows folder detected: " + state.facts.WindowsFolder);
+  if (state.facts.Is64BitWindows) {
+    WriteLogLine(run, "System folder detected (64-bit): " + state.facts.SystemFolder);
+    WriteLogLine(run, "System folder detected (32-bit): " + state.facts.SystemWow64Folder);
   } else {
-    WriteLogLine(run, "System folder detected: " + state.SystemFolder);
+    WriteLogLine(run, "System folder detected: " + state.facts.SystemFolder);
   }
   WriteLogLine(run, "Program Files folder detected: " + ProgramFilesText(run));
   WriteLogLine(run, "");
@@ -134,8 +134,9 @@ void WriteWindowsInfo(Run& run) {
 // destination yet: it takes what the classic window would propose.
 std::string MeasuredFolder(const Run& run) {
   if (!IsDiagnosticRun(run.state)) return run.install.ProgramPath;
-  for (const std::string* folder : {&run.install.InitText1, &run.install.ProgramPath,
-                                    &run.state.ProgramFilesFolder, &run.state.WindowsFolder}) {
+  for (const std::string* folder :
+       {&run.install.InitText1, &run.install.ProgramPath, &run.state.ProgramFilesFolder,
+        &run.state.facts.WindowsFolder}) {
     if (!folder->empty()) return *folder;
   }
   return {};
@@ -183,13 +184,15 @@ void WriteInstallationHeading(Run& run) {
 }  // namespace
 
 std::string OsVersionLine(const RunState& state) {
-  std::string line = "OS Version: " + std::to_string(state.OsMajor) + "." +
-                     std::to_string(state.OsMinor) + "." + std::to_string(state.OsBuild) + " " +
-                     text::TrimBlanks(state.OsServicePackText);
-  if (state.OsMajor < 5) return line;
-  if (state.OsServicePackMajor != 0) {
-    line += " (SP" + std::to_string(state.OsServicePackMajor);
-    if (state.OsServicePackMinor != 0) line += "." + std::to_string(state.OsServicePackMinor);
+  std::string line = "OS Version: " + std::to_string(state.facts.OsMajor) + "." +
+                     std::to_string(state.facts.OsMinor) + "." +
+                     std::to_string(state.facts.OsBuild) + " " +
+                     text::TrimBlanks(state.facts.OsServicePackText);
+  if (state.facts.OsMajor < 5) return line;
+  if (state.facts.OsServicePackMajor != 0) {
+    line += " (SP" + std::to_string(state.facts.OsServicePackMajor);
+    if (state.facts.OsServicePackMinor != 0)
+      line += "." + std::to_string(state.facts.OsServicePackMinor);
     return line + ")";
   }
   return line + " (RTM)";

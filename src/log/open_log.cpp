@@ -36,11 +36,11 @@ std::vector<std::string> CandidateFolders(Run& run) {
   const std::string& setupFolder = run.install.InitCurrentDir;
   // A self-extracting package unpacks below the temporary folder; its log
   // belongs in the temporary folder itself.
-  bool unpackedInTemp =
-      !state.TempFolder.empty() && setupFolder.find(state.TempFolder) != std::string::npos;
+  bool unpackedInTemp = !state.facts.TempFolder.empty() &&
+                        setupFolder.find(state.facts.TempFolder) != std::string::npos;
   bool useTemp = unpackedInTemp || !FolderCanBeRead(run, setupFolder);
-  return {useTemp ? state.TempFolder : setupFolder, run.install.ProgramPath, state.TempFolder,
-          state.WindowsFolder};
+  return {useTemp ? state.facts.TempFolder : setupFolder, run.install.ProgramPath,
+          state.facts.TempFolder, state.facts.WindowsFolder};
 }
 
 [[noreturn]] void RefuseWithoutLog(Run& run) {
@@ -62,10 +62,10 @@ void OpenLog(Run& run) {
   state.LogFileName = "Install Log-" + SafeProgramName(state.ProgramName) + ".txt";
   state.LogFilePath.clear();
 
-  RemoveOldCopy(run, state.TempFolder, true);
+  RemoveOldCopy(run, state.facts.TempFolder, true);
   RemoveOldCopy(run, run.install.InitCurrentDir, true);
   RemoveOldCopy(run, run.install.ProgramPath, true);
-  RemoveOldCopy(run, state.WindowsFolder, false);
+  RemoveOldCopy(run, state.facts.WindowsFolder, false);
 
   for (const std::string& folder : CandidateFolders(run)) {
     if (folder.empty()) continue;

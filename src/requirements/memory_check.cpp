@@ -101,7 +101,7 @@ std::string SmoothedTotalText(Run& run, std::uint64_t bytes) {
 
 std::optional<platform::MemoryStatus> MeasureMemory(Run& run) {
   platform::SystemInfo& system = run.machine.system();
-  if (run.state.OsMajor < 5) return system.GetMemoryStatus();
+  if (run.state.facts.OsMajor < 5) return system.GetMemoryStatus();
   auto status = system.GetMemoryStatusEx();
   if (!status) return std::nullopt;
   return *status;

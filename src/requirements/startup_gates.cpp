@@ -110,8 +110,8 @@ void RefuseColorDepth(Run& run, int colorDepth) {
 
 void ApplyWindowsVersionGates(Run& run) {
   RunState& state = run.state;
-  if (state.OsMajor < 4) RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);
-  if (state.NoOsUpperLimit || state.OsMajor <= 6) return;
+  if (state.facts.OsMajor < 4) RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);
+  if (state.NoOsUpperLimit || state.facts.OsMajor <= 6) return;
   run.install.TheCaptionLine = LoadText(run, 53);
   if (state.SilentLevel == 2) {
     WriteReturnError(run, kWindowsNotSupported);
@@ -129,7 +129,7 @@ void Apply64BitGate(Run& run) {
   RunState& state = run.state;
   if (!state.InstallAs64Bit) return;
   state.ExcludedOsList += ",ALL32BIT";
-  if (!state.Is64BitWindows) return;
+  if (!state.facts.Is64BitWindows) return;
   platform::FileSystem& files = run.machine.files();
   bool switched = files.DisableWow64FsRedirection().ok();
   bool restored = files.RevertWow64FsRedirection().ok();
@@ -165,11 +165,11 @@ void ApplyAdministratorGate(Run& run) {
     state.InstallScope = 1;
     return;
   }
-  state.IsAdmin = state.OsPlatform == 2 ? IsUserAdministrator(run) : true;
-  if (!state.IsAdmin && !state.AllowNonAdmin && !IsDiagnosticRun(state)) {
+  state.facts.IsAdmin = state.facts.OsPlatform == 2 ? IsUserAdministrator(run) : true;
+  if (!state.facts.IsAdmin && !state.AllowNonAdmin && !IsDiagnosticRun(state)) {
     RefuseRun(run, LoadText(run, 64), "Administrator account required to install this.");
   }
-  if (state.IsAdmin) state.InstallScope = 1;
+  if (state.facts.IsAdmin) state.InstallScope = 1;
 }
 
 void ApplyHardwareGates(Run& run) {

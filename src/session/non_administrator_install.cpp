@@ -13,16 +13,16 @@ namespace {
 constexpr int kApplicationData = 26;  // CSIDL_APPDATA
 
 bool IsWindowsNt4(const RunState& state) {
-  return state.OsPlatform == 2 && state.OsMajor == 4 && state.OsMinor == 0;
+  return state.facts.OsPlatform == 2 && state.facts.OsMajor == 4 && state.facts.OsMinor == 0;
 }
 
 bool UpdaterNeedsMissingControl(Run& run) {
   const RunState& state = run.state;
-  const std::string updater = state.TempFolder + "\\ROZOZ.exe";
+  const std::string updater = state.facts.TempFolder + "\\ROZOZ.exe";
   if (!FileExists(run, updater)) return false;
   platform::Result<platform::VersionInfo> info = run.machine.files().ReadVersionInfo(updater);
   if (!info || !info->hasFixedInfo || (info->fileVersionMS >> 16) != 1) return false;
-  return !FileExists(run, state.SystemFolder + "\\MSINET.OCX");
+  return !FileExists(run, state.facts.SystemFolder + "\\MSINET.OCX");
 }
 
 bool IsUpgradeType(const std::string& type) {

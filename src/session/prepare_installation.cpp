@@ -73,7 +73,7 @@ void ReadZebVersion(Run& run) {
 // from the setup folder; errors are ignored.
 void PrepareInternetUpdater(Run& run) {
   platform::FileSystem& files = run.machine.files();
-  const std::string target = run.state.TempFolder + "\\ROZOZ.exe";
+  const std::string target = run.state.facts.TempFolder + "\\ROZOZ.exe";
   platform::Result<std::string> carried = run.machine.resources().LoadResourceData(
       platform::resource_type::RawData, static_cast<std::uint32_t>(kInternetUpdaterResource));
   const std::string beside = run.state.SetupFolder + "\\ZEBInternetUpdater.exe";
@@ -90,11 +90,12 @@ void PrepareInternetUpdater(Run& run) {
 // the carried library goes there, or to the setup folder when it cannot.
 void PreparePsapi(Run& run) {
   const RunState& state = run.state;
-  if (state.OsPlatform != 2 || FileExists(run, state.SystemFolder + "\\psapi.dll")) return;
+  if (state.facts.OsPlatform != 2 || FileExists(run, state.facts.SystemFolder + "\\psapi.dll"))
+    return;
   platform::Result<std::string> carried = run.machine.resources().LoadResourceData(
       std::string("PSAPIDLL"), static_cast<std::uint32_t>(kPsapiResource));
   if (!carried) return;
-  if (!run.machine.files().WriteFile(state.SystemFolder + "\\psapi.dll", *carried).ok()) {
+  if (!run.machine.files().WriteFile(state.facts.SystemFolder + "\\psapi.dll", *carried).ok()) {
     (void)run.machine.files().WriteFile(state.SetupFolder + "\\psapi.dll", *carried);
   }
 }
@@ -115,7 +116,7 @@ bool CanCreateFolder(Run& run, const std::string& folder) {
 // administrator, one the user can write to.
 std::string ChooseBaseFolder(Run& run) {
   RunState& state = run.state;
-  if (state.IsAdmin || !state.AllowNonAdmin) {
+  if (state.facts.IsAdmin || !state.AllowNonAdmin) {
     return !state.InitialBasePath.empty() && FolderExists(run, state.InitialBasePath)
                ? state.InitialBasePath
                : state.ProgramFilesFolder;
@@ -124,7 +125,7 @@ std::string ChooseBaseFolder(Run& run) {
   if (!PassesNonAdministratorTest(run, perUserBase)) RefuseNonAdministrator(run);
   state.InstallScope = 2;
   const std::string& initial = state.InitialBasePath;
-  if (IsInside(initial, state.WindowsFolder) || IsInside(initial, state.SystemFolder)) {
+  if (IsInside(initial, state.facts.WindowsFolder) || IsInside(initial, state.facts.SystemFolder)) {
     RefuseNonAdministrator(run);
   }
   return !initial.empty() && FolderExists(run, initial) &&

@@ -27,21 +27,21 @@ namespace {
 void ReadWindowsVersion(Run& run) {
   RunState& state = run.state;
   platform::OsVersion os = run.machine.system().GetVersion();
-  state.OsMajor = static_cast<std::int32_t>(os.major);
-  state.OsMinor = static_cast<std::int32_t>(os.minor);
-  state.OsBuild = static_cast<std::int32_t>(os.build);
-  state.OsPlatform = static_cast<std::int32_t>(os.platformId);
-  state.OsServicePackText = os.servicePackText.substr(0, os.servicePackText.find('\0'));
+  state.facts.OsMajor = static_cast<std::int32_t>(os.major);
+  state.facts.OsMinor = static_cast<std::int32_t>(os.minor);
+  state.facts.OsBuild = static_cast<std::int32_t>(os.build);
+  state.facts.OsPlatform = static_cast<std::int32_t>(os.platformId);
+  state.facts.OsServicePackText = os.servicePackText.substr(0, os.servicePackText.find('\0'));
   if (os.major > 4) {
-    state.OsServicePackMajor = static_cast<std::int16_t>(os.servicePackMajor);
-    state.OsServicePackMinor = static_cast<std::int16_t>(os.servicePackMinor);
-    state.OsProductType = os.productType;
+    state.facts.OsServicePackMajor = static_cast<std::int16_t>(os.servicePackMajor);
+    state.facts.OsServicePackMinor = static_cast<std::int16_t>(os.servicePackMinor);
+    state.facts.OsProductType = os.productType;
   }
-  state.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
+  state.facts.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
   if (ReadSwitches(run.machine.resources().CommandArguments()).testXp64) {
-    state.OsMajor = 5;
-    state.OsMinor = 1;
-    state.Is64BitWindows = true;
+    state.facts.OsMajor = 5;
+    state.facts.OsMinor = 1;
+    state.facts.Is64BitWindows = true;
   }
 }
 
@@ -83,7 +83,7 @@ void RunFirstStage(Run& run) {
   RunState& state = run.state;
   splash.tmrFade.enabled = false;
   ReadWindowsVersion(run);
-  state.UseWidePathApis = state.OsMajor > 4;
+  state.facts.UseWidePathApis = state.facts.OsMajor > 4;
   AcquireInstallMutex(run);
   TakeApplicationTitle(run);
   LocateDefinitionFile(run);

@@ -21,13 +21,13 @@ bool RegisterListedSystemFiles(Run& run, const std::string& programFolder) {
     if (line.empty()) continue;
     if (text::FindIgnoringCase(line, k64BitMark) == 0) {
       const std::string path = text::TrimBlanks(std::string_view(line).substr(k64BitMark.size()));
-      if (!run.state.Is64BitWindows) {
+      if (!run.state.facts.Is64BitWindows) {
         registered = false;
         continue;
       }
       // The 64-bit regsvr32 and library are only seen with redirection off.
       UseFileView(run, true);
-      registered = RegisterServer64(run, run.state.SystemFolder, path, false) && registered;
+      registered = RegisterServer64(run, run.state.facts.SystemFolder, path, false) && registered;
       UseFileView(run, false);
     } else {
       registered = RegisterServer32(run, line, false) && registered;

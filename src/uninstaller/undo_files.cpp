@@ -30,7 +30,7 @@ bool IsPattern(const std::string& path) {
 void DeleteOrSchedule(Run& run, const std::string& path, FileWork& work) {
   if (DeleteAnyFile(run, path)) return;
   try {
-    ReplaceOnReboot(run, run.state.OsPlatform, run.state.WindowsFolder, path, "");
+    ReplaceOnReboot(run, run.state.facts.OsPlatform, run.state.facts.WindowsFolder, path, "");
     work.removedAtRestart.push_back(path);
   } catch (const RunTimeError&) {
     work.failed = true;
@@ -40,7 +40,7 @@ void DeleteOrSchedule(Run& run, const std::string& path, FileWork& work) {
 }  // namespace
 
 void UseFileView(Run& run, bool view64) {
-  if (!run.state.Is64BitWindows) return;
+  if (!run.state.facts.Is64BitWindows) return;
   platform::FileSystem& files = run.machine.files();
   (void)(view64 ? files.DisableWow64FsRedirection() : files.RevertWow64FsRedirection());
 }
@@ -52,7 +52,7 @@ void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& 
   if (EndsWithIgnoringCase(path, "<32BIT>")) lineView64 = false;
   if (lineView64) {
     path = text::TrimBlanks(std::string_view(path).substr(0, path.size() - 7));
-    if (*lineView64 && !run.state.Is64BitWindows) return;  // no 64-bit System folder here
+    if (*lineView64 && !run.state.facts.Is64BitWindows) return;  // no 64-bit System folder here
     UseFileView(run, *lineView64);
   }
   if (IsPattern(path)) {

@@ -42,12 +42,12 @@ void ReadComputer(Run& run) {
   RunState& state = run.state;
   platform::Machine& machine = run.machine;
   const platform::OsVersion version = machine.system().GetVersion();
-  state.OsPlatform = static_cast<std::int32_t>(version.platformId);
-  state.OsMajor = static_cast<std::int32_t>(version.major);
-  state.Is64BitWindows = machine.system().IsWow64Process().value_or(false);
-  state.WindowsFolder = machine.files().WindowsFolder().value_or("");
-  state.SystemFolder = machine.files().SystemFolder().value_or("");
-  state.TempFolder = machine.files().TempFolder().value_or("");
+  state.facts.OsPlatform = static_cast<std::int32_t>(version.platformId);
+  state.facts.OsMajor = static_cast<std::int32_t>(version.major);
+  state.facts.Is64BitWindows = machine.system().IsWow64Process().value_or(false);
+  state.facts.WindowsFolder = machine.files().WindowsFolder().value_or("");
+  state.facts.SystemFolder = machine.files().SystemFolder().value_or("");
+  state.facts.TempFolder = machine.files().TempFolder().value_or("");
   UseDefaultRegistryView(run);
 }
 
@@ -173,7 +173,7 @@ class Uninstallation {
     return mutex_.TakeWaiting();
   }
 
-  bool ViewIs64() const { return definition_.mode64 != 0 && run_.state.Is64BitWindows; }
+  bool ViewIs64() const { return definition_.mode64 != 0 && run_.state.facts.Is64BitWindows; }
 
   bool IsOwnProgram(const std::string& path) const {
     return text::EqualsIgnoringCase(text::TrimBlanks(path), ownProgram_);
@@ -282,7 +282,8 @@ class Uninstallation {
                     [&](const std::string& file) { return IsInside(file, folder); });
     if (!holdsFileInUse) return;
     try {
-      ReplaceOnReboot(run_, run_.state.OsPlatform, run_.state.WindowsFolder, folder, "");
+      ReplaceOnReboot(run_, run_.state.facts.OsPlatform, run_.state.facts.WindowsFolder, folder,
+                      "");
     } catch (const RunTimeError&) {
       // It stays; the files in it are reported already.
     }

@@ -21,7 +21,7 @@ void CheckAlreadyInstalled(Run& run) {
   // Both views: an entry written by a 32-bit or a 64-bit installation of
   // the same program counts, and "/CLEAR" removes either.
   for (bool view64 : {false, true}) {
-    if (view64 && !state.Is64BitWindows) break;
+    if (view64 && !state.facts.Is64BitWindows) break;
     UseRegistryView(run, view64);
     if (clear) {
       for (RegistryRoot root : {RegistryRoot::CurrentUser, RegistryRoot::LocalMachine}) {

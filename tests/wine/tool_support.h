@@ -32,9 +32,9 @@ inline void Print(const std::string& line) {
 inline void PrepareRunFromSetupFolder(Run& run, const std::string& setupFolder) {
   RunState& state = run.state;
   auto os = run.machine.system().GetVersion();
-  state.OsPlatform = static_cast<std::int32_t>(os.platformId);
-  state.OsMajor = static_cast<std::int32_t>(os.major);
-  state.UseWidePathApis = state.OsMajor > 4;
+  state.facts.OsPlatform = static_cast<std::int32_t>(os.platformId);
+  state.facts.OsMajor = static_cast<std::int32_t>(os.major);
+  state.facts.UseWidePathApis = state.facts.OsMajor > 4;
   state.LanguageBase = 100;
   state.SilentLevel = 2;
   state.SetupFolder = setupFolder;

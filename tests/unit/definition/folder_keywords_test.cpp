@@ -32,8 +32,8 @@ sim::Profile Ordinary(sim::Profile profile) {
 // folders and Program Files known.
 struct KeywordRun : SetupFixture {
   explicit KeywordRun(sim::Profile profile) : SetupFixture(std::move(profile)) {
-    run.state.Is64BitWindows = computer.profile().is64Bit;
-    run.state.IsAdmin = computer.profile().isAdministrator;
+    run.state.facts.Is64BitWindows = computer.profile().is64Bit;
+    run.state.facts.IsAdmin = computer.profile().isAdministrator;
     ResolveSystemFolders(run, FolderOwner::ClassicWindow);
     DetectProgramFiles(run);
   }
@@ -167,7 +167,7 @@ TEST(ExpandFolderKeywords, FallbacksUseTheDestinationDriveAndTheDriveProgramFile
 
 TEST(ExpandFolderKeywords, AFolderNamedLikeItsKeywordIsInsertedOnce) {
   KeywordRun setup(Profile(WindowsVersion::WindowsXP));
-  setup.run.state.WindowsFolder = "C:\\<WINDOWSFOLDER>";
+  setup.run.state.facts.WindowsFolder = "C:\\<WINDOWSFOLDER>";
   setup.run.state.CommonFilesFolder = "C:\\<&H2B>";
   EXPECT_EQ(setup.Expand("<WINDOWSFOLDER>|<&H2B>|<windowsfolder>"),
             "C:\\<WINDOWSFOLDER>|C:\\<&H2B>|C:\\<WINDOWSFOLDER>");
@@ -180,7 +180,7 @@ TEST(ExpandFolderKeywords, ATokenWithoutItsClosingBracketEndsTheRun) {
     setup.run.definition.Lines = {"", "<&H5>\\ok", "<&H1A\\App"};
     setup.run.definition.LineCount = 2;
     EXPECT_EQ(setup.Ends([&] { ExpandFolderKeywords(setup.run); }), 0u);
-    const std::string returnFile = setup.run.state.TempFolder + "\\zebreturnerror.dat";
+    const std::string returnFile = setup.run.state.facts.TempFolder + "\\zebreturnerror.dat";
     const std::string transcript = setup.Transcript();
     const bool noticeShown =
         transcript.find("Setup Error: An error occurred while working with the folders on your "
@@ -269,7 +269,7 @@ TEST(FolderIsWritable, FailsOnReadOnlyMediaAndInProtectedFolders) {
   // folder stays behind.
   EXPECT_FALSE(FolderIsWritable(user.run, "C:\\"));
   EXPECT_TRUE(user.computer.Exists("C:\\1928283Test"));
-  EXPECT_TRUE(FolderIsWritable(user.run, user.run.state.TempFolder));
+  EXPECT_TRUE(FolderIsWritable(user.run, user.run.state.facts.TempFolder));
 }
 
 }  // namespace

@@ -96,16 +96,16 @@ TEST(MatchesOsList, AnUnknownWindowsVersionMatchesNothing) {
 
 TEST(MatchesOsList, ReadsTheFactsStartUpStored) {
   RunState state;
-  state.OsMajor = 5;
-  state.OsMinor = 1;
-  state.OsPlatform = 2;
-  state.OsServicePackText = "Service Pack 2";
-  state.OsServicePackMajor = 2;
-  state.OsProductType = 1;
+  state.facts.OsMajor = 5;
+  state.facts.OsMinor = 1;
+  state.facts.OsPlatform = 2;
+  state.facts.OsServicePackText = "Service Pack 2";
+  state.facts.OsServicePackMajor = 2;
+  state.facts.OsProductType = 1;
   EXPECT_TRUE(MatchesOsList(state, "XP SP2"));
   EXPECT_FALSE(MatchesOsList(state, "XP SP3"));
   EXPECT_FALSE(MatchesOsList(state, "ALL64BIT"));
-  state.Is64BitWindows = true;
+  state.facts.Is64BitWindows = true;
   EXPECT_TRUE(MatchesOsList(state, "ALL64BIT"));
 }
 

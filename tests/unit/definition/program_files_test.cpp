@@ -25,7 +25,7 @@ struct Detected {
 };
 
 Detected Detect(SetupFixture& setup, bool installAs64Bit) {
-  setup.run.state.Is64BitWindows = setup.computer.profile().is64Bit;
+  setup.run.state.facts.Is64BitWindows = setup.computer.profile().is64Bit;
   setup.run.state.InstallAs64Bit = installAs64Bit;
   DetectProgramFiles(setup.run);
   return {setup.run.state.ProgramFilesFolder, setup.run.state.CommonFilesFolder,

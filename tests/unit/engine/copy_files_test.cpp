@@ -108,7 +108,7 @@ TEST(CopyFiles, AFileAlreadyInTheProgramFolderStopsBeforeAnythingIsCopied) {
     EXPECT_EQ(Contains(setup.Transcript(), "One or more of the files that need to be installed "
                                            "already exist"),
               c.notice);
-    EXPECT_EQ(setup.computer.Exists(setup.run.state.TempFolder + "\\zebreturnerror.dat"),
+    EXPECT_EQ(setup.computer.Exists(setup.run.state.facts.TempFolder + "\\zebreturnerror.dat"),
               c.returnFile);
   }
 }

@@ -41,7 +41,7 @@ class CopyFixture : public StartedRun {
     OpenLog(run);
     RunState& state = run.state;
     if (state.UninstallerEntry == 1) {
-      state.UninstallerTempCopy = state.TempFolder + "\\S-" + state.UninstallerFileName;
+      state.UninstallerTempCopy = state.facts.TempFolder + "\\S-" + state.UninstallerFileName;
       state.UninstallerTarget = programFolder + "\\" + state.UninstallerFileName;
       computer.AddFile(state.UninstallerTempCopy, "uninstaller");
       state.InstallEntries[0].Source = state.UninstallerTempCopy;

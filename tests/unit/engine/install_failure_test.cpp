@@ -42,7 +42,7 @@ TEST(InstallationFailure, LogsTheErrorRollsBackAndTellsTheUser) {
                        "Setup error: An error occurred while trying to install.  Most likely the "
                        "installation files could not be found"))
       << setup->Transcript();
-  EXPECT_FALSE(setup->computer.Exists(setup->run.state.TempFolder + "\\zebreturnerror.dat"));
+  EXPECT_FALSE(setup->computer.Exists(setup->run.state.facts.TempFolder + "\\zebreturnerror.dat"));
 }
 
 TEST(InstallationFailure, AVerySilentRunLeavesTheShortMessageInsteadOfANotice) {
@@ -51,7 +51,7 @@ TEST(InstallationFailure, AVerySilentRunLeavesTheShortMessageInsteadOfANotice) {
 
   EXPECT_EQ(setup->Copy(), 0u);
 
-  EXPECT_EQ(setup->Contents(setup->run.state.TempFolder + "\\zebreturnerror.dat"),
+  EXPECT_EQ(setup->Contents(setup->run.state.facts.TempFolder + "\\zebreturnerror.dat"),
             "An error occurred while trying to install.\r\n");
   EXPECT_FALSE(Contains(setup->Transcript(), "Setup error:"));
   EXPECT_FALSE(setup->computer.Exists(setup->InProgram("app.exe")));

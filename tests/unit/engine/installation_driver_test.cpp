@@ -35,8 +35,8 @@ class Installation : public ::testing::Test, public RegistryFixture {
     run.state.SetupFolder = SetupFolder();
     Parse(definition);
     RunState& state = run.state;
-    state.TempFolder = "C:\\WINDOWS\\TEMP";
-    computer.AddFolder(state.TempFolder);
+    state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
+    computer.AddFolder(state.facts.TempFolder);
     computer.AddFolder(kProgramPath);
     computer.AddFile(SetupFolder() + "\\app.exe", "application");
     computer.SetResource(platform::resource_type::RawData, 5u, kUninstallerBytes);
@@ -246,7 +246,7 @@ TEST_F(Installation, TheInternetUpdateModuleIsInstalledWhenPreparedAndWanted) {
       state.InstallUpdater = c.wanted;
       SetCommandArguments(state, c.arguments);
     });
-    const std::string updater = run.state.TempFolder + "\\ROZOZ.exe";
+    const std::string updater = run.state.facts.TempFolder + "\\ROZOZ.exe";
     (void)computer.files().DeleteFile(InProgram("ZEBInternetUpdater.exe"));
     (void)computer.files().DeleteFile(updater);
     if (c.prepared) computer.AddFile(updater, "updater");
@@ -369,7 +369,8 @@ class Installation64 : public Installation {
 };
 
 TEST_F(Installation64, SwitchesRedirectionOffAroundTheCopy) {
-  Ready(MinimalDefinition({"INSTALLAS64BIT:1"}), [](RunState& state) { state.Is64BitWindows = true; });
+  Ready(MinimalDefinition({"INSTALLAS64BIT:1"}),
+        [](RunState& state) { state.facts.Is64BitWindows = true; });
   ASSERT_TRUE(run.state.InstallAs64Bit);
   ASSERT_EQ(Install(), std::nullopt) << Transcript();
   const std::vector<std::string> lines = {" - DISABLE 64-BIT File Redirection",

@@ -85,7 +85,7 @@ TEST(RollBack, PutsReplacedFilesBackAndRemovesWhatTheRunAdded) {
   setup.PrepareInstallation();
   setup.computer.AddFile("C:\\Shared\\a.txt", "OLD");
   (void)setup.computer.files().SetAttributes("C:\\Shared\\a.txt", attr::Hidden);
-  setup.computer.AddFile(setup.run.state.TempFolder + "\\ZEBTEMP.GIF");
+  setup.computer.AddFile(setup.run.state.facts.TempFolder + "\\ZEBTEMP.GIF");
   ASSERT_EQ(setup.Copy(), std::nullopt);
   ASSERT_TRUE(setup.computer.Exists(setup.InProgram("docs\\en\\one.txt")));
 
@@ -94,7 +94,7 @@ TEST(RollBack, PutsReplacedFilesBackAndRemovesWhatTheRunAdded) {
   EXPECT_FALSE(setup.computer.Exists(setup.InProgram("docs")));
   EXPECT_EQ(setup.Contents("C:\\Shared\\a.txt"), "OLD");
   EXPECT_FALSE(setup.computer.Exists(kBackups));
-  EXPECT_FALSE(setup.computer.Exists(setup.run.state.TempFolder + "\\ZEBTEMP.GIF"));
+  EXPECT_FALSE(setup.computer.Exists(setup.run.state.facts.TempFolder + "\\ZEBTEMP.GIF"));
   EXPECT_TRUE(setup.computer.Exists(kProgramFolder));  // the interface did not make it
 }
 

@@ -25,8 +25,8 @@ class RegistryFixture : public SettingsFixture {
   RunState& Prepare(const std::string& sections, const std::function<void(RunState&)>& adjust = {}) {
     Parse(MinimalDefinition() + sections);
     RunState& state = run.state;
-    state.TempFolder = "C:\\WINDOWS\\TEMP";
-    computer.AddFolder(state.TempFolder);
+    state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
+    computer.AddFolder(state.facts.TempFolder);
     computer.AddFolder(kProgramPath);
     run.install.ProgramPath = kProgramPath;
     state.InstallScope = 1;

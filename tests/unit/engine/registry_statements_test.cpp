@@ -263,13 +263,14 @@ class RegistryViews : public ::testing::TestWithParam<ViewCase>, public Registry
 
 TEST_P(RegistryViews, StatementsGoToTheViewTheSettingsChoose) {
   const ViewCase& c = GetParam();
-  RunState& state = Prepare(Registry({"CREATEKEY:SOFTWARE\\Co", "SETKEYVALUE:SOFTWARE\\Co<VALUE>V<TO>x",
-                                      "DELETEKEY:SOFTWARE\\Gone"}),
-                            [&](RunState& s) {
-                              s.Is64BitWindows = true;
-                              s.InstallAs64Bit = c.installAs64Bit;
-                              s.ProcessRegistryAs64Bit = c.processRegistryAs64Bit;
-                            });
+  RunState& state =
+      Prepare(Registry({"CREATEKEY:SOFTWARE\\Co", "SETKEYVALUE:SOFTWARE\\Co<VALUE>V<TO>x",
+                        "DELETEKEY:SOFTWARE\\Gone"}),
+              [&](RunState& s) {
+                s.facts.Is64BitWindows = true;
+                s.InstallAs64Bit = c.installAs64Bit;
+                s.ProcessRegistryAs64Bit = c.processRegistryAs64Bit;
+              });
   computer.AddRegistryKey(HKLM, c.realGoneKey);
   ProcessRegistryStatements(run);
   EXPECT_EQ(computer.RegistryValueAt(HKLM, c.realKey, "V"), RegistryValue::String("x"));

@@ -17,11 +17,11 @@ TEST(ReplaceOnReboot, AnEmptyTargetDeletesTheSourceAtTheRestart) {
     EngineRun setup(sim::MakeProfile(c.version));
     const std::string leftover = setup.InProgram("zebprocren1.dat");
     setup.computer.AddFile(leftover, "x");
-    ReplaceOnReboot(setup.run, setup.run.state.OsPlatform, setup.run.state.WindowsFolder, leftover,
-                    "");
+    ReplaceOnReboot(setup.run, setup.run.state.facts.OsPlatform,
+                    setup.run.state.facts.WindowsFolder, leftover, "");
     std::string shortPath = setup.computer.files().GetShortPathName(leftover).value_or("?");
     if (c.throughWinInit) {
-      EXPECT_EQ(setup.computer.FileContents(setup.run.state.WindowsFolder + "\\WinInit.ini"),
+      EXPECT_EQ(setup.computer.FileContents(setup.run.state.facts.WindowsFolder + "\\WinInit.ini"),
                 "[Rename]\r\nNUL=" + shortPath + "\r\n");
     } else {
       ASSERT_EQ(setup.computer.PendingRenames().size(), 1u);
@@ -34,10 +34,10 @@ TEST(ReplaceOnReboot, AnEmptyTargetDeletesTheSourceAtTheRestart) {
 
 TEST(ReplaceOnReboot, AWinInitTextIsKeptUpToItsFirstNul) {
   EngineRun setup(sim::MakeProfile(sim::WindowsVersion::Windows95));
-  const std::string winInit = setup.run.state.WindowsFolder + "\\WININIT.INI";
+  const std::string winInit = setup.run.state.facts.WindowsFolder + "\\WININIT.INI";
   setup.computer.AddFile(winInit, std::string("[Rename]\r\nNUL=C:\\A.TMP\r\n\0garbage", 32));
   setup.computer.AddFile("C:\\NEW.DLL", "new");
-  ReplaceOnReboot(setup.run, setup.run.state.OsPlatform, setup.run.state.WindowsFolder,
+  ReplaceOnReboot(setup.run, setup.run.state.facts.OsPlatform, setup.run.state.facts.WindowsFolder,
                   "C:\\NEW.DLL", "C:\\OLD.DLL");
   EXPECT_EQ(setup.computer.FileContents(winInit),
             "[Rename]\r\nNUL=C:\\A.TMP\r\nC:\\OLD.DLL=C:\\NEW.DLL\r\n");

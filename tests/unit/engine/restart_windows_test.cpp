@@ -32,7 +32,8 @@ TEST(RestartWindows, AsksForARestartWhenThePrivilegeCanBeEnabled) {
     profile.isAdministrator = c.administrator;
     profile.productType = c.productType;
     SetupFixture setup(profile);
-    setup.run.state.OsPlatform = static_cast<std::int32_t>(setup.computer.system().GetVersion().platformId);
+    setup.run.state.facts.OsPlatform =
+        static_cast<std::int32_t>(setup.computer.system().GetVersion().platformId);
 
     RestartWindows(setup.run);
 

@@ -20,7 +20,7 @@ class SystemFileRun : public EngineRun {
   using EngineRun::EngineRun;
 
   std::string System(const std::string& name) const {
-    return run.state.SystemFolder + "\\" + name;
+    return run.state.facts.SystemFolder + "\\" + name;
   }
 
   // Adds the source file (with version information when given) and its
@@ -241,8 +241,8 @@ TEST(ProcessSystemFile, SixtyFourBitFilesGoToTheRealSystemFolder) {
   // Registered through the 64-bit regsvr32, with the paths quoted.
   ASSERT_FALSE(setup.computer.StartedProcesses().empty());
   EXPECT_EQ(setup.computer.StartedProcesses().back().commandLine,
-            "\"" + setup.run.state.SystemFolder + "\\regsvr32.exe\" /s \"" +
-                setup.run.state.SystemFolder + "\\a64.dll\"");
+            "\"" + setup.run.state.facts.SystemFolder + "\\regsvr32.exe\" /s \"" +
+                setup.run.state.facts.SystemFolder + "\\a64.dll\"");
   EXPECT_TRUE(EqualsIgnoringCase(setup.computer.StartedProcesses().back().programPath,
                                  "C:\\Windows\\System32\\regsvr32.exe"));
   EXPECT_TRUE(setup.LogHas(" - Turning off 64-bit file system redirection"));
@@ -292,7 +292,7 @@ TEST(ProcessSystemFile, AFailedRedirectionSwitchFailsTheInstallationInAnyErrorMo
   // Windows XP without 64-bit: redirection cannot be switched; the installation
   // claims a 64-bit Windows to reach the switch.
   SystemFileRun setup;
-  setup.run.state.Is64BitWindows = true;
+  setup.run.state.facts.Is64BitWindows = true;
   std::size_t entry = setup.AddSystemFile("a64.dll", std::nullopt, "<SYSTEMFOLDER64BIT>\\a64.dll");
   setup.run.state.InstallEntries[entry - 1].ErrorMode = 0;
   EXPECT_THROW(ProcessSystemFile(setup.run, entry), InstallationFailure);
@@ -389,14 +389,16 @@ TEST(InUseProcess, WithoutUninstallerTheCarriedOneIsWrittenOnce) {
 
 TEST(InUseProcess, Windows98ReplacesThroughWinInit) {
   SystemFileRun setup(sim::MakeProfile(sim::WindowsVersion::Windows98));
-  setup.computer.AddFile(setup.run.state.WindowsFolder + "\\WININIT.INI", "[Rename]\r\nNUL=C:\\OLD.TMP");
+  setup.computer.AddFile(setup.run.state.facts.WindowsFolder + "\\WININIT.INI",
+                         "[Rename]\r\nNUL=C:\\OLD.TMP");
   std::size_t entry = setup.AddSystemFile("busy.dll", Version(2, 0, 0, 0));
   setup.AddExisting(setup.System("busy.dll"), Version(1, 0, 0, 0));
   setup.computer.SetFileInUse(setup.System("busy.dll"));
   ProcessSystemFile(setup.run, entry);
 
   std::string winInit =
-      setup.computer.FileContents(setup.run.state.WindowsFolder + "\\WinInit.ini").value_or("");
+      setup.computer.FileContents(setup.run.state.facts.WindowsFolder + "\\WinInit.ini")
+          .value_or("");
   auto shortName = [&](const std::string& path) {
     return setup.computer.files().GetShortPathName(path).value_or(path);
   };

@@ -132,15 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                          {"ADMINREQ:1"}},
         InstallationCase{"64-bit with 64-bit registry",
                          [](Run& run) {
-                           run.state.Is64BitWindows = run.state.InstallAs64Bit = true;
+                           run.state.facts.Is64BitWindows = run.state.InstallAs64Bit = true;
                            run.state.ProcessRegistryAs64Bit = true;
                          },
                          {"64BITMODE:1"},
                          {}},
-        InstallationCase{"64-bit with 32-bit registry",
-                         [](Run& run) { run.state.Is64BitWindows = run.state.InstallAs64Bit = true; },
-                         {"64BITMODE:2"},
-                         {}},
+        InstallationCase{
+            "64-bit with 32-bit registry",
+            [](Run& run) { run.state.facts.Is64BitWindows = run.state.InstallAs64Bit = true; },
+            {"64BITMODE:2"},
+            {}},
         InstallationCase{"64-bit package on 32-bit Windows",
                          [](Run& run) { run.state.InstallAs64Bit = true; },
                          {"64BITMODE:0"},
@@ -156,18 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {"TYPE:Patch", "ADDEDAUTORUNUNINSTALLTO:C:\\Big\\ZEBun.dat"},
                          {"C:\\Program Files\\Test App\\Uninstall-TestApp.exe"}},
-        InstallationCase{"upgrade into the earlier folder, keeping its registry lines",
-                         [](Run& run) {
-                           run.state.InstallType = kPatch;
-                           run.state.FoundProgramFolder = "c:\\program files\\test app";
-                           run.state.UpgradeLeaveOldRegistry = true;
-                           run.state.OldRegistryLines = {"DELETEKEY:HKEY_CURRENT_USER\\Old"};
-                           run.state.UninstallRegistryList = {"DELETEKEY:HKEY_CURRENT_USER\\New"};
-                         },
-                         {"REMPROGFOLDER:1\r\nOLDREMOVEDSAMEFOLDER:1",
-                          "<REGISTRY>\r\nDELETEKEY:HKEY_CURRENT_USER\\Old\r\nDELETEKEY:HKEY_CURRENT_USER\\New",
-                          "C:\\Program Files\\Test App\\Uninstall-TestApp.exe"},
-                         {"ADDEDAUTORUNUNINSTALLTO:"}},
+        InstallationCase{
+            "upgrade into the earlier folder, keeping its registry lines",
+            [](Run& run) {
+              run.state.InstallType = kPatch;
+              run.state.FoundProgramFolder = "c:\\program files\\test app";
+              run.state.UpgradeLeaveOldRegistry = true;
+              run.state.OldRegistryLines = {"DELETEKEY:HKEY_CURRENT_USER\\Old"};
+              run.state.UninstallRegistryList = {"DELETEKEY:HKEY_CURRENT_USER\\New"};
+            },
+            {"REMPROGFOLDER:1\r\nOLDREMOVEDSAMEFOLDER:1",
+             "<REGISTRY>\r\nDELETEKEY:HKEY_CURRENT_USER\\Old\r\nDELETEKEY:HKEY_CURRENT_USER\\New",
+             "C:\\Program Files\\Test App\\Uninstall-TestApp.exe"},
+            {"ADDEDAUTORUNUNINSTALLTO:"}},
         InstallationCase{"upgrade elsewhere",
                          [](Run& run) {
                            run.state.InstallType = kPatch;
@@ -176,31 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {"REMPROGFOLDER:0"},
                          {"OLDREMOVEDSAMEFOLDER:1", "DELETEKEY:HKEY_CURRENT_USER\\Old"}},
-        InstallationCase{"miscellaneous settings",
-                         [](Run& run) {
-                           RunState& s = run.state;
-                           s.AutoKeepExtraFiles = 1;
-                           s.OpenProgramCommand = "C:\\Program Files\\Test App\\app.exe";
-                           s.RequireElevatedAdmin = true;
-                           s.UninstallShellRefresh = 2;
-                           s.NoVirtualStoreProcess = true;
-                           s.OpenUrlOnUninstall = "http://co.test/bye";
-                           s.LanguageBase = 1200;
-                         },
-                         {"LANGUAGE:1200\r\nAUTOKEEPEXTRAFILES:1\r\nMAINPROG:C:\\Program Files\\Test "
-                          "App\\app.exe\r\nREQUIRESELEVATEDADMIN:1\r\nUNINSTALLSHELLREFRESH:2\r\n"
-                          "NOVIRTUALSTOREPROCESS:1\r\nOPENURLUNINSTALL:http://co.test/bye\r\n"
-                          "</MISCELLANEOUS>"},
-                         {}},
-        InstallationCase{"programs to run and program folders the interface made",
-                         [](Run& run) {
-                           run.state.UninstallProgramsList = {"C:\\x.exe /q"};
-                           run.state.CreatedProgramFolders = {"C:\\A\\B", "C:\\A"};
-                         },
-                         {"</REGISTRY>\r\n\r\n<RUNPROGRAMS>\r\nC:\\x.exe /q\r\n</RUNPROGRAMS>\r\n\r\n"
-                          "<REMOVEPROGRAMFOLDERS>\r\nC:\\A\\B\r\nC:\\A\r\n</REMOVEPROGRAMFOLDERS>\r\n\r\n"
-                          "*****END OF UNINSTALL DEFINITION FILE FOR Test App 1.0*****"},
-                         {}}),
+        InstallationCase{
+            "miscellaneous settings",
+            [](Run& run) {
+              RunState& s = run.state;
+              s.AutoKeepExtraFiles = 1;
+              s.OpenProgramCommand = "C:\\Program Files\\Test App\\app.exe";
+              s.RequireElevatedAdmin = true;
+              s.UninstallShellRefresh = 2;
+              s.NoVirtualStoreProcess = true;
+              s.OpenUrlOnUninstall = "http://co.test/bye";
+              s.LanguageBase = 1200;
+            },
+            {"LANGUAGE:1200\r\nAUTOKEEPEXTRAFILES:1\r\nMAINPROG:C:\\Program Files\\Test "
+             "App\\app.exe\r\nREQUIRESELEVATEDADMIN:1\r\nUNINSTALLSHELLREFRESH:2\r\n"
+             "NOVIRTUALSTOREPROCESS:1\r\nOPENURLUNINSTALL:http://co.test/bye\r\n"
+             "</MISCELLANEOUS>"},
+            {}},
+        InstallationCase{
+            "programs to run and program folders the interface made",
+            [](Run& run) {
+              run.state.UninstallProgramsList = {"C:\\x.exe /q"};
+              run.state.CreatedProgramFolders = {"C:\\A\\B", "C:\\A"};
+            },
+            {"</REGISTRY>\r\n\r\n<RUNPROGRAMS>\r\nC:\\x.exe /q\r\n</RUNPROGRAMS>\r\n\r\n"
+             "<REMOVEPROGRAMFOLDERS>\r\nC:\\A\\B\r\nC:\\A\r\n</REMOVEPROGRAMFOLDERS>\r\n\r\n"
+             "*****END OF UNINSTALL DEFINITION FILE FOR Test App 1.0*****"},
+            {}}),
     [](const ::testing::TestParamInfo<InstallationCase>& param) {
       std::string name;
       for (char c : std::string(param.param.name)) {

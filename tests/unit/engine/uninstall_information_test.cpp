@@ -30,7 +30,7 @@ TEST_F(UninstallSections, KeepTheAuthorsLinesWithTheDestinationPutIn) {
                   {"DELETEKEY:HKEY_CURRENT_USER\\Software\\Co", "note SETKEYVALUE:K<VALUE>P<TO><PROGRAMFOLDER>",
                    "createkey:A deletekey:B", "no statement here"}) +
       SectionText("UNINSTALLRUNPROGRAMS", {"", " <PROGRAMFOLDER>\\cleanup.exe /quiet "}));
-  std::string system = state.SystemFolder;
+  std::string system = state.facts.SystemFolder;
   EXPECT_THAT(state.UninstallFilesList,
               ElementsAre(std::string(kProgramPath) + "\\settings.ini", "C:\\Shared\\x.dat",
                           system + "\\a.dll<64BIT>"));
@@ -225,7 +225,7 @@ class ArpEntry64 : public ArpEntry {
 
 TEST_F(ArpEntry64, A64BitInstallationWritesIntoThe64BitView) {
   PrepareEntry([](RunState& s) {
-    s.Is64BitWindows = true;
+    s.facts.Is64BitWindows = true;
     s.InstallAs64Bit = true;
   });
   WriteArpEntry(run);
@@ -237,7 +237,7 @@ TEST_F(ArpEntry64, A64BitInstallationWritesIntoThe64BitView) {
 
 class CarriedFolders : public ::testing::Test, public RegistryFixture {
  public:
-  std::string Temp(const std::string& name) { return run.state.TempFolder + "\\" + name; }
+  std::string Temp(const std::string& name) { return run.state.facts.TempFolder + "\\" + name; }
 };
 
 TEST_F(CarriedFolders, TheEarlierInstallationsExistingCreatedFoldersAreAddedOnce) {

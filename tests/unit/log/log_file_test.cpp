@@ -55,7 +55,7 @@ TEST(OpenLog, TheLogLiesBesideSetupAndIsNamedForTheProgram) {
 
 TEST(OpenLog, APackageUnpackedBelowTheTemporaryFolderLogsToThatFolder) {
   StartedRun probe;
-  std::string tempFolder = probe.run.state.TempFolder;
+  std::string tempFolder = probe.run.state.facts.TempFolder;
   StartedRun setup(ComputerWithSetupIn(tempFolder + "\\ext1234\\Setup.exe"));
   ASSERT_EQ(setup.run.install.InitCurrentDir, tempFolder + "\\ext1234");
   OpenLog(setup.run);
@@ -64,8 +64,8 @@ TEST(OpenLog, APackageUnpackedBelowTheTemporaryFolderLogsToThatFolder) {
 
 TEST(OpenLog, TheTemporaryFolderIsComparedWithItsCase) {
   StartedRun probe;
-  std::string otherCase = text::UpperCase(probe.run.state.TempFolder);
-  ASSERT_NE(otherCase, probe.run.state.TempFolder);
+  std::string otherCase = text::UpperCase(probe.run.state.facts.TempFolder);
+  ASSERT_NE(otherCase, probe.run.state.facts.TempFolder);
   StartedRun setup(ComputerWithSetupIn(otherCase + "\\ext1234\\Setup.exe"));
   OpenLog(setup.run);
   EXPECT_EQ(setup.run.state.LogFilePath, setup.run.install.InitCurrentDir + "\\" + kLogName);
@@ -89,20 +89,21 @@ TEST(OpenLog, AnUnreadableSetupFolderSendsTheLogToTheTemporaryFolder) {
   setup.computer.AddFolder(setup.run.install.ProgramPath);
   setup.computer.SetMediaPresent('D', false);
   OpenLog(setup.run);
-  EXPECT_EQ(setup.run.state.LogFilePath, setup.run.state.TempFolder + "\\" + kLogName);
+  EXPECT_EQ(setup.run.state.LogFilePath, setup.run.state.facts.TempFolder + "\\" + kLogName);
 }
 
 TEST(OpenLog, WithoutAProgramFolderTheTemporaryFolderFollows) {
   StartedRun setup(ComputerWithSetupOnCd());
   OpenLog(setup.run);
-  EXPECT_EQ(setup.run.state.LogFilePath, setup.run.state.TempFolder + "\\" + kLogName);
+  EXPECT_EQ(setup.run.state.LogFilePath, setup.run.state.facts.TempFolder + "\\" + kLogName);
 }
 
 TEST(OpenLog, CopiesOfEarlierRunsAreRemoved) {
   StartedRun setup(ComputerWithSetupOnCd());
   RunState& state = setup.run.state;
   setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
-  const std::string folders[] = {state.TempFolder, setup.run.install.ProgramPath, state.WindowsFolder};
+  const std::string folders[] = {state.facts.TempFolder, setup.run.install.ProgramPath,
+                                 state.facts.WindowsFolder};
   for (const std::string& folder : folders) {
     setup.computer.AddFile(folder + "\\" + kLogName, "old");
     (void)setup.computer.files().SetAttributes(folder + "\\" + kLogName,
@@ -114,8 +115,8 @@ TEST(OpenLog, CopiesOfEarlierRunsAreRemoved) {
   CloseLog(setup.run);
   EXPECT_EQ(state.LogFilePath, setup.run.install.ProgramPath + "\\" + kLogName);
   EXPECT_EQ(setup.LogText(), "new\r\n");
-  EXPECT_FALSE(setup.computer.Exists(state.TempFolder + "\\" + kLogName));
-  EXPECT_TRUE(setup.computer.Exists(state.WindowsFolder + "\\" + kLogName));
+  EXPECT_FALSE(setup.computer.Exists(state.facts.TempFolder + "\\" + kLogName));
+  EXPECT_TRUE(setup.computer.Exists(state.facts.WindowsFolder + "\\" + kLogName));
 }
 
 struct RefusalCase {
@@ -129,8 +130,9 @@ TEST(OpenLog, WhenNoFolderAcceptsTheLogTheRunEnds) {
     RunState& state = setup.run.state;
     setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
     state.SilentLevel = c.silentLevel;
-    for (const std::string& folder : {setup.run.install.InitCurrentDir, setup.run.install.ProgramPath,
-                                      state.TempFolder, state.WindowsFolder}) {
+    for (const std::string& folder :
+         {setup.run.install.InitCurrentDir, setup.run.install.ProgramPath, state.facts.TempFolder,
+          state.facts.WindowsFolder}) {
       setup.computer.AddFile(folder + "\\" + kLogName);
       setup.computer.SetFileInUse(folder + "\\" + kLogName);
     }
@@ -140,7 +142,7 @@ TEST(OpenLog, WhenNoFolderAcceptsTheLogTheRunEnds) {
                        "cannot be installed."),
               c.noticeShown)
         << setup.Transcript();
-    auto returned = setup.computer.FileContents(state.TempFolder + "\\zebreturnerror.dat");
+    auto returned = setup.computer.FileContents(state.facts.TempFolder + "\\zebreturnerror.dat");
     if (c.noticeShown) {
       EXPECT_FALSE(returned.has_value());
     } else {
@@ -201,7 +203,7 @@ TEST(LogLines, AnOpenLogIsClosedBeforeAnotherIsOpened) {
 
 TEST(CloseLog, TheRunsTemporaryFilesAreRemoved) {
   StartedRun setup;
-  const std::string temp = setup.run.state.TempFolder;
+  const std::string temp = setup.run.state.facts.TempFolder;
   for (const char* name : {"ZEBTEMP.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE", "S-Uninstall-TestApp.exe",
                            "ZEBTICA5.GIF"}) {
     setup.computer.AddFile(temp + "\\" + name);

@@ -43,7 +43,7 @@ sim::Profile Computer(WindowsVersion version, Bitness bitness = Bitness::Bits32,
 
 TEST(LogHeader, AnInstallationOnWindowsXp) {
   StartedRun setup;
-  setup.run.state.IsAdmin = true;
+  setup.run.state.facts.IsAdmin = true;
   setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
   EXPECT_EQ(WithoutFigures(setup.Header(0)),
             Lines({"INSTALLATION LOG FILE FOR Test App 1.0",
@@ -144,7 +144,7 @@ TEST(LogHeader, WindowsAndUserInfoOnEachComputer) {
     // A user who is not an administrator may install this package.
     StartedRun setup(Computer(c.version, c.bitness, c.administrator),
                      MinimalDefinition() + "<PREREQUISITES>\r\nALLOWNONADMIN:1\r\n</PREREQUISITES>\r\n");
-    setup.run.state.IsAdmin = c.administrator;
+    setup.run.state.facts.IsAdmin = c.administrator;
     setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
     EXPECT_EQ(Section(setup.Header(0), "**WINDOWS & USER INFO**"), c.windowsInfo) << c.name;
   }
@@ -167,12 +167,12 @@ TEST(LogHeader, OsLineForms) {
   };
   for (const Case& c : cases) {
     RunState state;
-    state.OsMajor = c.major;
-    state.OsMinor = c.minor;
-    state.OsBuild = c.build;
-    state.OsServicePackText = c.servicePack;
-    state.OsServicePackMajor = static_cast<std::int16_t>(c.spMajor);
-    state.OsServicePackMinor = static_cast<std::int16_t>(c.spMinor);
+    state.facts.OsMajor = c.major;
+    state.facts.OsMinor = c.minor;
+    state.facts.OsBuild = c.build;
+    state.facts.OsServicePackText = c.servicePack;
+    state.facts.OsServicePackMajor = static_cast<std::int16_t>(c.spMajor);
+    state.facts.OsServicePackMinor = static_cast<std::int16_t>(c.spMinor);
     EXPECT_EQ(OsVersionLine(state), c.line);
   }
 }
@@ -284,12 +284,12 @@ TEST(LogHeader, HardwareLinesShowTheComputersFigures) {
     drive.freeBytes = 12 * 1024 * kMegabyte + 350 * kMegabyte;  // 12.341...G
   }
   StartedRun setup(profile);
-  setup.computer.AddFile(setup.run.state.SystemFolder + "\\msvcrt.dll", "MZ");
+  setup.computer.AddFile(setup.run.state.facts.SystemFolder + "\\msvcrt.dll", "MZ");
   platform::VersionInfo version;
   version.hasFixedInfo = true;
   version.fileVersionMS = (7u << 16) | 0;
   version.fileVersionLS = (2600u << 16) | 5512;
-  setup.computer.SetVersionInfo(setup.run.state.SystemFolder + "\\msvcrt.dll", version);
+  setup.computer.SetVersionInfo(setup.run.state.facts.SystemFolder + "\\msvcrt.dll", version);
   setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
 
   std::string header = setup.Header(0);

@@ -27,7 +27,7 @@ class DiskFixture : public SetupFixture {
     run.state.DiskRequirement = " 200M";
     run.state.SilentLevel = silentLevel;
     run.state.LanguageBase = languageBase;
-    run.state.TempFolder = "C:\\WINDOWS\\TEMP";
+    run.state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
   }
   std::string ReturnError() const {
     return computer.FileContents("C:\\WINDOWS\\TEMP\\zebreturnerror.dat").value_or("(none)");

@@ -64,7 +64,7 @@ bool ShowedNotice(const SetupFixture& setup, const std::string& text) {
 }
 
 std::string ReturnError(const SetupFixture& setup) {
-  return setup.computer.FileContents(setup.run.state.TempFolder + "\\zebreturnerror.dat")
+  return setup.computer.FileContents(setup.run.state.facts.TempFolder + "\\zebreturnerror.dat")
       .value_or("(none)");
 }
 
@@ -76,7 +76,7 @@ TEST(StartupGates, AGoodComputerPassesEveryGate) {
                                              "VIDEOBIT:16", "NOINSTALLOS:VISTA,7"}));
   EXPECT_TRUE(PassedTheGates(*setup)) << setup->Transcript();
   EXPECT_EQ(setup->run.state.InstallScope, 1);
-  EXPECT_TRUE(setup->run.state.IsAdmin);
+  EXPECT_TRUE(setup->run.state.facts.IsAdmin);
 }
 
 TEST(StartupGates, HardwareRefusalsShowTheirNoticeInThisOrder) {
@@ -219,7 +219,7 @@ TEST(StartupGates, ANonAdministratorIsRefusedUnlessAllowed) {
   user.commandArguments = "";
   auto allowed = RunSetup(user, Package({"ALLOWNONADMIN:1"}));
   EXPECT_FALSE(ShowedNotice(*allowed, notAdmin)) << allowed->Transcript();
-  EXPECT_FALSE(allowed->run.state.IsAdmin);
+  EXPECT_FALSE(allowed->run.state.facts.IsAdmin);
   EXPECT_EQ(allowed->run.state.InstallScope, 2);  // the current user's installation
 
   auto bypassed = RunSetup(user, Package({"BYPASSADMINCHECK:1"}));
@@ -229,7 +229,7 @@ TEST(StartupGates, ANonAdministratorIsRefusedUnlessAllowed) {
   sim::Profile old = Computer("", sim::WindowsVersion::Windows98);
   old.isAdministrator = false;  // Windows 98 has no rights to speak of
   auto on98 = RunSetup(old, Package({}));
-  EXPECT_TRUE(on98->run.state.IsAdmin);
+  EXPECT_TRUE(on98->run.state.facts.IsAdmin);
 }
 
 TEST(StartupGates, BypassAdminCheckWithAllowNonAdminIsADefinitionErrorEvenVerySilently) {
@@ -261,10 +261,10 @@ TEST(WindowsVersionGates, RefuseVersionsOutsideTheKnownRange) {
   };
   for (const Case& c : cases) {
     SetupFixture setup;
-    setup.run.state.OsMajor = c.major;
+    setup.run.state.facts.OsMajor = c.major;
     setup.run.state.NoOsUpperLimit = c.noLimit;
     setup.run.state.SilentLevel = c.silentLevel;
-    setup.run.state.TempFolder = "C:\\WINDOWS\\TEMP";
+    setup.run.state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
     bool ended = setup.Ends([&] { ApplyWindowsVersionGates(setup.run); }).has_value();
     EXPECT_EQ(ended, c.refused) << c.major;
     EXPECT_EQ(ShowedNotice(setup, kNotCompatible), c.refused && c.silentLevel != 2) << c.major;

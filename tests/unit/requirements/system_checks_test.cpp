@@ -44,7 +44,7 @@ sim::Profile WithMemory(std::uint64_t total, std::uint64_t available = 0,
 class MemoryFixture : public SetupFixture {
  public:
   explicit MemoryFixture(sim::Profile profile) : SetupFixture(std::move(profile)) {
-    run.state.OsMajor = 6;
+    run.state.facts.OsMajor = 6;
   }
 };
 
@@ -141,7 +141,7 @@ TEST(CheckMemory, UsesTheOlderMemoryStatusOnWindows95) {
   profile.physicalMemory = Megabytes(63.5);
   profile.availableMemory = Megabytes(20);
   SetupFixture setup(profile);
-  setup.run.state.OsMajor = 4;  // GlobalMemoryStatusEx does not exist there
+  setup.run.state.facts.OsMajor = 4;  // GlobalMemoryStatusEx does not exist there
   EXPECT_EQ(CheckMemory(setup.run, "64M", 0), 1);
   EXPECT_EQ(setup.run.state.MemoryTotalText, "64M");
   EXPECT_EQ(setup.run.state.MemoryFreeText, "20M");
@@ -308,7 +308,7 @@ platform::VersionInfo FileVersion(std::uint32_t ms, std::uint32_t ls) {
 
 TEST(GetRuntimeLibraryVersion, PrefersTheSystemFolderThenTheSetupFolder) {
   SetupFixture setup;
-  setup.run.state.SystemFolder = "C:\\System";
+  setup.run.state.facts.SystemFolder = "C:\\System";
   setup.run.install.InitCurrentDir = setup.SetupFolder();
   const std::string inSystem = "C:\\System\\msvcrt.dll";
   const std::string besideSetup = setup.SetupFolder() + "\\msvcrt.dll";
@@ -325,7 +325,7 @@ TEST(GetRuntimeLibraryVersion, PrefersTheSystemFolderThenTheSetupFolder) {
 
 TEST(GetRuntimeLibraryVersion, IsMinusOneWithoutTheFile) {
   SetupFixture setup;
-  setup.run.state.SystemFolder = "C:\\Nowhere";
+  setup.run.state.facts.SystemFolder = "C:\\Nowhere";
   setup.run.install.InitCurrentDir = "C:\\Nowhere";
   EXPECT_EQ(GetRuntimeLibraryVersion(setup.run), "-1");
 }

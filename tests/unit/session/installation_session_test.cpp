@@ -92,7 +92,8 @@ class Session : public StartedRun {
   }
 
   std::string ReturnError() const {
-    return computer.FileContents(run.state.TempFolder + "\\zebreturnerror.dat").value_or("<none>");
+    return computer.FileContents(run.state.facts.TempFolder + "\\zebreturnerror.dat")
+        .value_or("<none>");
   }
 
   Plan plan;

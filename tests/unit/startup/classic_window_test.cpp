@@ -57,7 +57,8 @@ class ClassicRun : public SetupFixture {
   bool Installed(const std::string& folder) const { return computer.Exists(folder + "\\app.exe"); }
 
   std::string ReturnError() const {
-    return computer.FileContents(run.state.TempFolder + "\\zebreturnerror.dat").value_or("<none>");
+    return computer.FileContents(run.state.facts.TempFolder + "\\zebreturnerror.dat")
+        .value_or("<none>");
   }
 
   // The earlier version "Old App" in its folder, with its Add/Remove

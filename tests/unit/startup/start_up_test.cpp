@@ -129,7 +129,8 @@ TEST(SecondStage, AVerySilentUpgradeWithoutAPreviousVersionLeavesTheReturnFile) 
   setup.WriteDefinition(MinimalDefinition({"TYPE:UpgradeOnly"}));
   EXPECT_EQ(setup.Ends([&] { StartSetup(setup.run); }), 0u);
   EXPECT_EQ(setup.forms.transcript().Format().find("Notice1"), std::string::npos);
-  auto file = setup.computer.FileContents(setup.run.state.TempFolder + "\\zebreturnerror.dat");
+  auto file =
+      setup.computer.FileContents(setup.run.state.facts.TempFolder + "\\zebreturnerror.dat");
   ASSERT_TRUE(file);
   EXPECT_EQ(*file,
             "No previous installation could be found to upgrade.  This installation is an upgrade "
@@ -174,7 +175,7 @@ TEST(SecondStage, AnInterfaceNotBuiltYetIsRefusedClearly) {
     setup.WriteDefinition(c.definition);
     setup.Ends([&] { StartSetup(setup.run); });
     const std::string returnFile =
-        setup.computer.FileContents(setup.run.state.TempFolder + "\\zebreturnerror.dat")
+        setup.computer.FileContents(setup.run.state.facts.TempFolder + "\\zebreturnerror.dat")
             .value_or("");
     const std::string told = std::string(c.arguments).empty() ? setup.Transcript() : returnFile;
     EXPECT_TRUE(Contains(told, c.told)) << c.name << "\n" << told;
@@ -187,11 +188,11 @@ TEST(FirstStage, TakesTheWindowsVersionAndTheMutex) {
   setup.WriteDefinition(MinimalDefinition());
   setup.Ends([&] { StartSetup(setup.run); });
   const RunState& state = setup.run.state;
-  EXPECT_EQ(state.OsMajor, 6);
-  EXPECT_EQ(state.OsMinor, 1);
-  EXPECT_TRUE(state.Is64BitWindows);
-  EXPECT_TRUE(state.UseWidePathApis);
-  EXPECT_EQ(state.SystemWow64Folder, "C:\\Windows\\SysWOW64");
+  EXPECT_EQ(state.facts.OsMajor, 6);
+  EXPECT_EQ(state.facts.OsMinor, 1);
+  EXPECT_TRUE(state.facts.Is64BitWindows);
+  EXPECT_TRUE(state.facts.UseWidePathApis);
+  EXPECT_EQ(state.facts.SystemWow64Folder, "C:\\Windows\\SysWOW64");
   // Released at the end of the run.
   EXPECT_FALSE(setup.computer.MutexExists("_MSIExecute"));
 }
@@ -200,9 +201,9 @@ TEST(FirstStage, TestXp64SimulatesWindowsXp64Bit) {
   SetupFixture setup(ProfileWithArguments("/testxp64"));
   setup.WriteDefinition(MinimalDefinition());
   setup.Ends([&] { StartSetup(setup.run); });
-  EXPECT_EQ(setup.run.state.OsMajor, 5);
-  EXPECT_EQ(setup.run.state.OsMinor, 1);
-  EXPECT_TRUE(setup.run.state.Is64BitWindows);
+  EXPECT_EQ(setup.run.state.facts.OsMajor, 5);
+  EXPECT_EQ(setup.run.state.facts.OsMinor, 1);
+  EXPECT_TRUE(setup.run.state.facts.Is64BitWindows);
 }
 
 TEST(FirstStage, TheApplicationTitleComesFromTheVersionResource) {
@@ -230,7 +231,7 @@ TEST(FirstStage, TheApplicationTitleComesFromTheVersionResource) {
 
 TEST(WriteReturnError, ReplacesTheFileWithOneLine) {
   SetupFixture setup;
-  setup.run.state.TempFolder = "C:\\WINDOWS\\TEMP";
+  setup.run.state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
   setup.computer.AddFolder("C:\\WINDOWS\\TEMP");
   WriteReturnError(setup.run, "first");
   WriteReturnError(setup.run, "second reason");

@@ -94,7 +94,7 @@ TEST(Notice1, AnUntickedRestartBoxRestartsWindows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     SetupFixture setup;
-    setup.run.state.OsPlatform = 2;
+    setup.run.state.facts.OsPlatform = 2;
     setup.run.install.PatchReboot = true;
     setup.forms.Answer(c.answer);
     ShowNotice(setup.run, "The update patch was installed successfully.");
@@ -110,7 +110,7 @@ TEST(Notice1, AnUntickedRestartBoxRestartsWindows) {
 
 TEST(Notice1, WithoutPatchRestartThereIsNoRestartBox) {
   SetupFixture setup;
-  setup.run.state.OsPlatform = 2;
+  setup.run.state.facts.OsPlatform = 2;
   ShowNotice(setup.run, "Done.");
   EXPECT_EQ(LastNotice(setup).Find("chkRestart"), nullptr);
   EXPECT_TRUE(setup.computer.ExitWindowsRequests().empty());

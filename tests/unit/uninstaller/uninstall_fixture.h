@@ -75,12 +75,12 @@ class UninstallFixture : public RegistryFixture {
   RunState& Ready(const std::string& definition, const std::function<void(RunState&)>& adjust = {}) {
     RunState& state = run.state;
     state.SetupFolder = SetupFolder();
-    state.OsPlatform = static_cast<std::int32_t>(computer.system().GetVersion().platformId);
-    state.Is64BitWindows = computer.profile().is64Bit;
+    state.facts.OsPlatform = static_cast<std::int32_t>(computer.system().GetVersion().platformId);
+    state.facts.Is64BitWindows = computer.profile().is64Bit;
     ResolveSystemFolders(run, FolderOwner::Splash);
     Parse(definition);
-    state.TempFolder = "C:\\WINDOWS\\TEMP";
-    computer.AddFolder(state.TempFolder);
+    state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
+    computer.AddFolder(state.facts.TempFolder);
     computer.AddFile(SetupFolder() + "\\app.exe", "application");
     run.install.ProgramPath = kProgramPath;
     run.install.DoingTheInstall = true;

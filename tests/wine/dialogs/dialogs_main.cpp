@@ -57,15 +57,16 @@ std::string Flag(bool value) { return value ? "1" : "0"; }
 void PrepareRun(Run& run, const Options& options) {
   zeb::RunState& state = run.state;
   state.LanguageBase = static_cast<std::int16_t>(options.languageBase);
-  state.OsPlatform = static_cast<std::int32_t>(run.machine.system().GetVersion().platformId);
+  state.facts.OsPlatform = static_cast<std::int32_t>(run.machine.system().GetVersion().platformId);
   zeb::platform::Result<std::string> temp = run.machine.files().TempFolder();
-  state.TempFolder = temp ? *temp : std::string();
-  while (!state.TempFolder.empty() && state.TempFolder.back() == '\\') state.TempFolder.pop_back();
+  state.facts.TempFolder = temp ? *temp : std::string();
+  while (!state.facts.TempFolder.empty() && state.facts.TempFolder.back() == '\\')
+    state.facts.TempFolder.pop_back();
   state.ProgramName = options.Has("--long") ? "Sample Application Suite" : "Sample App";
   state.ProgramVersionSuffix = " 2.5";
   state.ApplicationTitle = "Setup";
   state.DisclaimerType = static_cast<std::int16_t>(options.disclaimerType);
-  run.install.ProgramPath = state.TempFolder + "\\Sample App";
+  run.install.ProgramPath = state.facts.TempFolder + "\\Sample App";
   run.install.InitText1 = "C:\\Program Files\\Sample App";
 }
 
@@ -130,7 +131,7 @@ void ShowInstallQuestion(Run& run, const Options& options) {
 
 void ShowDisclaimer(Run& run, const Options& options) {
   if (options.Has("--file")) {
-    std::string path = run.state.TempFolder + "\\sample-license.txt";
+    std::string path = run.state.facts.TempFolder + "\\sample-license.txt";
     (void)run.machine.files().WriteFile(
         path, "SAMPLE LICENSE\r\n\r\nThis sample program is provided as it is, without any "
               "warranty.\r\nYou may install it on any number of computers.\r\n");

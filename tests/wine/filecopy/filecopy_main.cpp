@@ -35,7 +35,7 @@ void PrepareRun(zeb::Run& run, const std::string& setupFolder, const std::string
   zeb::OpenLog(run);
   zeb::WriteLogHeader(run, 0);
   if (state.UninstallerEntry == 1) {
-    state.UninstallerTempCopy = state.TempFolder + "\\S-" + state.UninstallerFileName;
+    state.UninstallerTempCopy = state.facts.TempFolder + "\\S-" + state.UninstallerFileName;
     state.UninstallerTarget = programFolder + "\\" + state.UninstallerFileName;
     (void)run.machine.files().WriteFile(state.UninstallerTempCopy, "uninstaller stand-in");
     state.InstallEntries[0].Source = state.UninstallerTempCopy;

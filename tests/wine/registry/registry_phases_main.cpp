@@ -44,10 +44,10 @@ void StartRun(zeb::Run& run, const std::string& setupFolder, bool currentUser) {
   zeb::RunState& state = run.state;
   zeb::platform::FileSystem& files = run.machine.files();
   state.LanguageBase = 100;
-  state.TempFolder = WithoutTrailingBackslash(files.TempFolder().value_or(""));
-  state.WindowsFolder = WithoutTrailingBackslash(files.WindowsFolder().value_or(""));
-  state.SystemFolder = WithoutTrailingBackslash(files.SystemFolder().value_or(""));
-  state.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
+  state.facts.TempFolder = WithoutTrailingBackslash(files.TempFolder().value_or(""));
+  state.facts.WindowsFolder = WithoutTrailingBackslash(files.WindowsFolder().value_or(""));
+  state.facts.SystemFolder = WithoutTrailingBackslash(files.SystemFolder().value_or(""));
+  state.facts.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
   state.SetupFolder = setupFolder;
   (void)files.SetCurrentFolder(setupFolder);
   run.install.InitCurrentDir = setupFolder;

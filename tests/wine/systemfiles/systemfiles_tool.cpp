@@ -44,13 +44,13 @@ std::string Trimmed(zeb::platform::Result<std::string> folder) {
 void PrepareRun(Run& run, const std::string& programFolder) {
   zeb::RunState& state = run.state;
   zeb::platform::OsVersion os = run.machine.system().GetVersion();
-  state.OsMajor = static_cast<std::int32_t>(os.major);
-  state.OsPlatform = static_cast<std::int32_t>(os.platformId);
-  state.UseWidePathApis = state.OsMajor > 4;
-  state.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
-  state.SystemFolder = Trimmed(run.machine.files().SystemFolder());
-  state.WindowsFolder = Trimmed(run.machine.files().WindowsFolder());
-  state.TempFolder = Trimmed(run.machine.files().TempFolder());
+  state.facts.OsMajor = static_cast<std::int32_t>(os.major);
+  state.facts.OsPlatform = static_cast<std::int32_t>(os.platformId);
+  state.facts.UseWidePathApis = state.facts.OsMajor > 4;
+  state.facts.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
+  state.facts.SystemFolder = Trimmed(run.machine.files().SystemFolder());
+  state.facts.WindowsFolder = Trimmed(run.machine.files().WindowsFolder());
+  state.facts.TempFolder = Trimmed(run.machine.files().TempFolder());
   state.LanguageBase = 100;
   state.ProgramName = "System Files Test";
   state.InstallScope = 1;
@@ -67,7 +67,7 @@ int Install(Run& run, const std::vector<std::string>& arguments) {
     ++at;
   }
   // A 64-bit installation runs its phases with redirection off.
-  if (run.state.InstallAs64Bit && run.state.Is64BitWindows) {
+  if (run.state.InstallAs64Bit && run.state.facts.Is64BitWindows) {
     (void)run.machine.files().DisableWow64FsRedirection();
   }
   zeb::OpenLog(run);
@@ -76,7 +76,7 @@ int Install(Run& run, const std::vector<std::string>& arguments) {
     for (; at + 1 < arguments.size(); at += 2) {
       std::string target = arguments[at + 1];
       if (std::size_t token = target.find("<SYSTEMFOLDER>"); token != std::string::npos) {
-        target.replace(token, 14, run.state.SystemFolder);
+        target.replace(token, 14, run.state.facts.SystemFolder);
       }
       zeb::AddInstallEntry(run, arguments[at], target);
       run.state.InstallEntries.back().ErrorMode = 1;
@@ -92,7 +92,7 @@ int Install(Run& run, const std::vector<std::string>& arguments) {
     result = 1;
   }
   zeb::CloseLogFile(run);
-  Print("systemfolder=" + run.state.SystemFolder);
+  Print("systemfolder=" + run.state.facts.SystemFolder);
   Print("backups=" + std::to_string(run.state.SystemBackupCount));
   Print("backupfolder=" + std::to_string(run.state.SystemBackupFolderNumber));
   Print("reboot=" + std::to_string(run.state.RebootSetting));
