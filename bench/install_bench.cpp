@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double seconds = SecondsSince(installing);
-  const std::size_t installed = state.InstalledFiles.size();
+  const std::size_t installed = state.journal.InstalledFiles.size();
   std::printf("installed %zu files and %zu folders in %.2f s (%.0f files/s)\n", installed,
-              state.CreatedFolders.size(), seconds, seconds > 0 ? installed / seconds : 0.0);
+              state.journal.CreatedFolders.size(), seconds,
+              seconds > 0 ? installed / seconds : 0.0);
   return installed >= static_cast<std::size_t>(folders * filesPerFolder) ? 0 : 1;
 }

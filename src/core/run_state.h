@@ -93,6 +93,32 @@ struct ComputerFacts {
   std::string SystemWow64Folder;
 };
 
+// What an installation changed on the computer: what roll-back undoes and
+// what the uninstall definition file records for the uninstaller.
+struct Journal {
+  std::vector<std::string> InstalledFiles;  // every file copied, in copy order
+  std::vector<std::string> CreatedFolders;  // every folder created, sorted ignoring case
+  // The program-folder levels the interface created before the installation,
+  // in creation order (deepest first).
+  std::vector<std::string> CreatedProgramFolders;
+  // The statement that undoes each registry change, in the order of the
+  // changes (the Add/Remove Programs entry last).
+  std::vector<std::string> RegistryInverses;
+  // Files replaced under OVERWRITE:1, and the numbered backup folder that
+  // holds them.
+  std::int16_t OverwriteCount = 0;
+  std::int16_t OverwriteFolderNumber = 0;
+  // Replaced system files, and the numbered backup folder that holds them.
+  std::int16_t SystemBackupCount = 0;
+  std::int16_t SystemBackupFolderNumber = 0;
+  // System files in use, replaced at the next restart.
+  std::int16_t InUseCount = 0;
+  // This run put the uninstaller where none was, so a roll-back removes it.
+  bool UninstallerCopiedByRun = false;
+  // The restore point begun for this installation; 0 when none is open.
+  std::int64_t RestorePointSequence = 0;
+};
+
 struct RunState {
   // --- the run
   std::string CommandArguments;
@@ -140,23 +166,14 @@ struct RunState {
   std::string ApplicationTitle = "Setup";
 
   // --- installation engine: the copy list and what the run changed
+  Journal journal;
   std::vector<InstallEntry> InstallEntries;  // entry n (1-based) is element n-1
   std::size_t UninstallerEntry = 0;          // 1 when entry 1 is the uninstaller, else 0
-  std::vector<std::string> InstalledFiles;   // every file copied, in copy order
-  std::vector<std::string> CreatedFolders;   // every folder created, sorted ignoring case
-  std::int16_t OverwriteCount = 0;
-  std::int16_t InUseCount = 0;
   bool FilesExistAbort = false;
   bool CancelAllowed = false;
   bool CancelByUninstaller = false;
-  std::int64_t RestorePointSequence = 0;
   std::string UninstallerTarget;    // ProgramPath + "\" + UninstallerFileName
   std::string UninstallerTempCopy;  // TempFolder + "\S-" + UninstallerFileName
-  // This run put the uninstaller where none was, so a roll-back removes it.
-  bool UninstallerCopiedByRun = false;
-  std::int16_t SystemBackupCount = 0;
-  std::int16_t SystemBackupFolderNumber = 0;
-  std::int16_t OverwriteFolderNumber = 0;
   std::int32_t LastExitCode = 0;
   std::int16_t UninstallWaitMode = 0;
 
@@ -173,12 +190,9 @@ struct RunState {
   std::vector<SetKeyValueEntry> SetKeyValueList;
   RegistryData LastRegistryValue;              // the last value ReadRegistryValue read
   std::vector<std::string> UninstallFilesList;     // <UNINSTALLFILES>
-  std::vector<std::string> UninstallRegistryList;  // <UNINSTALLREGISTRY>, then the inverse statements
+  std::vector<std::string> UninstallRegistryList;  // <UNINSTALLREGISTRY>
   std::vector<std::string> UninstallProgramsList;  // <UNINSTALLRUNPROGRAMS>
   std::string UninstallDefinitionPath;             // the uninstall definition file chosen
-  // The program-folder levels the interface created before the installation,
-  // in creation order (deepest first).
-  std::vector<std::string> CreatedProgramFolders;
   // The earlier installation's registry lines an upgrade keeps for the new
   // uninstaller, and how many of its uninstall definition files were copied
   // to TempFolder as "zebun-aff-" + n + ".dat".

@@ -43,7 +43,8 @@ void WriteArpEntry(Run& run) {
   if (write("NoRepair", std::uint32_t{1})) {
     std::string rootName =
         root == RegistryRoot::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
-    state.UninstallRegistryList.push_back("DELETEKEY:" + rootName + "\\" + kArpKeyPath + entryName);
+    state.journal.RegistryInverses.push_back("DELETEKEY:" + rootName + "\\" + kArpKeyPath +
+                                             entryName);
   }
 }
 

@@ -67,7 +67,7 @@ void CollectCarriedFolders(Run& run) {
 void MergeCarriedFolders(Run& run, const std::string& folder) {
   std::string path = CarriedFoldersPath(run);
   if (!FileExists(run, path)) return;
-  std::vector<std::string>& created = run.state.CreatedFolders;
+  std::vector<std::string>& created = run.state.journal.CreatedFolders;
   // Compared trimmed and ignoring case; a set, as the list may hold tens of
   // thousands of folders.
   std::unordered_set<std::string> known;

@@ -119,7 +119,7 @@ void FinishOverwriteBackups(Run& run) {
 void CopyFiles(Run& run) {
   RunState& state = run.state;
   WriteTimedLogLine(run, " - VersionInfo object initiated");
-  state.OverwriteCount = 0;
+  state.journal.OverwriteCount = 0;
   if (!IsPatchOrUpgradeRun(state)) {
     WriteTimedLogLine(run, " - Check to see if any files to copy already exist in the path the "
                            "user wants to install to");
@@ -129,10 +129,10 @@ void CopyFiles(Run& run) {
       return;
     }
   }
-  state.SystemBackupCount = 0;
-  state.CreatedFolders.clear();
-  state.InstalledFiles.clear();
-  state.UninstallerCopiedByRun = false;
+  state.journal.SystemBackupCount = 0;
+  state.journal.CreatedFolders.clear();
+  state.journal.InstalledFiles.clear();
+  state.journal.UninstallerCopiedByRun = false;
   state.SkippedFileFlag = false;
   state.OverwriteIndexUsed = false;
 

@@ -58,20 +58,22 @@ bool CreateFolderPath(Run& run, const std::string& path, std::size_t entry, bool
     created.push_back(levels[n]);
   }
   if (!doNotRecord) {
-    state.CreatedFolders.insert(state.CreatedFolders.end(), created.rbegin(), created.rend());
+    state.journal.CreatedFolders.insert(state.journal.CreatedFolders.end(), created.rbegin(),
+                                        created.rend());
   }
   return ignoring || created.size() == levels.size() - first;
 }
 
 void SortCreatedFolders(RunState& state) {
   std::vector<std::pair<std::string, std::string>> keyed;
-  keyed.reserve(state.CreatedFolders.size());
-  for (std::string& folder : state.CreatedFolders) {
+  keyed.reserve(state.journal.CreatedFolders.size());
+  for (std::string& folder : state.journal.CreatedFolders) {
     keyed.emplace_back(text::UpperCase(folder), std::move(folder));
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t n = 0; n < keyed.size(); ++n) state.CreatedFolders[n] = std::move(keyed[n].second);
+  for (std::size_t n = 0; n < keyed.size(); ++n)
+    state.journal.CreatedFolders[n] = std::move(keyed[n].second);
 }
 
 }  // namespace zeb

@@ -73,12 +73,12 @@ void PatchExistingFile(Run& run, const EntryWork& work, const std::string& sourc
   RunState& state = run.state;
   WriteTimedLogLine(run, " - This is a patch install and file already exists - we're gonna "
                          "overwrite it.");
-  ++state.OverwriteCount;
+  ++state.journal.OverwriteCount;
   std::uint32_t attributes = 0;
   if (RemoveOverwrittenFile(run, work, source, target, attributes) == Replacement::InUse) return;
   WriteTimedLogLine(run, " - Patch Copy file: " + source + "<TO>" + target);
   AttemptStep(work, [&] { CopyOneFile(run, source, target); });
-  state.InstalledFiles.push_back(target);
+  state.journal.InstalledFiles.push_back(target);
   RestorePatchedAttributes(run, target, attributes);
 }
 
@@ -90,7 +90,7 @@ bool CopyFolderFile(Run& run, const EntryWork& work, const std::string& source,
   if (!FileExists(run, target)) {
     WriteTimedLogLine(run, (patch ? " - Patch Copy file: " : " - Copy file: ") + source + "<TO>" + target);
     AttemptStep(work, [&] { CopyOneFile(run, source, target); });
-    state.InstalledFiles.push_back(target);
+    state.journal.InstalledFiles.push_back(target);
   } else if (patch) {
     PatchExistingFile(run, work, source, target);
   } else if (text::ContainsIgnoringCase(destination + "\\", run.install.ProgramPath)) {

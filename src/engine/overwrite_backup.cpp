@@ -20,14 +20,14 @@ void ChooseBackupFolder(Run& run) {
   if (!FolderExists(run, backups)) {
     WriteTimedLogLine(run, " - Make OverwriteFileBackups folder");
     CreateBackupFolder(run, backups);
-    state.OverwriteFolderNumber = 1;
+    state.journal.OverwriteFolderNumber = 1;
     CreateBackupFolder(run, OverwriteBackupFolder(run));
     WriteTimedLogLine(run, " - OverwriteFileBackups folder created");
     return;
   }
-  state.OverwriteFolderNumber = 1;
-  while (FolderExists(run, OverwriteBackupFolder(run))) ++state.OverwriteFolderNumber;
-  const std::string number = std::to_string(state.OverwriteFolderNumber);
+  state.journal.OverwriteFolderNumber = 1;
+  while (FolderExists(run, OverwriteBackupFolder(run))) ++state.journal.OverwriteFolderNumber;
+  const std::string number = std::to_string(state.journal.OverwriteFolderNumber);
   WriteTimedLogLine(run, " - Make OverwriteFileBackups #" + number + " folder");
   CreateBackupFolder(run, OverwriteBackupFolder(run));
   WriteTimedLogLine(run, " - OverwriteFileBackups #" + number + " folder created");
@@ -41,7 +41,7 @@ void OpenOverwriteIndex(Run& run) {
   platform::WriteMode mode = platform::WriteMode::CreateAlways;
   if (!FileExists(run, index)) {
     WriteTimedLogLine(run, " - Start OverwriteFileBackups index file in folder " +
-                               std::to_string(state.OverwriteFolderNumber));
+                               std::to_string(state.journal.OverwriteFolderNumber));
   } else {
     WriteTimedLogLine(run, " - Open OverwriteFileBackups index file for append");
     (void)files.SetAttributes(index, platform::attributes::Normal);
@@ -72,15 +72,15 @@ std::string OverwriteBackupsFolder(const Run& run) {
 }
 
 std::string OverwriteBackupFolder(const Run& run) {
-  return OverwriteBackupFolder(run.install.ProgramPath, run.state.OverwriteFolderNumber);
+  return OverwriteBackupFolder(run.install.ProgramPath, run.state.journal.OverwriteFolderNumber);
 }
 
 std::string OverwriteIndexPath(const Run& run) {
-  return OverwriteIndexPath(run.install.ProgramPath, run.state.OverwriteFolderNumber);
+  return OverwriteIndexPath(run.install.ProgramPath, run.state.journal.OverwriteFolderNumber);
 }
 
 void BackUpOverwrittenFile(Run& run, const std::string& path, const std::string& name) {
-  if (run.state.OverwriteCount == 1) ChooseBackupFolder(run);
+  if (run.state.journal.OverwriteCount == 1) ChooseBackupFolder(run);
   OpenOverwriteIndex(run);
   WriteTimedLogLine(run, " - Back up original file to OverwriteFileBackups folder");
   const std::string folder = OverwriteBackupFolder(run);

@@ -23,7 +23,7 @@ namespace {
 using platform::RegistryRoot;
 
 void Record(Run& run, std::string statement) {
-  run.state.UninstallRegistryList.push_back(std::move(statement));
+  run.state.journal.RegistryInverses.push_back(std::move(statement));
 }
 
 void LogResult(Run& run, bool success) {

@@ -72,11 +72,12 @@ Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::st
 
   // The file is in use: it is replaced at the next restart.
   if (state.InstallScope == 2) FailInstallationOnFileInUse(run);
-  ++state.InUseCount;
+  ++state.journal.InUseCount;
   const bool is64 = Is64BitMode(state);
   WriteTimedLogLine(run, is64 ? " - Call InUseProcess (64-bit)" : " - Call InUseProcess (32-bit)");
-  AttemptStep(work, [&] { InUseProcess(run, state.InUseCount, source, target, false, is64); });
-  state.InstalledFiles.push_back(target);
+  AttemptStep(work,
+              [&] { InUseProcess(run, state.journal.InUseCount, source, target, false, is64); });
+  state.journal.InstalledFiles.push_back(target);
   WriteTimedLogLine(run, " - Done processing this file");
   return Replacement::InUse;
 }

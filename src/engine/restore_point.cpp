@@ -14,19 +14,19 @@ constexpr const char* kSetupMarkerKey = "SOFTWARE\\ZEB Setup";
 }  // namespace
 
 bool BeginRestorePoint(Run& run, const std::string& description) {
-  if (run.state.RestorePointSequence != 0) return false;
+  if (run.state.journal.RestorePointSequence != 0) return false;
   auto sequence = run.machine.restorePoints().BeginRestorePoint(
       text::LeftCharacters(description, kRestorePointDescriptionLength),
       platform::restore_point_type::ApplicationInstall);
   if (!sequence) return false;
-  run.state.RestorePointSequence = *sequence;
+  run.state.journal.RestorePointSequence = *sequence;
   return true;
 }
 
 bool EndRestorePoint(Run& run) {
   const auto status = run.machine.restorePoints().EndRestorePoint(
-      run.state.RestorePointSequence, platform::restore_point_type::ApplicationInstall);
-  run.state.RestorePointSequence = 0;
+      run.state.journal.RestorePointSequence, platform::restore_point_type::ApplicationInstall);
+  run.state.journal.RestorePointSequence = 0;
   return status.ok();
 }
 

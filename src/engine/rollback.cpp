@@ -29,25 +29,25 @@ void DeleteFileQuietly(Run& run, const std::string& path) {
 // Replaced system files are not put back here, so a folder that holds the
 // backup of one stays.
 void RemoveSystemBackupFolders(Run& run) {
-  const std::int16_t number = run.state.SystemBackupFolderNumber;
+  const std::int16_t number = run.state.journal.SystemBackupFolderNumber;
   RemoveSystemFileBackups(run, run.install.ProgramPath,
                           {.first = number,
                            .last = number,
                            .deleteBackups = false,
-                           .removeParent = run.state.SystemBackupCount == 1});
+                           .removeParent = run.state.journal.SystemBackupCount == 1});
 }
 
 // Puts every backed-up file back; a backup that cannot be put back is kept,
 // with the index, so the replaced file is not lost.
 void PutOverwrittenFilesBack(Run& run) {
   RunState& state = run.state;
-  if (state.OverwriteFolderNumber <= 0 || !FolderExists(run, OverwriteBackupFolder(run))) {
+  if (state.journal.OverwriteFolderNumber <= 0 || !FolderExists(run, OverwriteBackupFolder(run))) {
     // A backup folder made just before its numbered folder failed is empty.
-    if (state.OverwriteCount > 0) RemoveFolderQuietly(run, OverwriteBackupsFolder(run));
+    if (state.journal.OverwriteCount > 0) RemoveFolderQuietly(run, OverwriteBackupsFolder(run));
     return;
   }
   CloseOverwriteIndex(run);
-  (void)RestoreOverwrittenFiles(run, run.install.ProgramPath, state.OverwriteFolderNumber,
+  (void)RestoreOverwrittenFiles(run, run.install.ProgramPath, state.journal.OverwriteFolderNumber,
                                 {.needWritableIndex = true, .parentOnlyWithFolderOne = true});
 }
 
@@ -78,21 +78,23 @@ void RemoveMadeProgramFolder(Run& run) {
 void RollBack(Run& run) {
   RunState& state = run.state;
   RemoveSystemBackupFolders(run);
-  for (auto file = state.InstalledFiles.rbegin(); file != state.InstalledFiles.rend(); ++file) {
+  for (auto file = state.journal.InstalledFiles.rbegin();
+       file != state.journal.InstalledFiles.rend(); ++file) {
     DeleteFileQuietly(run, *file);
   }
   // The uninstaller is not an installed file; one this run put in place
   // would be left behind without an installation to remove.
-  if (state.UninstallerCopiedByRun) DeleteFileQuietly(run, state.UninstallerTarget);
+  if (state.journal.UninstallerCopiedByRun) DeleteFileQuietly(run, state.UninstallerTarget);
   SortCreatedFolders(state);
-  for (auto folder = state.CreatedFolders.rbegin(); folder != state.CreatedFolders.rend(); ++folder) {
+  for (auto folder = state.journal.CreatedFolders.rbegin();
+       folder != state.journal.CreatedFolders.rend(); ++folder) {
     RemoveFolderQuietly(run, *folder);
   }
   PutOverwrittenFilesBack(run);
   DeleteTemporaryFiles(run);
   RemoveMadeProgramFolder(run);
-  if (!state.NoSystemRestore && state.RestorePointSequence != 0) {
-    (void)run.machine.restorePoints().RemoveRestorePoint(state.RestorePointSequence);
+  if (!state.NoSystemRestore && state.journal.RestorePointSequence != 0) {
+    (void)run.machine.restorePoints().RemoveRestorePoint(state.journal.RestorePointSequence);
   }
 }
 

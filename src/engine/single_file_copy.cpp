@@ -23,7 +23,7 @@ void CopySingleFile(Run& run, const EntryWork& work) {
       WriteTimedLogLine(run, " - File already exists and Overwrite mode is 0 - file not overwritten");
       return;
     }
-    ++state.OverwriteCount;
+    ++state.journal.OverwriteCount;
     WriteTimedLogLine(run, patch ? " - The file already exists but this is a patch install so "
                                    "we're gonna overwrite it"
                                  : " - The file already exists but OverWrite mode is set to 1 so "
@@ -34,7 +34,7 @@ void CopySingleFile(Run& run, const EntryWork& work) {
 
   WriteTimedLogLine(run, " - Copying file");
   AttemptStep(work, [&] { CopyOneFile(run, source, target); });
-  state.InstalledFiles.push_back(target);
+  state.journal.InstalledFiles.push_back(target);
   WriteTimedLogLine(run, entry.ErrorMode >= 1 ? " - File copied successfully"
                                               : " - Unsure if successful copy - error mode is 0");
   if (patch && replaced) RestorePatchedAttributes(run, target, attributes);

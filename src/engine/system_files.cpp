@@ -121,14 +121,14 @@ std::string MakeBackupFolder(Run& run) {
   platform::FileSystem& files = run.machine.files();
   const std::string& program = run.install.ProgramPath;
   const std::string backups = SystemBackupsFolder(program);
-  if (++run.state.SystemBackupCount == 1) {
+  if (++run.state.journal.SystemBackupCount == 1) {
     WriteTimedLogLine(run, " - Make SystemFileBackups folder");
     // An earlier installation may have left the folder.
     if (!FolderExists(run, backups)) ThrowIfFailed(files.CreateFolder(backups));
     WriteTimedLogLine(run, " - SystemFileBackups folder created");
-    run.state.SystemBackupFolderNumber = 1;
+    run.state.journal.SystemBackupFolderNumber = 1;
   }
-  std::int16_t& number = run.state.SystemBackupFolderNumber;
+  std::int16_t& number = run.state.journal.SystemBackupFolderNumber;
   while (FolderExists(run, SystemBackupFolder(program, number))) ++number;
   std::string folder = SystemBackupFolder(program, number);
   WriteTimedLogLine(run, " - Make SystemFileBackups #" + std::to_string(number) + " folder");
@@ -162,7 +162,7 @@ void RestoreFromBackup(Run& run, SystemFile& file, std::uint32_t attributes) {
   // A backup that could not be put back stays for the uninstaller.
   if (copiedBack) {
     Attempt(file, [&] { ThrowIfFailed(files.DeleteFile(file.backup)); });
-    --run.state.SystemBackupCount;
+    --run.state.journal.SystemBackupCount;
   }
   WriteTimedLogLine(run, " - Set the file attributes back to the original attributes");
   SetAttributes(run, file.target, attributes);
@@ -184,7 +184,7 @@ void HandOverInUseFile(Run& run, const SystemFile& file, platform::OsError delet
   if (run.state.InstallScope == 2) {
     throw InstallationFailure{RunTimeErrorFrom(deleteError), true};
   }
-  int number = ++run.state.InUseCount;
+  int number = ++run.state.journal.InUseCount;
   WriteTimedLogLine(run, file.is64 ? " - Call InUseProcess (64-bit)"
                                     : " - Call InUseProcess (32-bit)");
   Attempt(file, [&] { InUseProcess(run, number, file.source, file.target, true, file.is64); });
@@ -246,11 +246,11 @@ void ReplaceExisting(Run& run, SystemFile& file) {
 }  // namespace
 
 void HideSystemFileBackups(Run& run) {
-  if (run.state.SystemBackupCount <= 0) return;
+  if (run.state.journal.SystemBackupCount <= 0) return;
   WriteLogLine(run, "");
   WriteTimedLogLine(run, " - System files were backed up so we're gonna hide the folder");
   const std::string& program = run.install.ProgramPath;
-  SetAttributes(run, SystemBackupFolder(program, run.state.SystemBackupFolderNumber),
+  SetAttributes(run, SystemBackupFolder(program, run.state.journal.SystemBackupFolderNumber),
                 platform::attributes::Hidden);
   SetAttributes(run, SystemBackupsFolder(program), platform::attributes::Hidden);
   WriteTimedLogLine(run, " - SystemFileBackups folder now hidden");

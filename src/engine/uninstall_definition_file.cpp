@@ -72,9 +72,10 @@ void WriteMiscellaneous(const Run& run, FileText& file) {
   const RunState& state = run.state;
   file.Line("<MISCELLANEOUS>");
   file.Line("LANGUAGE:" + std::to_string(state.LanguageBase));
-  if (state.OverwriteCount > 0) file.Line("OVFOLDERNUM:" + std::to_string(state.OverwriteFolderNumber));
-  if (state.SystemBackupCount > 0) {
-    file.Line("SFBFOLDERNUM:" + std::to_string(state.SystemBackupFolderNumber));
+  if (state.journal.OverwriteCount > 0)
+    file.Line("OVFOLDERNUM:" + std::to_string(state.journal.OverwriteFolderNumber));
+  if (state.journal.SystemBackupCount > 0) {
+    file.Line("SFBFOLDERNUM:" + std::to_string(state.journal.SystemBackupFolderNumber));
   }
   if (IsPatchRun(state)) file.Line("ADDEDAUTORUNUNINSTALLTO:" + state.FoundUninstallFile);
   if (state.AutoKeepExtraFiles == 1) file.Line("AUTOKEEPEXTRAFILES:1");
@@ -90,13 +91,16 @@ void WriteMiscellaneous(const Run& run, FileText& file) {
 void WriteUninstallFiles(const RunState& state, FileText& file) {
   file.Line("<UNINSTALLFILES>");
   // The last file copied first.
-  for (auto it = state.InstalledFiles.rbegin(); it != state.InstalledFiles.rend(); ++it) file.Line(*it);
+  for (auto it = state.journal.InstalledFiles.rbegin(); it != state.journal.InstalledFiles.rend();
+       ++it)
+    file.Line(*it);
   if (!IsPatchRun(state) && !state.UninstallerFileName.empty()) file.Line(state.UninstallerTarget);
   file.Lines(state.UninstallFilesList);
-  if (!state.CreatedFolders.empty()) {
+  if (!state.journal.CreatedFolders.empty()) {
     file.Line("--SETUPCREATEDFOLDERSFLAG--");
     // CreatedFolders is sorted, so from the last a folder comes before its parent.
-    for (auto it = state.CreatedFolders.rbegin(); it != state.CreatedFolders.rend(); ++it) {
+    for (auto it = state.journal.CreatedFolders.rbegin(); it != state.journal.CreatedFolders.rend();
+         ++it) {
       file.Line(*it);
     }
   }
@@ -108,6 +112,7 @@ void WriteRegistry(const RunState& state, FileText& file) {
   file.Line("<REGISTRY>");
   if (IsUpgradeRun(state) && state.UpgradeLeaveOldRegistry) file.Lines(state.OldRegistryLines);
   file.Lines(state.UninstallRegistryList);
+  file.Lines(state.journal.RegistryInverses);
   file.Line("</REGISTRY>");
   file.Line("");
 }
@@ -136,7 +141,7 @@ std::string UninstallDefinitionText(const Run& run) {
   WriteUninstallFiles(state, file);
   WriteRegistry(state, file);
   WriteOptionalSection("RUNPROGRAMS", state.UninstallProgramsList, file);
-  WriteOptionalSection("REMOVEPROGRAMFOLDERS", state.CreatedProgramFolders, file);
+  WriteOptionalSection("REMOVEPROGRAMFOLDERS", state.journal.CreatedProgramFolders, file);
   file.Line("*****END OF UNINSTALL DEFINITION FILE FOR " + entryName + "*****");
   return file.text();
 }

@@ -56,7 +56,7 @@ void CopyUninstallerEntry(Run& run, const EntryWork& work) {
   if (!FileExists(run, entry.Target)) {
     WriteTimedLogLine(run, " - Uninstall file does not already exist");
     CopyUninstaller(run, work, entry);
-    run.state.UninstallerCopiedByRun = FileExists(run, entry.Target);
+    run.state.journal.UninstallerCopiedByRun = FileExists(run, entry.Target);
   } else {
     ReplaceOlderUninstaller(run, work, entry);
   }

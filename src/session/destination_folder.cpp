@@ -77,7 +77,7 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
   if (!frontEnd.AskToCreateFolder()) return false;
   for (const std::string& level : levels) CreateOrFail(run, level);
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-    run.state.CreatedProgramFolders.push_back(*level);
+    run.state.journal.CreatedProgramFolders.push_back(*level);
   }
   window.ProgramPathMade = true;
   return true;

@@ -50,11 +50,11 @@ TEST(CopyFiles, CopiesSingleFilesPatternsAndTreesAndRecordsThem) {
       setup.InProgram("app.exe"), setup.InProgram("docs\\read.txt"),
       setup.InProgram("data\\top.bin"), setup.InProgram("data\\Sub\\deep\\leaf.bin"),
       setup.InProgram("conf\\b.cfg")};
-  EXPECT_EQ(state.InstalledFiles, installed);
+  EXPECT_EQ(state.journal.InstalledFiles, installed);
   const std::vector<std::string> created = {
       setup.InProgram("conf"), setup.InProgram("data"), setup.InProgram("data\\Empty"),
       setup.InProgram("data\\Sub"), setup.InProgram("data\\Sub\\deep"), setup.InProgram("docs")};
-  EXPECT_EQ(state.CreatedFolders, created);
+  EXPECT_EQ(state.journal.CreatedFolders, created);
   // A pattern entry's target becomes its destination folder and pattern.
   EXPECT_EQ(state.InstallEntries[2].Target, setup.InProgram("docs\\*.txt"));
   EXPECT_EQ(state.InstallEntries[3].Target, setup.InProgram("data\\*.*"));

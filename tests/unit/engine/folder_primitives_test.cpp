@@ -19,9 +19,9 @@ TEST(CreateFolderPath, CreatesAndRecordsOnlyTheMissingLevels) {
   EXPECT_TRUE(setup.computer.Exists("C:\\Base\\A\\B\\C"));
   EXPECT_TRUE(setup.computer.Exists("C:\\Base\\A\\B2"));
   const std::vector<std::string> recorded = {"C:\\Base\\A\\B\\C", "C:\\Base\\A\\B", "C:\\Base\\A"};
-  EXPECT_EQ(setup.run.state.CreatedFolders, recorded);  // deepest first until sorted
+  EXPECT_EQ(setup.run.state.journal.CreatedFolders, recorded);  // deepest first until sorted
   SortCreatedFolders(setup.run.state);
-  EXPECT_EQ(setup.run.state.CreatedFolders,
+  EXPECT_EQ(setup.run.state.journal.CreatedFolders,
             (std::vector<std::string>{"C:\\Base\\A", "C:\\Base\\A\\B", "C:\\Base\\A\\B\\C"}));
 }
 

@@ -153,8 +153,8 @@ TEST(FileInUse, GoesToTheInUseProcessingOrFailsACurrentUserInstallation) {
 
     if (scope == 1) {
       EXPECT_EQ(ended, std::nullopt);
-      EXPECT_EQ(setup.run.state.InUseCount, 1);
-      EXPECT_EQ(setup.run.state.InstalledFiles,
+      EXPECT_EQ(setup.run.state.journal.InUseCount, 1);
+      EXPECT_EQ(setup.run.state.journal.InstalledFiles,
                 std::vector<std::string>{setup.InProgram("app.exe")});
       EXPECT_TRUE(Contains(setup.Log(), " - Call InUseProcess (32-bit)"));
     } else {
@@ -183,7 +183,7 @@ TEST(PatchCopy, ReplacesExistingFilesAndKeepsTheirAttributes) {
   EXPECT_EQ(setup.Contents(setup.InProgram("app.exe")), "NEW");
   EXPECT_EQ(setup.Attributes(setup.InProgram("app.exe")), kept);
   EXPECT_EQ(setup.Contents(setup.InProgram("docs\\a.txt")), "NEW A");
-  EXPECT_EQ(setup.run.state.OverwriteCount, 2);
+  EXPECT_EQ(setup.run.state.journal.OverwriteCount, 2);
   const std::string log = setup.Log();
   EXPECT_TRUE(Contains(log, " - The file already exists but this is a patch install so we're "
                             "gonna overwrite it"));

@@ -130,7 +130,7 @@ TEST_F(Installation, InstallsTheFilesRegistryAndUninstallInformationInPhaseOrder
   EXPECT_TRUE(run.state.CancelAllowed);
   EXPECT_TRUE(run.state.CancelByUninstaller);
   ASSERT_EQ(computer.RestorePointRecords().size(), 1u);
-  EXPECT_EQ(run.state.RestorePointSequence, 0);
+  EXPECT_EQ(run.state.journal.RestorePointSequence, 0);
 }
 
 TEST_F(Installation, ExistingFilesReturnWithTheLogDiscardedAndTheInterfaceOpen) {
@@ -224,7 +224,7 @@ TEST_F(Installation, ASecondRestorePointIsRefusedAndTheDescriptionCutTo64) {
   ASSERT_EQ(computer.RestorePointRecords().size(), 1u);
   EXPECT_EQ(computer.RestorePointRecords()[0].description, std::string(64, 'x'));
   EXPECT_TRUE(EndRestorePoint(run));
-  EXPECT_EQ(run.state.RestorePointSequence, 0);
+  EXPECT_EQ(run.state.journal.RestorePointSequence, 0);
 }
 
 // The internet update module prepared in the temp folder is installed

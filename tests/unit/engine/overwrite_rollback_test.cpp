@@ -41,8 +41,8 @@ TEST(OverwriteBackups, SameNamesAreNumberedAndTheIndexTellsThemApart) {
   EXPECT_EQ(setup->Copy(), std::nullopt);
 
   EXPECT_EQ(setup->Contents("C:\\Shared\\two\\a.txt"), "NEW two");
-  EXPECT_EQ(setup->run.state.OverwriteCount, 3);
-  EXPECT_EQ(setup->run.state.OverwriteFolderNumber, 1);
+  EXPECT_EQ(setup->run.state.journal.OverwriteCount, 3);
+  EXPECT_EQ(setup->run.state.journal.OverwriteFolderNumber, 1);
   EXPECT_EQ(setup->Contents(kBackups + "\\1\\a.txt"), "OLD one");
   EXPECT_EQ(setup->Contents(kBackups + "\\1\\a.txt1"), "OLD two");
   EXPECT_EQ(setup->Contents(kBackups + "\\1\\a.txt12"), "OLD three");
@@ -70,7 +70,7 @@ TEST(OverwriteBackups, ASecondInstallationUsesTheNextNumberedFolder) {
   // The same package installed again replaces its own files.
   EXPECT_EQ(setup->Copy(), std::nullopt);
 
-  EXPECT_EQ(setup->run.state.OverwriteFolderNumber, 2);
+  EXPECT_EQ(setup->run.state.journal.OverwriteFolderNumber, 2);
   EXPECT_EQ(setup->Contents(kBackups + "\\2\\a.txt"), "NEW one");
   EXPECT_EQ(setup->Contents(kBackups + "\\1\\a.txt"), "OLD one");
   EXPECT_TRUE(Contains(setup->Log(), " - Make OverwriteFileBackups #2 folder"));
@@ -105,7 +105,7 @@ TEST(RollBack, WithoutReplacedFilesLeavesNoBackupFolderAndRemovesAMadeProgramFol
   setup.run.install.ProgramPathMade = true;
   auto sequence = setup.computer.restorePoints().BeginRestorePoint("Test App Install", 0);
   ASSERT_TRUE(sequence.ok());
-  setup.run.state.RestorePointSequence = *sequence;
+  setup.run.state.journal.RestorePointSequence = *sequence;
   ASSERT_EQ(setup.Copy(), std::nullopt);
   CloseLog(setup.run);
   (void)setup.computer.files().SetAttributes(setup.run.state.LogFilePath, attr::Normal);

@@ -56,7 +56,7 @@ class RegistryFixture : public SettingsFixture {
     return entries;
   }
 
-  const std::vector<std::string>& Records() const { return run.state.UninstallRegistryList; }
+  const std::vector<std::string>& Records() const { return run.state.journal.RegistryInverses; }
 };
 
 }  // namespace zeb::testing

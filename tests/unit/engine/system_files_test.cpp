@@ -75,7 +75,7 @@ TEST(ProcessSystemFile, ReplacesOnlyByANewerVersion) {
         << c.logLine;
     // A backup is made only for a replaced file.
     EXPECT_EQ(setup.computer.Exists(setup.InProgram("SystemFileBackups\\1\\shared.dll")), c.replaced);
-    EXPECT_EQ(setup.run.state.SystemBackupCount, c.replaced ? 1 : 0);
+    EXPECT_EQ(setup.run.state.journal.SystemBackupCount, c.replaced ? 1 : 0);
     EXPECT_NE(log.find(" - Done processing this file"), std::string::npos);
   }
 }
@@ -111,8 +111,8 @@ TEST(ProcessSystemFile, EachReplacedFileGetsTheNextNumberedBackupFolder) {
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "old");
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\2\\b.dll")), "old");
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\3\\c.dll")), "old");
-  EXPECT_EQ(setup.run.state.SystemBackupCount, 3);
-  EXPECT_EQ(setup.run.state.SystemBackupFolderNumber, 3);
+  EXPECT_EQ(setup.run.state.journal.SystemBackupCount, 3);
+  EXPECT_EQ(setup.run.state.journal.SystemBackupFolderNumber, 3);
   EXPECT_TRUE(setup.LogHas(" - Make SystemFileBackups #3 folder"));
 
   // The end of the file phase hides the backups.
@@ -133,7 +133,7 @@ TEST(ProcessSystemFile, BackupFoldersLeftByAnEarlierInstallationAreSkipped) {
   setup.AddExisting(setup.System("a.dll"), Version(1, 0, 0, 0));
   ProcessSystemFile(setup.run, entry);
   EXPECT_TRUE(setup.computer.Exists(setup.InProgram("SystemFileBackups\\2\\a.dll")));
-  EXPECT_EQ(setup.run.state.SystemBackupFolderNumber, 2);
+  EXPECT_EQ(setup.run.state.journal.SystemBackupFolderNumber, 2);
 }
 
 TEST(ProcessSystemFile, TheReplacedFileIsUnregisteredAndTheNewOneRegistered) {
@@ -176,7 +176,7 @@ TEST(ProcessSystemFile, AFailedRegistrationOfAReplacedRegisteredFilePutsTheBacku
     setup.computer.SetRegistrationResults(setup.System("a.dll"), c.answers);
     ProcessSystemFile(setup.run, entry);
     EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), c.contents);
-    EXPECT_EQ(setup.run.state.SystemBackupCount, c.backupCount);
+    EXPECT_EQ(setup.run.state.journal.SystemBackupCount, c.backupCount);
     // The backup copy goes when it was put back.
     EXPECT_EQ(setup.computer.Exists(setup.InProgram("SystemFileBackups\\1\\a.dll")),
               c.backupCount == 1);
@@ -212,7 +212,7 @@ TEST(ProcessSystemFile, ABackupThatCouldNotBePutBackIsKept) {
   setup.computer.FailNthWrite(1, platform::OsError::DiskFull);  // and the copy by contents
   ProcessSystemFile(setup.run, entry);
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "old");
-  EXPECT_EQ(setup.run.state.SystemBackupCount, 1);
+  EXPECT_EQ(setup.run.state.journal.SystemBackupCount, 1);
 }
 
 TEST(ProcessSystemFile, ATimedOutRegistrationCountsAsFailedAfterTenSeconds) {
@@ -330,7 +330,7 @@ TEST(InUseProcess, ASystemFileInUseOnNtIsReplacedAndRegisteredAfterTheRestart) {
   setup.computer.SetFileInUse(setup.System("busy.dll"));
   ProcessSystemFile(setup.run, entry);
 
-  EXPECT_EQ(setup.run.state.InUseCount, 1);
+  EXPECT_EQ(setup.run.state.journal.InUseCount, 1);
   EXPECT_EQ(setup.run.state.RebootSetting, 1);
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("zebprocren1.dat")), "new busy.dll");
   ASSERT_EQ(setup.computer.PendingRenames().size(), 1u);

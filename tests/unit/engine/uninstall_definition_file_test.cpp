@@ -21,7 +21,8 @@ class UninstallDefinitionFile : public ::testing::Test, public RegistryFixture {
       s.DeclaredInstallType = kApplication;
       s.UninstallerTarget = std::string(kProgramPath) + "\\" + s.UninstallerFileName;
       s.UninstallDefinitionPath = std::string(kProgramPath) + "\\ZEBun.dat";
-      s.InstalledFiles = {std::string(kProgramPath) + "\\app.exe", std::string(kProgramPath) + "\\read.txt"};
+      s.journal.InstalledFiles = {std::string(kProgramPath) + "\\app.exe",
+                                  std::string(kProgramPath) + "\\read.txt"};
       if (adjust) adjust(s);
     });
     return state;
@@ -34,12 +35,13 @@ class UninstallDefinitionFile : public ::testing::Test, public RegistryFixture {
 };
 
 TEST_F(UninstallDefinitionFile, APlainInstallationWritesEveryFixedLine) {
-  PrepareInstallation(SectionText("UNINSTALLFILES", {"<PROGRAMFOLDER>\\settings.ini"}) +
-                          SectionText("UNINSTALLREGISTRY", {"DELETEKEY:HKEY_CURRENT_USER\\Software\\Co"}),
-                      [](RunState& s) {
-                        s.CreatedFolders = {"C:\\Program Files\\Test App",
-                                            "C:\\Program Files\\Test App\\Data"};
-                      });
+  PrepareInstallation(
+      SectionText("UNINSTALLFILES", {"<PROGRAMFOLDER>\\settings.ini"}) +
+          SectionText("UNINSTALLREGISTRY", {"DELETEKEY:HKEY_CURRENT_USER\\Software\\Co"}),
+      [](RunState& s) {
+        s.journal.CreatedFolders = {"C:\\Program Files\\Test App",
+                                    "C:\\Program Files\\Test App\\Data"};
+      });
   run.install.ProgramPathMade = true;
   run.state.UninstallRegistryList.push_back("DELETEVALUE:HKEY_CURRENT_USER\\Software\\Co<VALUE>V");
   EXPECT_EQ(Written(), DefinitionText({
@@ -119,10 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "<RUNPROGRAMS>", "<REMOVEPROGRAMFOLDERS>", "OLDREMOVEDSAMEFOLDER:1"}},
         InstallationCase{"overwritten files and system file backups",
                          [](Run& run) {
-                           run.state.OverwriteCount = 3;
-                           run.state.OverwriteFolderNumber = 2;
-                           run.state.SystemBackupCount = 1;
-                           run.state.SystemBackupFolderNumber = 4;
+                           run.state.journal.OverwriteCount = 3;
+                           run.state.journal.OverwriteFolderNumber = 2;
+                           run.state.journal.SystemBackupCount = 1;
+                           run.state.journal.SystemBackupFolderNumber = 4;
                          },
                          {"LANGUAGE:100\r\nOVFOLDERNUM:2\r\nSFBFOLDERNUM:4"},
                          {}},
@@ -199,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
             "programs to run and program folders the interface made",
             [](Run& run) {
               run.state.UninstallProgramsList = {"C:\\x.exe /q"};
-              run.state.CreatedProgramFolders = {"C:\\A\\B", "C:\\A"};
+              run.state.journal.CreatedProgramFolders = {"C:\\A\\B", "C:\\A"};
             },
             {"</REGISTRY>\r\n\r\n<RUNPROGRAMS>\r\nC:\\x.exe /q\r\n</RUNPROGRAMS>\r\n\r\n"
              "<REMOVEPROGRAMFOLDERS>\r\nC:\\A\\B\r\nC:\\A\r\n</REMOVEPROGRAMFOLDERS>\r\n\r\n"

@@ -170,7 +170,7 @@ TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
                             "\"HelpLink\"=\"WWW.co.test/help\"",
                             "\"NoModify\"=dword:00000001",
                             "\"NoRepair\"=dword:00000001"}));
-  EXPECT_THAT(state.UninstallRegistryList,
+  EXPECT_THAT(state.journal.RegistryInverses,
               ElementsAre(std::string("DELETEKEY:HKEY_LOCAL_MACHINE\\") + kArpKey));
 }
 
@@ -197,7 +197,7 @@ TEST_F(ArpEntry, ACurrentUserInstallationWritesItUnderTheUser) {
   WriteArpEntry(run);
   EXPECT_TRUE(Value("DisplayName", RegistryRoot::CurrentUser));
   EXPECT_FALSE(computer.RegistryKeyExists(RegistryRoot::LocalMachine, kArpKey));
-  EXPECT_THAT(state.UninstallRegistryList,
+  EXPECT_THAT(state.journal.RegistryInverses,
               ElementsAre(std::string("DELETEKEY:HKEY_CURRENT_USER\\") + kArpKey));
 }
 
@@ -215,7 +215,7 @@ TEST_F(ArpEntry, APackageWithoutUninstallerHasNoEntry) {
   RunState& state = PrepareEntry([](RunState& s) { s.UninstallerFileName.clear(); });
   WriteArpEntry(run);
   EXPECT_FALSE(computer.RegistryKeyExists(RegistryRoot::LocalMachine, kArpKey));
-  EXPECT_THAT(state.UninstallRegistryList, IsEmpty());
+  EXPECT_THAT(state.journal.RegistryInverses, IsEmpty());
 }
 
 class ArpEntry64 : public ArpEntry {
@@ -258,12 +258,13 @@ TEST_F(CarriedFolders, TheEarlierInstallationsExistingCreatedFoldersAreAddedOnce
   EXPECT_FALSE(computer.FileContents(Temp("zebun-aff-2.dat")));
   EXPECT_EQ(state.OldUninstallFileCount, 0);
 
-  state.CreatedFolders = {"C:\\Old\\DATA", "D:\\New"};
+  state.journal.CreatedFolders = {"C:\\Old\\DATA", "D:\\New"};
   MergeCarriedFolders(run, "c:\\old\\data\\cache\\sub");
-  EXPECT_THAT(state.CreatedFolders, ElementsAre("C:\\Old\\DATA", "C:\\Old\\Data\\Cache", "D:\\New"));
+  EXPECT_THAT(state.journal.CreatedFolders,
+              ElementsAre("C:\\Old\\DATA", "C:\\Old\\Data\\Cache", "D:\\New"));
   EXPECT_FALSE(computer.FileContents(Temp("zebun-cf.dat")));
   MergeCarriedFolders(run, "C:\\Other");
-  EXPECT_EQ(state.CreatedFolders.size(), 3u);
+  EXPECT_EQ(state.journal.CreatedFolders.size(), 3u);
   EXPECT_THAT(LogEntries(),
               ElementsAre(" - Adding a folder to created folder list because it was a created "
                           "folder of the old version: C:\\Old\\Data\\Cache"));

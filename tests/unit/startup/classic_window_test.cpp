@@ -113,7 +113,7 @@ TEST(ClassicWindow, InstallsWhereTheUserSays) {
       EXPECT_FALSE(setup.computer.Exists("C:\\Apps")) << c.name;
       EXPECT_FALSE(setup.Installed(kDefaultFolder)) << c.name;
     }
-    EXPECT_EQ(setup.run.state.CreatedProgramFolders, c.createdFolders) << c.name;
+    EXPECT_EQ(setup.run.state.journal.CreatedProgramFolders, c.createdFolders) << c.name;
   }
 }
 

@@ -443,7 +443,7 @@ TEST_F(Uninstaller, RemovesTheFoldersTheInterfaceMadeWhenEmpty) {
   computer.AddFile(programs + "\\Co\\Other.lnk", "another program's link");
   InstallApp([&](RunState& state) {
     run.install.ProgramPathMade = true;
-    state.CreatedProgramFolders = {group, programs + "\\Co"};
+    state.journal.CreatedProgramFolders = {group, programs + "\\Co"};
   });
   const std::string definition = computer.FileContents(DefinitionPath()).value_or("");
   ASSERT_THAT(definition, HasSubstr("REMPROGFOLDER:1\r\n"));

@@ -58,7 +58,7 @@ int wmain(int argc, wchar_t** argv) {
 
   zeb::CopyFiles(run);
 
-  for (const std::string& file : run.state.InstalledFiles) Print("installed: " + file);
+  for (const std::string& file : run.state.journal.InstalledFiles) Print("installed: " + file);
   if (run.state.FilesExistAbort) Print("files exist");
   zeb::CloseLog(run);
   Print("done");

@@ -54,7 +54,7 @@ int wmain(int argc, wchar_t** argv) {
 
   zeb::RunInstallation(run);
 
-  for (const std::string& file : run.state.InstalledFiles) Print("installed: " + file);
+  for (const std::string& file : run.state.journal.InstalledFiles) Print("installed: " + file);
   if (run.state.FilesExistAbort) Print("files exist");
   // The interface closes the log once the installation is over.
   if (zeb::LogIsOpen(run)) zeb::CloseLog(run);

@@ -93,8 +93,8 @@ int Install(Run& run, const std::vector<std::string>& arguments) {
   }
   zeb::CloseLogFile(run);
   Print("systemfolder=" + run.state.facts.SystemFolder);
-  Print("backups=" + std::to_string(run.state.SystemBackupCount));
-  Print("backupfolder=" + std::to_string(run.state.SystemBackupFolderNumber));
+  Print("backups=" + std::to_string(run.state.journal.SystemBackupCount));
+  Print("backupfolder=" + std::to_string(run.state.journal.SystemBackupFolderNumber));
   Print("reboot=" + std::to_string(run.state.RebootSetting));
   Print("log=" + run.state.LogFilePath);
   return result;
