@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
   zeb::IndexSections(run);
   zeb::ParseSettings(run, false);
   zeb::ParseSettings(run, true);
-  run.install.ProgramPath = "C:\\Program Files\\Bench App";
-  computer.AddFolder(run.install.ProgramPath);
+  run.destination.ProgramPath = "C:\\Program Files\\Bench App";
+  computer.AddFolder(run.destination.ProgramPath);
   run.install.DoingTheInstall = true;
   state.InstallScope = 1;
   state.ScopeRegistryRoot = zeb::platform::RegistryRoot::LocalMachine;

@@ -19,32 +19,33 @@ namespace toolkit {
 class Backend;
 }
 
-// The public members of the classic window `Install`, which every interface
-// and the installation driver share.
+// Where the installation goes: the default destination the preparation
+// chose, the base folder it lies under, and the folder the user confirmed.
+struct Destination {
+  std::string ProgramPath;       // the destination folder, no trailing backslash
+  bool ProgramPathMade = false;  // this run created it
+  std::string InitCurrentDir;    // the setup folder, as the preparation found it
+  std::string thelet;            // drive letter of the base folder, once chosen
+  // thelet + ":\Program Files" when there is no base folder but that folder
+  // exists; empty otherwise.
+  std::string DriveProgramFiles;
+  std::string progpath;   // base folder for programs, or "" when there is none
+  bool dlpath = true;     // false: the default destination was missing and creatable
+  std::string InitText1;  // the default destination
+  // The folder the drive and folder lists show for the default destination.
+  std::string ListFolder;
+};
+
+// The state of the install action that the windows and the session share.
 struct ClassicWindowState {
-  std::string ProgramPath;        // the destination folder, no trailing backslash
-  bool ProgramPathMade = false;
-  std::string InitCurrentDir;     // the setup folder as the window found it
   bool DoingTheInstall = false;   // re-entry guard while an installation runs
   std::string TheCaptionLine;     // text of the next notice
   std::string TheCaptionFrmCapt;  // caption of the next notice, cleared after use
   bool PatchReboot = false;
   std::string ZEBVersion = "1.0";  // the setup builder's version text
-  std::string thelet;             // drive letter of the base folder, once the load has chosen it
-  // thelet + ":\Program Files" when the load found no base folder but that
-  // folder exists; empty otherwise.
-  std::string DriveProgramFiles;
-  std::string InitText1;        // the default destination text computed at load
   std::string DFullFileToOpen;  // the information file the disclaimer shows
   std::int16_t DisclaimerUseBy = 0;  // 0 the inline disclaimer text, 1 DFullFileToOpen
-  bool NoAnimation = false;     // no animation plays in this run
-
-  // --- the classic window's load: the base folder and the default destination
-  std::string progpath;          // base folder for programs, or "" when there is none
-  // The folder the drive and folder lists show once the load has chosen the
-  // default destination.
-  std::string ListFolder;
-  bool dlpath = true;  // false: the default destination was missing and creatable
+  bool NoAnimation = false;          // no animation plays in this run
 };
 
 class Run {
@@ -57,6 +58,7 @@ class Run {
   platform::Machine& machine;
   toolkit::Backend& forms;
   RunState state;
+  Destination destination;
   ClassicWindowState install;
   DefinitionFile definition;
   // The windows of the interface; none until the interface attaches them.

@@ -42,7 +42,7 @@ void ApplyInterfaceType(RunState& state, const std::string& value) {
 
 // A wizard picture beside the setup program.
 std::string SetupFolderImage(const Run& run, const std::string& value) {
-  const std::string& folder = run.install.InitCurrentDir;
+  const std::string& folder = run.destination.InitCurrentDir;
   bool rooted = text::TrimBlanks(value).starts_with('\\');
   return folder + (rooted ? "" : "\\") + text::UpperCase(value);
 }

@@ -15,7 +15,7 @@ void AppendMarkers(std::string& line, std::string_view keyword, const std::strin
 // The places that hold paths, in this order. Where an entry names two or
 // more fields, the first is cleared of every occurrence before the next.
 void ExpandTables(Run& run) {
-  const std::string& folder = run.install.ProgramPath;
+  const std::string& folder = run.destination.ProgramPath;
   RunState& state = run.state;
   // 1. the target of every <INSTALL> entry
   for (InstallEntry& entry : state.InstallEntries) ReplaceProgramFolder(entry.Target, folder);

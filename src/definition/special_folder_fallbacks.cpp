@@ -54,11 +54,11 @@ std::string FirstOf(std::string folder, std::string otherwise) {
 // The classic window's Program Files path from the drive, else the one
 // found at start-up.
 std::string ProgramFilesFallback(Run& run) {
-  return FirstOf(run.install.DriveProgramFiles, run.state.ProgramFilesFolder);
+  return FirstOf(run.destination.DriveProgramFiles, run.state.ProgramFilesFolder);
 }
 
 std::string OnDestinationDrive(Run& run, const char* folder) {
-  const std::string& drive = run.install.thelet;
+  const std::string& drive = run.destination.thelet;
   return drive.empty() ? std::string() : drive.substr(0, 1) + ":\\" + folder;
 }
 

@@ -39,7 +39,7 @@ bool AnyTargetAlreadyExists(Run& run) {
     if (IsSystemFileTarget(run, entry.Target) || entry.Source.find("*.") != std::string::npos) {
       continue;
     }
-    if (text::ContainsIgnoringCase(entry.Target, run.install.ProgramPath) &&
+    if (text::ContainsIgnoringCase(entry.Target, run.destination.ProgramPath) &&
         FileExists(run, entry.Target)) {
       return true;
     }

@@ -25,7 +25,7 @@ void AddRestartRegistration(Run& run, const std::string& target, bool is64) {
   platform::FileSystem& files = run.machine.files();
   std::string line = run.machine.locale().Utf8ToAnsi((is64 ? "<64BIT>" : "") + target) + "\r\n";
   platform::Result<platform::FileHandle> file = files.OpenForWriting(
-      run.install.ProgramPath + "\\ZEBregisf.dat", platform::WriteMode::Append);
+      run.destination.ProgramPath + "\\ZEBregisf.dat", platform::WriteMode::Append);
   ThrowIfFailed(file.status());
   platform::Status written = files.WriteToFile(*file, line);
   (void)files.CloseFile(*file);
@@ -47,7 +47,7 @@ void SetRestartRegistrationCommand(Run& run, const std::string& command) {
 }
 
 void ScheduleRestartRegistration(Run& run) {
-  const std::string& folder = run.install.ProgramPath;
+  const std::string& folder = run.destination.ProgramPath;
   if (!run.state.UninstallerFileName.empty()) {
     WriteTimedLogLine(run,
                       " - Write RunOnce key to uninstaller prog which will just process the "
@@ -77,7 +77,7 @@ void InUseProcess(Run& run, int inUseNumber, const std::string& source, const st
   WriteTimedLogLine(run, " - Will overwrite on Reboot");
   WriteTimedLogLine(run, " - Reboot mode will be set");
   WriteTimedLogLine(run, " - Writing temp file to program path as: " + copyName);
-  std::string temporaryCopy = run.install.ProgramPath + "\\" + copyName;
+  std::string temporaryCopy = run.destination.ProgramPath + "\\" + copyName;
   CopyOneFile(run, source, temporaryCopy);
 
   WriteTimedLogLine(run, " - Now processing to set file for reboot replace");

@@ -89,7 +89,7 @@ void AddInternetUpdater(Run& run) {
   }
   WriteTimedLogLine(run, " - Internet Update Module was detected and has been added to be installed");
   LogEmptyLine(run);
-  AddInstallEntry(run, updater, run.install.ProgramPath + "\\ZEBInternetUpdater.exe");
+  AddInstallEntry(run, updater, run.destination.ProgramPath + "\\ZEBInternetUpdater.exe");
 }
 
 // The early return when the file phase found files of the package already
@@ -106,7 +106,7 @@ void AbandonForExistingFiles(Run& run) {
 
 void RecordInstalledPatches(Run& run) {
   const RunState& state = run.state;
-  const std::string recordFile = run.install.ProgramPath + "\\" + kPatchRecordFileName;
+  const std::string recordFile = run.destination.ProgramPath + "\\" + kPatchRecordFileName;
   if (IsPatchRun(state)) {
     AddPatchRecord(run, recordFile, state.ProgramName, state.ProgramVersionSuffix);
   }
@@ -166,7 +166,7 @@ void RunInstallation(Run& run) {
   if (state.DeclaredInstallType == kPatch && !state.UninstallerFileName.empty()) {
     state.UninstallerFileName = state.FoundUninstaller.substr(state.FoundUninstaller.rfind('\\') + 1);
   }
-  state.UninstallerTarget = run.install.ProgramPath + "\\" + state.UninstallerFileName;
+  state.UninstallerTarget = run.destination.ProgramPath + "\\" + state.UninstallerFileName;
   state.UninstallerTempCopy = state.facts.TempFolder + "\\S-" + state.UninstallerFileName;
 
   // The copy list learns the uninstaller, the setup program and the updater.

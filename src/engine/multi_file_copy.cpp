@@ -93,7 +93,7 @@ bool CopyFolderFile(Run& run, const EntryWork& work, const std::string& source,
     state.journal.InstalledFiles.push_back(target);
   } else if (patch) {
     PatchExistingFile(run, work, source, target);
-  } else if (text::ContainsIgnoringCase(destination + "\\", run.install.ProgramPath)) {
+  } else if (text::ContainsIgnoringCase(destination + "\\", run.destination.ProgramPath)) {
     WriteTimedLogLine(run, " - File: " + target + " already exists in program folder - we're going "
                            "to abort and bring up message.");
     state.FilesExistAbort = true;

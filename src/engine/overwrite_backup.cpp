@@ -68,15 +68,16 @@ std::string FreeBackupName(Run& run, const std::string& folder, const std::strin
 }  // namespace
 
 std::string OverwriteBackupsFolder(const Run& run) {
-  return OverwriteBackupsFolder(run.install.ProgramPath);
+  return OverwriteBackupsFolder(run.destination.ProgramPath);
 }
 
 std::string OverwriteBackupFolder(const Run& run) {
-  return OverwriteBackupFolder(run.install.ProgramPath, run.state.journal.OverwriteFolderNumber);
+  return OverwriteBackupFolder(run.destination.ProgramPath,
+                               run.state.journal.OverwriteFolderNumber);
 }
 
 std::string OverwriteIndexPath(const Run& run) {
-  return OverwriteIndexPath(run.install.ProgramPath, run.state.journal.OverwriteFolderNumber);
+  return OverwriteIndexPath(run.destination.ProgramPath, run.state.journal.OverwriteFolderNumber);
 }
 
 void BackUpOverwrittenFile(Run& run, const std::string& path, const std::string& name) {

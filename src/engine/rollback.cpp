@@ -30,7 +30,7 @@ void DeleteFileQuietly(Run& run, const std::string& path) {
 // backup of one stays.
 void RemoveSystemBackupFolders(Run& run) {
   const std::int16_t number = run.state.journal.SystemBackupFolderNumber;
-  RemoveSystemFileBackups(run, run.install.ProgramPath,
+  RemoveSystemFileBackups(run, run.destination.ProgramPath,
                           {.first = number,
                            .last = number,
                            .deleteBackups = false,
@@ -47,7 +47,8 @@ void PutOverwrittenFilesBack(Run& run) {
     return;
   }
   CloseOverwriteIndex(run);
-  (void)RestoreOverwrittenFiles(run, run.install.ProgramPath, state.journal.OverwriteFolderNumber,
+  (void)RestoreOverwrittenFiles(run, run.destination.ProgramPath,
+                                state.journal.OverwriteFolderNumber,
                                 {.needWritableIndex = true, .parentOnlyWithFolderOne = true});
 }
 
@@ -60,8 +61,8 @@ void DeleteTemporaryFiles(Run& run) {
 }
 
 void RemoveMadeProgramFolder(Run& run) {
-  const std::string& folder = run.install.ProgramPath;
-  if (!run.install.ProgramPathMade || folder.empty()) return;
+  const std::string& folder = run.destination.ProgramPath;
+  if (!run.destination.ProgramPathMade || folder.empty()) return;
   platform::FileSystem& files = run.machine.files();
   if (auto entries = files.FindFiles(folder + "\\*.*")) {
     for (const platform::DirectoryEntry& entry : *entries) {

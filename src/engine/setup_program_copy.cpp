@@ -27,7 +27,7 @@ double SizeInKilobytes(Run& run, const std::string& path) {
 }  // namespace
 
 void AddSetupProgramCopies(Run& run) {
-  const std::string target = run.install.ProgramPath + "\\zebexec.dat";
+  const std::string target = run.destination.ProgramPath + "\\zebexec.dat";
   bool anyLarge = false;
   for (const char* name : kSetupProgramNames) {
     const std::string path = run.state.SetupFolder + name;

@@ -119,7 +119,7 @@ bool SourceIsNewer(Run& run, const SystemFile& file) {
 // The next numbered backup folder below "SystemFileBackups", made.
 std::string MakeBackupFolder(Run& run) {
   platform::FileSystem& files = run.machine.files();
-  const std::string& program = run.install.ProgramPath;
+  const std::string& program = run.destination.ProgramPath;
   const std::string backups = SystemBackupsFolder(program);
   if (++run.state.journal.SystemBackupCount == 1) {
     WriteTimedLogLine(run, " - Make SystemFileBackups folder");
@@ -249,7 +249,7 @@ void HideSystemFileBackups(Run& run) {
   if (run.state.journal.SystemBackupCount <= 0) return;
   WriteLogLine(run, "");
   WriteTimedLogLine(run, " - System files were backed up so we're gonna hide the folder");
-  const std::string& program = run.install.ProgramPath;
+  const std::string& program = run.destination.ProgramPath;
   SetAttributes(run, SystemBackupFolder(program, run.state.journal.SystemBackupFolderNumber),
                 platform::attributes::Hidden);
   SetAttributes(run, SystemBackupsFolder(program), platform::attributes::Hidden);

@@ -48,7 +48,7 @@ void WriteProgramInfo(const Run& run, FileText& file) {
   const RunState& state = run.state;
   bool upgrade = IsUpgradeRun(state);
   bool intoEarlierFolder =
-      upgrade && text::EqualsIgnoringCase(run.install.ProgramPath, state.FoundProgramFolder);
+      upgrade && text::EqualsIgnoringCase(run.destination.ProgramPath, state.FoundProgramFolder);
   std::string version = state.ProgramVersionSuffix;
   if (version.starts_with(' ')) version.erase(0, 1);
 
@@ -57,7 +57,7 @@ void WriteProgramInfo(const Run& run, FileText& file) {
   file.Line("VERSION:" + version);
   file.Line("TYPE:" + state.DeclaredInstallType);
   file.Line(std::string("MANUALUNINSTALLSUPPORT:") + (state.UninstallerFileName.empty() ? "NO" : "YES"));
-  file.Line("REMPROGFOLDER:" + Flag(run.install.ProgramPathMade || intoEarlierFolder));
+  file.Line("REMPROGFOLDER:" + Flag(run.destination.ProgramPathMade || intoEarlierFolder));
   if (intoEarlierFolder) file.Line("OLDREMOVEDSAMEFOLDER:1");
   file.Line("ADMINREQ:" + Flag(state.InstallScope == 1));
   std::string mode = "0";

@@ -5,7 +5,7 @@
 namespace zeb {
 
 void ChooseUninstallFileName(Run& run) {
-  const std::string& folder = run.install.ProgramPath;
+  const std::string& folder = run.destination.ProgramPath;
   std::string path = UninstallDefinitionPath(folder, 0);
   for (int n = 1; n <= kLastUninstallFileNumber && FileExists(run, path); ++n) {
     path = UninstallDefinitionPath(folder, n);

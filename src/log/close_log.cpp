@@ -17,7 +17,7 @@ void CloseLog(Run& run) {
   CloseLogFile(run);
   // A log in the program folder stays there read-only.
   if (!state.LogFilePath.empty() &&
-      state.LogFilePath == run.install.ProgramPath + "\\" + state.LogFileName) {
+      state.LogFilePath == run.destination.ProgramPath + "\\" + state.LogFileName) {
     (void)files.SetAttributes(state.LogFilePath, platform::attributes::ReadOnly);
   }
   for (const char* name : kTemporaryFiles)

@@ -39,7 +39,7 @@ void WriteDiagnosticTail(Run& run) {
   WriteLogLine(run, "GIF89.DLL in System Folder: " + PresenceText(run, system + "\\GIF89.DLL"));
   WriteLogLine(run, "psapi.dll in System Folder: " + PresenceText(run, system + "\\psapi.dll"));
   WriteLogLine(run, "psapi.dll in Source Folder: " +
-                        PresenceText(run, run.install.InitCurrentDir + "\\psapi.dll"));
+                        PresenceText(run, run.destination.InitCurrentDir + "\\psapi.dll"));
   WriteLogLine(run, "");
   WriteLogLine(run, "END DIAGNOSTIC MODE LOG FILE");
 }

@@ -82,8 +82,8 @@ void WritePreliminaryInfo(Run& run) {
   if (!state.WizardSmallImage.empty()) {
     WriteLogLine(run, "Wizard Small Image: " + state.WizardSmallImage);
   }
-  WriteLogLine(run, "Installation Source: " + run.install.InitCurrentDir);
-  WriteLogLine(run, "Installation Destination: " + run.install.ProgramPath);
+  WriteLogLine(run, "Installation Source: " + run.destination.InitCurrentDir);
+  WriteLogLine(run, "Installation Destination: " + run.destination.ProgramPath);
   WriteLogLine(run, "");
 }
 
@@ -101,7 +101,7 @@ void WriteAdminLines(Run& run) {
 
 std::string ProgramFilesText(const Run& run) {
   if (!run.state.ProgramFilesFolder.empty()) return run.state.ProgramFilesFolder;
-  if (!run.install.DriveProgramFiles.empty()) return run.install.DriveProgramFiles;
+  if (!run.destination.DriveProgramFiles.empty()) return run.destination.DriveProgramFiles;
   return "None detected.";
 }
 
@@ -133,9 +133,9 @@ void WriteWindowsInfo(Run& run) {
 // The folder whose drive the header measures. The diagnostic report has no
 // destination yet: it takes what the classic window would propose.
 std::string MeasuredFolder(const Run& run) {
-  if (!IsDiagnosticRun(run.state)) return run.install.ProgramPath;
+  if (!IsDiagnosticRun(run.state)) return run.destination.ProgramPath;
   for (const std::string* folder :
-       {&run.install.InitText1, &run.install.ProgramPath, &run.state.ProgramFilesFolder,
+       {&run.destination.InitText1, &run.destination.ProgramPath, &run.state.ProgramFilesFolder,
         &run.state.facts.WindowsFolder}) {
     if (!folder->empty()) return *folder;
   }

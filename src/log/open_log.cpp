@@ -33,13 +33,13 @@ bool FolderCanBeRead(Run& run, const std::string& folder) {
 // The folders to try, in order.
 std::vector<std::string> CandidateFolders(Run& run) {
   const RunState& state = run.state;
-  const std::string& setupFolder = run.install.InitCurrentDir;
+  const std::string& setupFolder = run.destination.InitCurrentDir;
   // A self-extracting package unpacks below the temporary folder; its log
   // belongs in the temporary folder itself.
   bool unpackedInTemp = !state.facts.TempFolder.empty() &&
                         setupFolder.find(state.facts.TempFolder) != std::string::npos;
   bool useTemp = unpackedInTemp || !FolderCanBeRead(run, setupFolder);
-  return {useTemp ? state.facts.TempFolder : setupFolder, run.install.ProgramPath,
+  return {useTemp ? state.facts.TempFolder : setupFolder, run.destination.ProgramPath,
           state.facts.TempFolder, state.facts.WindowsFolder};
 }
 
@@ -63,8 +63,8 @@ void OpenLog(Run& run) {
   state.LogFilePath.clear();
 
   RemoveOldCopy(run, state.facts.TempFolder, true);
-  RemoveOldCopy(run, run.install.InitCurrentDir, true);
-  RemoveOldCopy(run, run.install.ProgramPath, true);
+  RemoveOldCopy(run, run.destination.InitCurrentDir, true);
+  RemoveOldCopy(run, run.destination.ProgramPath, true);
   RemoveOldCopy(run, state.facts.WindowsFolder, false);
 
   for (const std::string& folder : CandidateFolders(run)) {

@@ -10,7 +10,7 @@ namespace zeb {
 
 std::string GetRuntimeLibraryVersion(Run& run) {
   std::string path = run.state.facts.SystemFolder + "\\" + kRuntimeLibraryName;
-  if (!FileExists(run, path)) path = run.install.InitCurrentDir + "\\" + kRuntimeLibraryName;
+  if (!FileExists(run, path)) path = run.destination.InitCurrentDir + "\\" + kRuntimeLibraryName;
   if (!FileExists(run, path)) return "-1";
   auto info = run.machine.files().ReadVersionInfo(path);
   if (!info || !info->hasFixedInfo) return "-1";

@@ -50,17 +50,18 @@ std::string ProgramFolderName(const RunState& state) {
 }
 
 bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
-  ClassicWindowState& window = run.install;
+  Destination& destination = run.destination;
   const RunState& state = run.state;
-  std::string& path = window.ProgramPath;
+  std::string& path = destination.ProgramPath;
   const std::string name = ProgramFolderName(state);
-  const std::string defaultFolder = window.progpath + "\\" + name;
-  if (text::EqualsIgnoringCase(path, defaultFolder) && !window.dlpath) {
+  const std::string defaultFolder = destination.progpath + "\\" + name;
+  if (text::EqualsIgnoringCase(path, defaultFolder) && !destination.dlpath) {
     CreateOrFail(run, path);
-    window.ProgramPathMade = true;
+    destination.ProgramPathMade = true;
     return true;
   }
-  const bool isBase = !window.progpath.empty() && text::EqualsIgnoringCase(path, window.progpath);
+  const bool isBase =
+      !destination.progpath.empty() && text::EqualsIgnoringCase(path, destination.progpath);
   const bool isProgramFiles =
       !state.ProgramFilesFolder.empty() && text::EqualsIgnoringCase(path, state.ProgramFilesFolder);
   if (isBase || isProgramFiles) {
@@ -68,7 +69,7 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
     // The program's folder may be there already: it is used as it is.
     if (!FolderExists(run, path)) {
       CreateOrFail(run, path);
-      window.ProgramPathMade = true;
+      destination.ProgramPathMade = true;
     }
     return true;
   }
@@ -79,7 +80,7 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
     run.state.journal.CreatedProgramFolders.push_back(*level);
   }
-  window.ProgramPathMade = true;
+  destination.ProgramPathMade = true;
   return true;
 }
 

@@ -70,7 +70,7 @@ std::string TrimmedFolder(const std::string& text) {
 // folder.
 bool RefusesEarlierVersionFolder(Run& run) {
   const RunState& state = run.state;
-  const std::string& folder = run.install.ProgramPath;
+  const std::string& folder = run.destination.ProgramPath;
   if (!IsUpgradeRun(state) || !state.UpgradeLeaveOld ||
       !text::EqualsIgnoringCase(folder, state.FoundProgramFolder)) {
     return false;
@@ -89,17 +89,17 @@ bool RefusesEarlierVersionFolder(Run& run) {
 
 // The checks on the chosen folder; false when the user is to choose again.
 bool AcceptDestination(Run& run, FrontEnd& frontEnd) {
-  ClassicWindowState& window = run.install;
+  Destination& destination = run.destination;
   const RunState& state = run.state;
-  window.ProgramPath = TrimmedFolder(frontEnd.ChosenFolder());
-  if (window.ProgramPath.empty()) {
+  destination.ProgramPath = TrimmedFolder(frontEnd.ChosenFolder());
+  if (destination.ProgramPath.empty()) {
     ShowRefusal(run, "Error: You have not selected a folder to install to.",
                 "You have not selected a folder to install to.");
     if (state.SilentLevel != 0) EndSetupRun(run);
     return false;
   }
-  return !ConfirmDiskSpace(run, window.ProgramPath) && PrepareDestinationFolder(run, frontEnd) &&
-         !RefusesEarlierVersionFolder(run);
+  return !ConfirmDiskSpace(run, destination.ProgramPath) &&
+         PrepareDestinationFolder(run, frontEnd) && !RefusesEarlierVersionFolder(run);
 }
 
 // The driver with its failures: a failure rolls back and ends the run.

@@ -137,9 +137,9 @@ std::string ChooseBaseFolder(Run& run) {
 // The folder lists start at the base folder; its drive must let the user
 // create a folder, else drive C (or D) must. The folder the lists show.
 std::string ChooseWritableDrive(Run& run, const std::string& baseFolder) {
-  const std::string start = baseFolder.empty() ? run.install.InitCurrentDir : baseFolder;
+  const std::string start = baseFolder.empty() ? run.destination.InitCurrentDir : baseFolder;
   std::string listed = ListedFolder(run, start, std::string());
-  if (!start.empty()) run.install.thelet = std::string(1, DriveOf(start));
+  if (!start.empty()) run.destination.thelet = std::string(1, DriveOf(start));
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (CanCreateFolder(run, WithChild(listed, kWriteTestFolder))) return listed;
     if (attempt == 1) break;
@@ -155,30 +155,30 @@ std::string ChooseWritableDrive(Run& run, const std::string& baseFolder) {
 
 // progpath, dlpath, the folder the lists show and the default destination.
 void ChooseDefaultDestination(Run& run, const std::string& baseFolder, const std::string& listed) {
-  ClassicWindowState& window = run.install;
-  window.progpath = baseFolder;
-  window.DriveProgramFiles.clear();
-  window.ListFolder = listed;
-  if (window.progpath.empty() && !window.thelet.empty()) {
-    const std::string driveProgramFiles = window.thelet + ":\\Program Files";
+  Destination& destination = run.destination;
+  destination.progpath = baseFolder;
+  destination.DriveProgramFiles.clear();
+  destination.ListFolder = listed;
+  if (destination.progpath.empty() && !destination.thelet.empty()) {
+    const std::string driveProgramFiles = destination.thelet + ":\\Program Files";
     if (FolderExists(run, driveProgramFiles)) {
-      window.progpath = driveProgramFiles;
-      window.DriveProgramFiles = driveProgramFiles;
+      destination.progpath = driveProgramFiles;
+      destination.DriveProgramFiles = driveProgramFiles;
     }
   }
-  if (window.progpath.empty()) {
-    if (!window.thelet.empty() && DriveOf(listed) != window.thelet[0]) {
-      window.ListFolder = ListedFolder(run, DriveRoot(window.thelet[0]), listed);
+  if (destination.progpath.empty()) {
+    if (!destination.thelet.empty() && DriveOf(listed) != destination.thelet[0]) {
+      destination.ListFolder = ListedFolder(run, DriveRoot(destination.thelet[0]), listed);
     }
-    window.InitText1.clear();
+    destination.InitText1.clear();
     return;
   }
   const std::string folderName = ProgramFolderName(run.state);
-  window.dlpath = !CanCreateFolder(run, WithChild(window.progpath, folderName));
-  std::string listFolder = window.progpath;
+  destination.dlpath = !CanCreateFolder(run, WithChild(destination.progpath, folderName));
+  std::string listFolder = destination.progpath;
   if (listFolder.size() == 2 && listFolder[1] == ':') listFolder += "\\";
-  window.ListFolder = ListedFolder(run, listFolder, listed);
-  window.InitText1 = WithChild(window.ListFolder, folderName);
+  destination.ListFolder = ListedFolder(run, listFolder, listed);
+  destination.InitText1 = WithChild(destination.ListFolder, folderName);
 }
 
 void Prepare(Run& run) {
@@ -186,7 +186,7 @@ void Prepare(Run& run) {
   ReadZebVersion(run);
   std::string setupFolder = state.SetupFolder;
   if (setupFolder.ends_with('\\')) setupFolder.pop_back();
-  run.install.InitCurrentDir = setupFolder;
+  run.destination.InitCurrentDir = setupFolder;
   ApplyWindowsVersionGates(run);
   Apply64BitGate(run);
   ApplyExcludedOsGate(run);
@@ -226,7 +226,7 @@ std::string ListedFolder(Run& run, const std::string& folder, const std::string&
 std::string ProposedDestination(const Run& run) {
   const RunState& state = run.state;
   if (state.InstallType == kPatch && state.UpgradeFolderMode == 3) return state.FoundProgramFolder;
-  return run.install.InitText1;
+  return run.destination.InitText1;
 }
 
 void StopWithPreparationError(Run& run, const RunTimeError& error) {

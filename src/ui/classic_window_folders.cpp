@@ -72,7 +72,7 @@ void ClassicWindow::FolderChanged() {
 void ClassicWindow::TextChanged() {
   if (quiet_) return;
   const RunState& state = run_.state;
-  if (txtFolder.text() == run_.install.InitText1) return;
+  if (txtFolder.text() == run_.destination.InitText1) return;
   if (state.InstallType == kPatch && state.UpgradeFolderMode == 3) return;
   if (!state.FolderChangeMessage.empty()) ShowNotice(run_, state.FolderChangeMessage);
   if (state.InstallScope == 2) {
@@ -90,7 +90,7 @@ void ClassicWindow::RestoreDefaults() {
   folderList.enabled = true;
   txtFolder.locked = false;
   FillDrives();
-  const std::string& initial = run_.install.InitText1;
+  const std::string& initial = run_.destination.InitText1;
   std::string folder = initial;
   std::size_t slash = folder.find_last_of('\\');
   if (slash != std::string::npos && slash > 2) folder = folder.substr(0, slash);

@@ -16,7 +16,7 @@ constexpr int kSpanishBase = 300;
 
 void ClassicWindow::LoadWindow() {
   RunState& state = run_.state;
-  ClassicWindowState& window = run_.install;
+  Destination& destination = run_.destination;
   if (NeedsLanguageFont(state.LanguageBase)) {
     ApplyLanguageFont(run_, driveList);
     ApplyLanguageFont(run_, folderList);
@@ -25,13 +25,13 @@ void ClassicWindow::LoadWindow() {
   FillDrives();
   if (!IType.empty()) state.InstallType = IType;
   SetCaptionsandOptions();
-  GoToFolder(window.ListFolder);
-  if (window.progpath.empty()) {
-    window.InitText1 = txtFolder.text();
+  GoToFolder(destination.ListFolder);
+  if (destination.progpath.empty()) {
+    destination.InitText1 = txtFolder.text();
     return;
   }
   quiet_ = true;
-  txtFolder.text = window.InitText1;
+  txtFolder.text = destination.InitText1;
   quiet_ = false;
 }
 

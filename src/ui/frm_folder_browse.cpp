@@ -67,7 +67,7 @@ void frmFolderBrowse::OnLoad() {
   cmdCancel.caption = LoadText(run_, 11);
   if (base == kSpanishBase || base == kItalianBase || base == kPortugueseBase) cmdCancel.fontSize = 10;
   cmdRestore.caption = LoadText(run_, 15);
-  defaultFolder_ = DefaultBrowseFolder(run_, run_.install.InitText1);
+  defaultFolder_ = DefaultBrowseFolder(run_, run_.destination.InitText1);
   activated_ = false;
   guardSet_ = false;
   FillDrives();
@@ -83,9 +83,9 @@ void frmFolderBrowse::OnActivate() {
   activated_ = true;
   SelectDriveQuietly(defaultFolder_);
   quiet_ = true;
-  txtFolder.text = run_.install.InitText1;
+  txtFolder.text = run_.destination.InitText1;
   quiet_ = false;
-  SelectedFolder = run_.install.InitText1;
+  SelectedFolder = run_.destination.InitText1;
   (void)LoadTree(defaultFolder_);
   cmdRestore.visible = false;
 }
@@ -113,9 +113,9 @@ bool frmFolderBrowse::GuardActive() {
 void frmFolderBrowse::RestoreDefaultFolder() {
   SelectDriveQuietly(defaultFolder_);
   quiet_ = true;
-  txtFolder.text = run_.install.InitText1;
+  txtFolder.text = run_.destination.InitText1;
   quiet_ = false;
-  SelectedFolder = run_.install.InitText1;
+  SelectedFolder = run_.destination.InitText1;
   guardSet_ = true;
   guardStart_ = run_.machine.clock().TickCount();
   (void)LoadTree(defaultFolder_);
@@ -164,7 +164,7 @@ void frmFolderBrowse::OnChange(toolkit::Control& sender) {
   if (&sender == &txtFolder) {
     if (quiet_) return;
     SelectedFolder = txtFolder.text();
-    if (txtFolder.text() != run_.install.InitText1) cmdRestore.visible = true;
+    if (txtFolder.text() != run_.destination.InitText1) cmdRestore.visible = true;
   } else if (&sender == &dirFolders) {
     TreeChosen(true);
   } else if (&sender == &drvDrive) {

@@ -74,9 +74,9 @@ void Notice1::OnLoad() {
 
 bool Notice1::LogLiesInProgramFolder() const {
   const RunState& state = run_.state;
-  return !state.LogFilePath.empty() && !run_.install.ProgramPath.empty() &&
+  return !state.LogFilePath.empty() && !run_.destination.ProgramPath.empty() &&
          text::EqualsIgnoringCase(state.LogFilePath,
-                                  run_.install.ProgramPath + "\\" + state.LogFileName);
+                                  run_.destination.ProgramPath + "\\" + state.LogFileName);
 }
 
 int Notice1::CheckBoxWidth(const toolkit::CheckBox& box) const {

@@ -38,7 +38,7 @@ inline void PrepareRunFromSetupFolder(Run& run, const std::string& setupFolder) 
   state.LanguageBase = 100;
   state.SilentLevel = 2;
   state.SetupFolder = setupFolder;
-  run.install.InitCurrentDir = setupFolder;
+  run.destination.InitCurrentDir = setupFolder;
   (void)run.machine.files().SetCurrentFolder(setupFolder);
   ResolveSystemFolders(run, FolderOwner::Splash);
   ReadDefinitionFile(run);

@@ -159,8 +159,8 @@ TEST(ExpandFolderKeywords, FallbacksUseTheDestinationDriveAndTheDriveProgramFile
   profile.drives.push_back(data);
   KeywordRun setup(profile);
   setup.computer.AddFolder("E:\\My Pictures");
-  setup.run.install.thelet = "E";
-  setup.run.install.DriveProgramFiles = "C:\\Setup";
+  setup.run.destination.thelet = "E";
+  setup.run.destination.DriveProgramFiles = "C:\\Setup";
   setup.run.state.ProgramFilesFolder.clear();
   EXPECT_EQ(setup.Expand("<&H27>|<&H26>|<&H2B>"), "E:\\My Pictures|C:\\Setup|<FOLDERNOTFOUND>");
 }
@@ -222,7 +222,7 @@ TEST(ExpandProgramFolder, ReplacesEveryOccurrenceInAnyCase) {
 
 TEST(ExpandProgramFolder, TheFinishingSettingsGetTheChosenFolder) {
   KeywordRun setup(Profile(WindowsVersion::WindowsXP));
-  setup.run.install.ProgramPath = "D:\\Tools";
+  setup.run.destination.ProgramPath = "D:\\Tools";
   setup.run.state.OpenProgramCommand = "<PROGRAMFOLDER>\\tool.exe /f <programfolder>";
   setup.run.state.OpenReadmeFile = "<ProgramFolder>\\readme.txt";
   setup.run.state.ArpIcon = "<PROGRAMFOLDER>\\tool.ico";

@@ -64,7 +64,7 @@ TEST(GuiSettings, WizardImagesLieInTheSetupFolder) {
   };
   for (const Case& c : cases) {
     SettingsFixture setup;
-    setup.run.install.InitCurrentDir = "C:\\Pkg";
+    setup.run.destination.InitCurrentDir = "C:\\Pkg";
     RunState& state = setup.Parse(Gui({c.line}));
     EXPECT_EQ(state.WizardLeftImage, c.left) << c.line;
     EXPECT_EQ(state.WizardSmallImage, c.small) << c.line;

@@ -35,7 +35,7 @@ class CopyFixture : public StartedRun {
   // What the installation does before its file phase: the program folder,
   // the log, and the uninstaller's temporary copy as entry 1.
   void PrepareInstallation(const std::string& programFolder = kProgramFolder) {
-    run.install.ProgramPath = programFolder;
+    run.destination.ProgramPath = programFolder;
     computer.AddFolder(programFolder);
     ExpandProgramFolder(run);
     OpenLog(run);

@@ -14,8 +14,8 @@ class EngineRun : public StartedRun {
  public:
   explicit EngineRun(sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP))
       : StartedRun(std::move(profile)) {
-    run.install.ProgramPath = "C:\\Program Files\\Test App";
-    computer.AddFolder(run.install.ProgramPath);
+    run.destination.ProgramPath = "C:\\Program Files\\Test App";
+    computer.AddFolder(run.destination.ProgramPath);
     OpenLog(run);
   }
 
@@ -26,7 +26,7 @@ class EngineRun : public StartedRun {
   }
 
   std::string InProgram(const std::string& name) const {
-    return run.install.ProgramPath + "\\" + name;
+    return run.destination.ProgramPath + "\\" + name;
   }
   std::string InSetup(const std::string& name) const { return SetupFolder() + "\\" + name; }
 };

@@ -37,7 +37,7 @@ TEST(ParseInstallSection, CompletesSourcesAndTargetsAndCarriesTheModes) {
   EXPECT_EQ(state.InstallEntries, expected);
   EXPECT_EQ(state.UninstallerEntry, 1u);
 
-  setup.run.install.ProgramPath = "C:\\P";
+  setup.run.destination.ProgramPath = "C:\\P";
   ExpandProgramFolder(setup.run);
   EXPECT_EQ(state.InstallEntries[1].Target, "C:\\P\\app.exe");
   EXPECT_EQ(state.InstallEntries[3].Target, "C:\\P\\data\\*.*");

@@ -40,7 +40,7 @@ class Installation : public ::testing::Test, public RegistryFixture {
     computer.AddFolder(kProgramPath);
     computer.AddFile(SetupFolder() + "\\app.exe", "application");
     computer.SetResource(platform::resource_type::RawData, 5u, kUninstallerBytes);
-    run.install.ProgramPath = kProgramPath;
+    run.destination.ProgramPath = kProgramPath;
     run.install.DoingTheInstall = true;
     state.InstallScope = 1;
     state.ScopeRegistryRoot = RegistryRoot::LocalMachine;
@@ -278,7 +278,7 @@ TEST_F(Installation, SetupProgramsOver100KilobytesAreCopiedAsZebexec) {
     run.state.InstallEntries.clear();
     run.state.SetupFolder = package;
     run.state.RedirectedExeFolder = c.redirected ? elsewhere : "";
-    run.install.ProgramPath = kProgramPath;
+    run.destination.ProgramPath = kProgramPath;
     const std::string folder = c.redirected ? elsewhere : package;
     computer.AddFolder(package);
     computer.AddFolder(folder);

@@ -102,7 +102,7 @@ TEST(RollBack, WithoutReplacedFilesLeavesNoBackupFolderAndRemovesAMadeProgramFol
   CopyFixture setup({"app.exe<TO><PROGRAMFOLDER>\\bin\\app.exe"});
   setup.AddPayload("app.exe");
   setup.PrepareInstallation();
-  setup.run.install.ProgramPathMade = true;
+  setup.run.destination.ProgramPathMade = true;
   auto sequence = setup.computer.restorePoints().BeginRestorePoint("Test App Install", 0);
   ASSERT_TRUE(sequence.ok());
   setup.run.state.journal.RestorePointSequence = *sequence;

@@ -28,7 +28,7 @@ class RegistryFixture : public SettingsFixture {
     state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
     computer.AddFolder(state.facts.TempFolder);
     computer.AddFolder(kProgramPath);
-    run.install.ProgramPath = kProgramPath;
+    run.destination.ProgramPath = kProgramPath;
     state.InstallScope = 1;
     state.ScopeRegistryRoot = platform::RegistryRoot::LocalMachine;
     if (adjust) adjust(state);

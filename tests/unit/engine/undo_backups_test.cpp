@@ -27,7 +27,7 @@ const std::string kSecond = "C:\\Shared\\\xE2\x82\xAC\\a.txt";
 // new contents.
 struct BackedUp : EngineRun {
   explicit BackedUp(sim::WindowsVersion windows) : EngineRun(sim::MakeProfile(windows)) {
-    const std::string& program = run.install.ProgramPath;
+    const std::string& program = run.destination.ProgramPath;
     folder = OverwriteBackupFolder(program, 1);
     index = OverwriteIndexPath(program, 1);
     computer.AddFile(kFirst, "NEW");
@@ -72,7 +72,7 @@ TEST_P(RestoreOverwrittenFilesCase, PutsBackWhatItCanAndKeepsWhatItCannot) {
   // The copy's second way (reading and writing the file) is the first write.
   if (c.schedulingFails) setup.computer.FailNthWrite(2, platform::OsError::AccessDenied);
 
-  BackupUndo undo = RestoreOverwrittenFiles(setup.run, setup.run.install.ProgramPath, 1, {});
+  BackupUndo undo = RestoreOverwrittenFiles(setup.run, setup.run.destination.ProgramPath, 1, {});
 
   EXPECT_EQ(setup.computer.FileContents(kFirst), c.firstNow);
   EXPECT_EQ(setup.computer.FileContents(kSecond), "OLD two");
@@ -85,7 +85,7 @@ TEST_P(RestoreOverwrittenFilesCase, PutsBackWhatItCanAndKeepsWhatItCannot) {
   EXPECT_EQ(setup.computer.FileContents(setup.folder + "\\a.txt"),
             kept ? std::optional<std::string>("OLD one") : std::nullopt);
   EXPECT_EQ(setup.computer.Exists(setup.index), kept);
-  EXPECT_EQ(setup.computer.Exists(OverwriteBackupsFolder(setup.run.install.ProgramPath)), kept)
+  EXPECT_EQ(setup.computer.Exists(OverwriteBackupsFolder(setup.run.destination.ProgramPath)), kept)
       << setup.computer.DescribeFiles();
 
   setup.computer.SetFileInUse(kFirst, false);
@@ -139,7 +139,7 @@ TEST(UndoBackups, RulesOfRollBackAndTheUninstaller) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EngineRun setup;
-    const std::string& program = setup.run.install.ProgramPath;
+    const std::string& program = setup.run.destination.ProgramPath;
     setup.computer.AddFolder(OverwriteBackupFolder(program, c.number));
     if (c.withIndex) setup.computer.AddFile(OverwriteIndexPath(program, c.number));
 

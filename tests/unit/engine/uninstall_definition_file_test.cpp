@@ -42,7 +42,7 @@ TEST_F(UninstallDefinitionFile, APlainInstallationWritesEveryFixedLine) {
         s.journal.CreatedFolders = {"C:\\Program Files\\Test App",
                                     "C:\\Program Files\\Test App\\Data"};
       });
-  run.install.ProgramPathMade = true;
+  run.destination.ProgramPathMade = true;
   run.state.UninstallRegistryList.push_back("DELETEVALUE:HKEY_CURRENT_USER\\Software\\Co<VALUE>V");
   EXPECT_EQ(Written(), DefinitionText({
                            "****************************************************************",

@@ -43,7 +43,7 @@ bool IsReadOnly(StartedRun& setup, const std::string& path) {
 
 TEST(OpenLog, TheLogLiesBesideSetupAndIsNamedForTheProgram) {
   StartedRun setup;
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
   OpenLog(setup.run);
   EXPECT_EQ(setup.run.state.LogFileName, kLogName);
   EXPECT_EQ(setup.run.state.LogFilePath, std::string("C:\\Setup\\") + kLogName);
@@ -57,7 +57,7 @@ TEST(OpenLog, APackageUnpackedBelowTheTemporaryFolderLogsToThatFolder) {
   StartedRun probe;
   std::string tempFolder = probe.run.state.facts.TempFolder;
   StartedRun setup(ComputerWithSetupIn(tempFolder + "\\ext1234\\Setup.exe"));
-  ASSERT_EQ(setup.run.install.InitCurrentDir, tempFolder + "\\ext1234");
+  ASSERT_EQ(setup.run.destination.InitCurrentDir, tempFolder + "\\ext1234");
   OpenLog(setup.run);
   EXPECT_EQ(setup.run.state.LogFilePath, tempFolder + "\\" + kLogName);
 }
@@ -68,13 +68,13 @@ TEST(OpenLog, TheTemporaryFolderIsComparedWithItsCase) {
   ASSERT_NE(otherCase, probe.run.state.facts.TempFolder);
   StartedRun setup(ComputerWithSetupIn(otherCase + "\\ext1234\\Setup.exe"));
   OpenLog(setup.run);
-  EXPECT_EQ(setup.run.state.LogFilePath, setup.run.install.InitCurrentDir + "\\" + kLogName);
+  EXPECT_EQ(setup.run.state.LogFilePath, setup.run.destination.InitCurrentDir + "\\" + kLogName);
 }
 
 TEST(OpenLog, OnAReadOnlyMediumTheLogGoesToTheProgramFolderAndStaysReadOnly) {
   StartedRun setup(ComputerWithSetupOnCd());
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
-  setup.computer.AddFolder(setup.run.install.ProgramPath);
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
+  setup.computer.AddFolder(setup.run.destination.ProgramPath);
   OpenLog(setup.run);
   EXPECT_EQ(setup.run.state.LogFilePath, "C:\\Program Files\\Test App\\" + std::string(kLogName));
   WriteLogLine(setup.run, "a line");
@@ -85,8 +85,8 @@ TEST(OpenLog, OnAReadOnlyMediumTheLogGoesToTheProgramFolderAndStaysReadOnly) {
 
 TEST(OpenLog, AnUnreadableSetupFolderSendsTheLogToTheTemporaryFolder) {
   StartedRun setup(ComputerWithSetupOnCd());
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
-  setup.computer.AddFolder(setup.run.install.ProgramPath);
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
+  setup.computer.AddFolder(setup.run.destination.ProgramPath);
   setup.computer.SetMediaPresent('D', false);
   OpenLog(setup.run);
   EXPECT_EQ(setup.run.state.LogFilePath, setup.run.state.facts.TempFolder + "\\" + kLogName);
@@ -101,8 +101,8 @@ TEST(OpenLog, WithoutAProgramFolderTheTemporaryFolderFollows) {
 TEST(OpenLog, CopiesOfEarlierRunsAreRemoved) {
   StartedRun setup(ComputerWithSetupOnCd());
   RunState& state = setup.run.state;
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
-  const std::string folders[] = {state.facts.TempFolder, setup.run.install.ProgramPath,
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
+  const std::string folders[] = {state.facts.TempFolder, setup.run.destination.ProgramPath,
                                  state.facts.WindowsFolder};
   for (const std::string& folder : folders) {
     setup.computer.AddFile(folder + "\\" + kLogName, "old");
@@ -113,7 +113,7 @@ TEST(OpenLog, CopiesOfEarlierRunsAreRemoved) {
   OpenLog(setup.run);
   WriteLogLine(setup.run, "new");
   CloseLog(setup.run);
-  EXPECT_EQ(state.LogFilePath, setup.run.install.ProgramPath + "\\" + kLogName);
+  EXPECT_EQ(state.LogFilePath, setup.run.destination.ProgramPath + "\\" + kLogName);
   EXPECT_EQ(setup.LogText(), "new\r\n");
   EXPECT_FALSE(setup.computer.Exists(state.facts.TempFolder + "\\" + kLogName));
   EXPECT_TRUE(setup.computer.Exists(state.facts.WindowsFolder + "\\" + kLogName));
@@ -128,11 +128,11 @@ TEST(OpenLog, WhenNoFolderAcceptsTheLogTheRunEnds) {
   for (RefusalCase c : {RefusalCase{0, true}, RefusalCase{2, false}}) {
     StartedRun setup;
     RunState& state = setup.run.state;
-    setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
+    setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
     state.SilentLevel = c.silentLevel;
     for (const std::string& folder :
-         {setup.run.install.InitCurrentDir, setup.run.install.ProgramPath, state.facts.TempFolder,
-          state.facts.WindowsFolder}) {
+         {setup.run.destination.InitCurrentDir, setup.run.destination.ProgramPath,
+          state.facts.TempFolder, state.facts.WindowsFolder}) {
       setup.computer.AddFile(folder + "\\" + kLogName);
       setup.computer.SetFileInUse(folder + "\\" + kLogName);
     }
@@ -242,10 +242,10 @@ TEST(FinishLog, TheLogIsKeptOnlyWhenAsked) {
 
 TEST(FinishLog, AReadOnlyLogInTheProgramFolderIsRemovedToo) {
   StartedRun setup(ComputerWithSetupOnCd());
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
-  setup.computer.AddFolder(setup.run.install.ProgramPath);
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
+  setup.computer.AddFolder(setup.run.destination.ProgramPath);
   OpenLog(setup.run);
-  ASSERT_EQ(setup.run.state.LogFilePath, setup.run.install.ProgramPath + "\\" + kLogName);
+  ASSERT_EQ(setup.run.state.LogFilePath, setup.run.destination.ProgramPath + "\\" + kLogName);
   FinishLog(setup.run);
   EXPECT_FALSE(setup.computer.Exists(setup.run.state.LogFilePath));
 }

@@ -44,7 +44,7 @@ sim::Profile Computer(WindowsVersion version, Bitness bitness = Bitness::Bits32,
 TEST(LogHeader, AnInstallationOnWindowsXp) {
   StartedRun setup;
   setup.run.state.facts.IsAdmin = true;
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
   EXPECT_EQ(WithoutFigures(setup.Header(0)),
             Lines({"INSTALLATION LOG FILE FOR Test App 1.0",
                    "(Created by ZEB Setup v1.0)",
@@ -145,7 +145,7 @@ TEST(LogHeader, WindowsAndUserInfoOnEachComputer) {
     StartedRun setup(Computer(c.version, c.bitness, c.administrator),
                      MinimalDefinition() + "<PREREQUISITES>\r\nALLOWNONADMIN:1\r\n</PREREQUISITES>\r\n");
     setup.run.state.facts.IsAdmin = c.administrator;
-    setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
+    setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
     EXPECT_EQ(Section(setup.Header(0), "**WINDOWS & USER INFO**"), c.windowsInfo) << c.name;
   }
 }
@@ -243,7 +243,7 @@ TEST(LogHeader, WindowsInfoFollowsTheSettings) {
   state.ExcludedOsList = "all32bit";
   state.RequireElevatedAdmin = true;
   state.ProgramFilesFolder.clear();
-  setup.run.install.DriveProgramFiles = "D:\\Program Files";
+  setup.run.destination.DriveProgramFiles = "D:\\Program Files";
   std::string info = Section(setup.Header(0), "**WINDOWS & USER INFO**");
   EXPECT_TRUE(Contains(info, "\r\nAdmin account: Unknown\r\nRunning Under 64-Bit Windows: Yes\r\n"
                              "THIS IS A 64-BIT OS ONLY INSTALL!\r\n"
@@ -251,14 +251,14 @@ TEST(LogHeader, WindowsInfoFollowsTheSettings) {
       << info;
   EXPECT_TRUE(Contains(info, "\r\nProgram Files folder detected: D:\\Program Files\r\n")) << info;
 
-  setup.run.install.DriveProgramFiles.clear();
+  setup.run.destination.DriveProgramFiles.clear();
   info = Section(setup.Header(0), "**WINDOWS & USER INFO**");
   EXPECT_TRUE(Contains(info, "\r\nProgram Files folder detected: None detected.\r\n")) << info;
 }
 
 TEST(LogHeader, HardwareLinesHaveTheirForms) {
   StartedRun setup;
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
   std::string hardware = Section(setup.Header(0), "**HARDWARE & SOFTWARE INFO**");
   static const std::regex form(
       "Video resolution: [0-9]+x[0-9]+\r\n"
@@ -290,7 +290,7 @@ TEST(LogHeader, HardwareLinesShowTheComputersFigures) {
   version.fileVersionMS = (7u << 16) | 0;
   version.fileVersionLS = (2600u << 16) | 5512;
   setup.computer.SetVersionInfo(setup.run.state.facts.SystemFolder + "\\msvcrt.dll", version);
-  setup.run.install.ProgramPath = "C:\\Program Files\\Test App";
+  setup.run.destination.ProgramPath = "C:\\Program Files\\Test App";
 
   std::string header = setup.Header(0);
   EXPECT_TRUE(Contains(header, "\r\nUsing msvcrt.dll version: 7.0.2600.5512\r\n")) << header;

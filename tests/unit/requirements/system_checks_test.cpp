@@ -309,7 +309,7 @@ platform::VersionInfo FileVersion(std::uint32_t ms, std::uint32_t ls) {
 TEST(GetRuntimeLibraryVersion, PrefersTheSystemFolderThenTheSetupFolder) {
   SetupFixture setup;
   setup.run.state.facts.SystemFolder = "C:\\System";
-  setup.run.install.InitCurrentDir = setup.SetupFolder();
+  setup.run.destination.InitCurrentDir = setup.SetupFolder();
   const std::string inSystem = "C:\\System\\msvcrt.dll";
   const std::string besideSetup = setup.SetupFolder() + "\\msvcrt.dll";
 
@@ -326,7 +326,7 @@ TEST(GetRuntimeLibraryVersion, PrefersTheSystemFolderThenTheSetupFolder) {
 TEST(GetRuntimeLibraryVersion, IsMinusOneWithoutTheFile) {
   SetupFixture setup;
   setup.run.state.facts.SystemFolder = "C:\\Nowhere";
-  setup.run.install.InitCurrentDir = "C:\\Nowhere";
+  setup.run.destination.InitCurrentDir = "C:\\Nowhere";
   EXPECT_EQ(GetRuntimeLibraryVersion(setup.run), "-1");
 }
 

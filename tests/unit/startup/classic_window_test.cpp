@@ -104,7 +104,7 @@ TEST(ClassicWindow, InstallsWhereTheUserSays) {
     EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << c.name << "\n" << setup.Transcript();
     if (c.installedIn) {
       EXPECT_TRUE(setup.Installed(c.installedIn)) << c.name << "\n" << setup.Transcript();
-      EXPECT_EQ(setup.run.install.ProgramPath, c.installedIn) << c.name;
+      EXPECT_EQ(setup.run.destination.ProgramPath, c.installedIn) << c.name;
       EXPECT_TRUE(Contains(setup.Transcript(), "has been successfully installed")) << c.name;
       EXPECT_TRUE(setup.computer.RegistryKeyExists(RegistryRoot::LocalMachine,
                                                    std::string(kArpKey) + "Test App 1.0"))
@@ -124,10 +124,10 @@ TEST(ClassicWindow, ShowsTheProgramAndTheDefaultFolder) {
   EXPECT_EQ(window.caption(), "Test App 1.0 Setup Program");
   EXPECT_EQ(window.lblProgramTitle.caption(), "Test App Setup");
   EXPECT_EQ(window.txtFolder.text(), "C:\\Program Files\\Test Tools");
-  EXPECT_EQ(setup.run.install.InitText1, "C:\\Program Files\\Test Tools");
-  EXPECT_EQ(setup.run.install.progpath, "C:\\Program Files");
-  EXPECT_FALSE(setup.run.install.dlpath);
-  EXPECT_EQ(setup.run.install.thelet, "C");
+  EXPECT_EQ(setup.run.destination.InitText1, "C:\\Program Files\\Test Tools");
+  EXPECT_EQ(setup.run.destination.progpath, "C:\\Program Files");
+  EXPECT_FALSE(setup.run.destination.dlpath);
+  EXPECT_EQ(setup.run.destination.thelet, "C");
   EXPECT_EQ(window.folderList.path(), "C:\\Program Files");
   // The default links: Programs and Desktop, side by side.
   EXPECT_EQ(window.numtotalcheckboxes, 2);
@@ -295,7 +295,7 @@ TEST(ClassicWindow, ANonAdministratorInstallsForHimself) {
   const std::string allowNonAdmin = DefinitionText({"<PREREQUISITES>", "ALLOWNONADMIN:1", "</PREREQUISITES>"});
   allowed.Start(ClassicPackage({}, allowNonAdmin), {"Install: press Command1"});
   EXPECT_EQ(allowed.run.state.InstallScope, 2);
-  const std::string folder = allowed.run.install.ProgramPath;
+  const std::string folder = allowed.run.destination.ProgramPath;
   EXPECT_TRUE(allowed.Installed(folder)) << allowed.Transcript();
   EXPECT_TRUE(allowed.computer.RegistryKeyExists(RegistryRoot::CurrentUser,
                                                  std::string(kArpKey) + "Test App 1.0"));
@@ -334,7 +334,7 @@ TEST(ClassicWindow, AnUpgradeCanFixTheFolderToTheEarlierOne) {
   EXPECT_TRUE(window.txtFolder.locked());
   EXPECT_FALSE(window.driveList.enabled());
   EXPECT_FALSE(window.folderList.enabled());
-  EXPECT_EQ(setup.run.install.ProgramPath, kOldFolder);
+  EXPECT_EQ(setup.run.destination.ProgramPath, kOldFolder);
   EXPECT_TRUE(setup.Installed(kOldFolder)) << setup.Transcript();
 }
 

@@ -250,7 +250,7 @@ TEST(SecondStage, TheClassicWindowKnowsTheSetupFolderBeforeTheFullPass) {
   setup.computer.AddFile("C:\\Pkg\\ZEBset.dat",
                          testing::MinimalDefinition({}, {"WIZARDLEFTIMAGE:art\\left.bmp"}));
   setup.Ends([&] { StartSetup(setup.run); });
-  EXPECT_EQ(setup.run.install.InitCurrentDir, "C:\\Pkg");
+  EXPECT_EQ(setup.run.destination.InitCurrentDir, "C:\\Pkg");
   EXPECT_TRUE(text::EqualsIgnoringCase(setup.run.state.WizardLeftImage, "C:\\Pkg\\art\\left.bmp"))
       << setup.run.state.WizardLeftImage;
 }

@@ -28,7 +28,7 @@ struct BrowseFixture : SetupFixture {
   BrowseFixture() : SetupFixture(WithDataDrive()) {
     computer.AddFolder("E:\\Tools");
     computer.AddFolder("E:\\Games");
-    run.install.InitText1 = kProposed;
+    run.destination.InitText1 = kProposed;
   }
 };
 
@@ -59,7 +59,7 @@ TEST(frmFolderBrowse, OpensAtTheProposedFolder) {
 
 TEST(frmFolderBrowse, WithoutAProposedFolderTheTreeStaysEmpty) {
   BrowseFixture setup;
-  setup.run.install.InitText1.clear();
+  setup.run.destination.InitText1.clear();
   frmFolderBrowse browse(setup.run);
   Open(browse);
   EXPECT_TRUE(browse.dirFolders.entries().empty());

@@ -24,7 +24,7 @@ const std::string kFailure =
 
 // A run whose installation failed with its log, read-only, in `logFolder`.
 void FailedInstallation(SetupFixture& setup, const std::string& logFolder) {
-  setup.run.install.ProgramPath = kProgramPath;
+  setup.run.destination.ProgramPath = kProgramPath;
   setup.run.state.LogFileName = kLogName;
   setup.run.state.LogFilePath = logFolder + "\\" + kLogName;
   setup.computer.AddFile(setup.run.state.LogFilePath, "log");

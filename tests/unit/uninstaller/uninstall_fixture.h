@@ -82,7 +82,7 @@ class UninstallFixture : public RegistryFixture {
     state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
     computer.AddFolder(state.facts.TempFolder);
     computer.AddFile(SetupFolder() + "\\app.exe", "application");
-    run.install.ProgramPath = kProgramPath;
+    run.destination.ProgramPath = kProgramPath;
     run.install.DoingTheInstall = true;
     state.InstallScope = 1;
     state.ScopeRegistryRoot = platform::RegistryRoot::LocalMachine;

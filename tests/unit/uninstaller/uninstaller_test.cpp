@@ -442,7 +442,7 @@ TEST_F(Uninstaller, RemovesTheFoldersTheInterfaceMadeWhenEmpty) {
   computer.AddFolder(group);
   computer.AddFile(programs + "\\Co\\Other.lnk", "another program's link");
   InstallApp([&](RunState& state) {
-    run.install.ProgramPathMade = true;
+    run.destination.ProgramPathMade = true;
     state.journal.CreatedProgramFolders = {group, programs + "\\Co"};
   });
   const std::string definition = computer.FileContents(DefinitionPath()).value_or("");

@@ -66,8 +66,8 @@ void PrepareRun(Run& run, const Options& options) {
   state.ProgramVersionSuffix = " 2.5";
   state.ApplicationTitle = "Setup";
   state.DisclaimerType = static_cast<std::int16_t>(options.disclaimerType);
-  run.install.ProgramPath = state.facts.TempFolder + "\\Sample App";
-  run.install.InitText1 = "C:\\Program Files\\Sample App";
+  run.destination.ProgramPath = state.facts.TempFolder + "\\Sample App";
+  run.destination.InitText1 = "C:\\Program Files\\Sample App";
 }
 
 void ShowNotice1(Run& run, const Options& options) {
@@ -83,9 +83,9 @@ void ShowNotice1(Run& run, const Options& options) {
     return;
   }
   zeb::platform::FileSystem& files = run.machine.files();
-  (void)files.CreateFolder(run.install.ProgramPath);
+  (void)files.CreateFolder(run.destination.ProgramPath);
   run.state.LogFileName = "Install Log-Sample App.txt";
-  run.state.LogFilePath = run.install.ProgramPath + "\\" + run.state.LogFileName;
+  run.state.LogFilePath = run.destination.ProgramPath + "\\" + run.state.LogFileName;
   (void)files.SetAttributes(run.state.LogFilePath, zeb::platform::attributes::Normal);
   (void)files.WriteFile(run.state.LogFilePath, "sample log\r\n");
   (void)files.SetAttributes(run.state.LogFilePath, zeb::platform::attributes::ReadOnly);
@@ -98,7 +98,7 @@ void ShowNotice1(Run& run, const Options& options) {
   Print("logReadOnly=" + Flag(readOnly));
   (void)files.SetAttributes(run.state.LogFilePath, zeb::platform::attributes::Normal);
   (void)files.DeleteFile(run.state.LogFilePath);
-  (void)files.RemoveFolder(run.install.ProgramPath);
+  (void)files.RemoveFolder(run.destination.ProgramPath);
 }
 
 void ShowInstSuccess(Run& run, const Options& options) {

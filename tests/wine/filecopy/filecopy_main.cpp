@@ -30,7 +30,7 @@ void PrepareRun(zeb::Run& run, const std::string& setupFolder, const std::string
   zeb::wine_tools::PrepareRunFromSetupFolder(run, setupFolder);
   zeb::RunState& state = run.state;
 
-  run.install.ProgramPath = programFolder;
+  run.destination.ProgramPath = programFolder;
   zeb::ExpandProgramFolder(run);
   zeb::OpenLog(run);
   zeb::WriteLogHeader(run, 0);

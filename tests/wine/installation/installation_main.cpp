@@ -32,7 +32,7 @@ void PrepareRun(zeb::Run& run, const std::string& setupFolder, const std::string
   zeb::wine_tools::PrepareRunFromSetupFolder(run, setupFolder);
   zeb::RunState& state = run.state;
 
-  run.install.ProgramPath = programFolder;
+  run.destination.ProgramPath = programFolder;
   run.install.DoingTheInstall = true;
   state.InstallScope = 1;
   state.ScopeRegistryRoot = zeb::platform::RegistryRoot::LocalMachine;

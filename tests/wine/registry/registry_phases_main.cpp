@@ -50,7 +50,7 @@ void StartRun(zeb::Run& run, const std::string& setupFolder, bool currentUser) {
   state.facts.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
   state.SetupFolder = setupFolder;
   (void)files.SetCurrentFolder(setupFolder);
-  run.install.InitCurrentDir = setupFolder;
+  run.destination.InitCurrentDir = setupFolder;
   zeb::ReadDefinitionFile(run);
   zeb::IndexSections(run);
   zeb::ParseSettings(run, false);
@@ -62,7 +62,7 @@ void StartRun(zeb::Run& run, const std::string& setupFolder, bool currentUser) {
 // The installation's steps around the registry phase.
 void Install(zeb::Run& run, const std::string& programFolder) {
   zeb::RunState& state = run.state;
-  run.install.ProgramPath = programFolder;
+  run.destination.ProgramPath = programFolder;
   (void)run.machine.files().CreateFolder(programFolder);
   zeb::UseInstallRegistryView(run);
   zeb::ExpandProgramFolder(run);

@@ -54,7 +54,7 @@ void PrepareRun(Run& run, const std::string& programFolder) {
   state.LanguageBase = 100;
   state.ProgramName = "System Files Test";
   state.InstallScope = 1;
-  run.install.ProgramPath = programFolder;
+  run.destination.ProgramPath = programFolder;
 }
 
 void Print(const std::string& text) { std::printf("%s\n", text.c_str()); }
