@@ -1,5 +1,6 @@
 #include "engine/file_removal.h"
 
+#include "core/file_attributes.h"
 #include "core/file_checks.h"
 
 namespace zeb {
@@ -12,26 +13,28 @@ constexpr std::uint32_t kDirectory = platform::attributes::Directory;
 
 bool DeleteAnyFile(Run& run, const std::string& path) {
   platform::FileSystem& files = run.machine.files();
-  platform::Result<std::uint32_t> attributes = files.GetAttributes(path);
+  const std::string attributePath = AttributePath(run, path);
+  platform::Result<std::uint32_t> attributes = files.GetAttributes(attributePath);
   if (!attributes) return true;  // already gone
   if ((*attributes & kDirectory) != 0) return false;
-  if (*attributes != kNormal) (void)files.SetAttributes(path, kNormal);
+  if (*attributes != kNormal) (void)files.SetAttributes(attributePath, kNormal);
   if (files.DeleteFile(path)) return true;
-  if (!files.GetAttributes(path)) return true;
-  (void)files.SetAttributes(path, *attributes);
+  if (!files.GetAttributes(attributePath)) return true;
+  (void)files.SetAttributes(attributePath, *attributes);
   return false;
 }
 
 bool RemoveFolderIfEmpty(Run& run, const std::string& folder) {
   if (!FolderExists(run, folder)) return true;
   platform::FileSystem& files = run.machine.files();
-  platform::Result<std::uint32_t> attributes = files.GetAttributes(folder);
+  const std::string attributePath = AttributePath(run, folder);
+  platform::Result<std::uint32_t> attributes = files.GetAttributes(attributePath);
   if (files.RemoveFolder(folder)) return true;
   // A read-only folder is refused whether it is empty or not.
   if (attributes && (*attributes & ~kDirectory) != 0) {
-    (void)files.SetAttributes(folder, kNormal);
+    (void)files.SetAttributes(attributePath, kNormal);
     if (files.RemoveFolder(folder)) return true;
-    (void)files.SetAttributes(folder, *attributes);
+    (void)files.SetAttributes(attributePath, *attributes);
   }
   return !FolderExists(run, folder);
 }

@@ -2,14 +2,15 @@
 // backup folders, copied files (last first), created folders (deepest
 // first), overwritten files put back from their backups, the run's
 // temporary files, a program folder the interface made, the restore point.
-// Every step ignores errors; what cannot be undone stays.
+// Every step ignores errors; what cannot be undone stays, or goes at the next
+// restart when it is a file in use.
 #include "engine/rollback.h"
 
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
-#include "engine/file_copy.h"
 #include "engine/overwrite_backup.h"
 #include "engine/undo_backups.h"
+#include "engine/undo_installed_files.h"
 
 namespace zeb {
 namespace {
@@ -19,11 +20,6 @@ constexpr std::uint32_t kNormal = platform::attributes::Normal;
 void RemoveFolderQuietly(Run& run, const std::string& folder) {
   SetAttributes(run, folder, kNormal);
   (void)run.machine.files().RemoveFolder(folder);
-}
-
-void DeleteFileQuietly(Run& run, const std::string& path) {
-  SetAttributes(run, path, kNormal);
-  (void)run.machine.files().DeleteFile(path);
 }
 
 // Replaced system files are not put back here, so a folder that holds the
@@ -79,18 +75,16 @@ void RemoveMadeProgramFolder(Run& run) {
 void RollBack(Run& run) {
   RunState& state = run.state;
   RemoveSystemBackupFolders(run);
+  // What goes only at the next restart is not reported.
+  FileUndo undo;
   for (auto file = state.journal.InstalledFiles.rbegin();
        file != state.journal.InstalledFiles.rend(); ++file) {
-    DeleteFileQuietly(run, *file);
+    RemoveInstalledFile(run, *file, undo);
   }
   // The uninstaller is not an installed file; one this run put in place
   // would be left behind without an installation to remove.
-  if (state.journal.UninstallerCopiedByRun) DeleteFileQuietly(run, state.UninstallerTarget);
-  SortCreatedFolders(state);
-  for (auto folder = state.journal.CreatedFolders.rbegin();
-       folder != state.journal.CreatedFolders.rend(); ++folder) {
-    RemoveFolderQuietly(run, *folder);
-  }
+  if (state.journal.UninstallerCopiedByRun) RemoveInstalledFile(run, state.UninstallerTarget, undo);
+  (void)RemoveCreatedFolders(run, state.journal.CreatedFolders, undo);
   PutOverwrittenFilesBack(run);
   DeleteTemporaryFiles(run);
   RemoveMadeProgramFolder(run);

@@ -5,9 +5,6 @@
 #include "base/path_parts.h"
 #include "base/text_rules.h"
 #include "core/file_checks.h"
-#include "core/run_time_error.h"
-#include "engine/file_removal.h"
-#include "engine/replace_on_reboot.h"
 
 namespace zeb::uninstaller {
 namespace {
@@ -25,18 +22,6 @@ bool IsPattern(const std::string& path) {
   return path.find_first_of("*?", name) != std::string::npos;
 }
 
-// Deletes the file, or schedules its deletion at the next restart when it
-// cannot go now (it is in use).
-void DeleteOrSchedule(Run& run, const std::string& path, FileWork& work) {
-  if (DeleteAnyFile(run, path)) return;
-  try {
-    ReplaceOnReboot(run, run.state.facts.OsPlatform, run.state.facts.WindowsFolder, path, "");
-    work.removedAtRestart.push_back(path);
-  } catch (const RunTimeError&) {
-    work.failed = true;
-  }
-}
-
 }  // namespace
 
 void UseFileView(Run& run, bool view64) {
@@ -45,7 +30,7 @@ void UseFileView(Run& run, bool view64) {
   (void)(view64 ? files.DisableWow64FsRedirection() : files.RevertWow64FsRedirection());
 }
 
-void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& work) {
+void DeleteListedFile(Run& run, const std::string& line, bool view64, FileUndo& work) {
   std::string path = line;
   std::optional<bool> lineView64;
   if (EndsWithIgnoringCase(path, "<64BIT>")) lineView64 = true;
@@ -59,11 +44,12 @@ void DeleteListedFile(Run& run, const std::string& line, bool view64, FileWork& 
     const std::string folder = text::FolderOf(path);
     if (auto entries = run.machine.files().FindFiles(path)) {
       for (const platform::DirectoryEntry& entry : *entries) {
-        if ((entry.attributes & kDirectory) == 0) DeleteOrSchedule(run, folder + "\\" + entry.name, work);
+        if ((entry.attributes & kDirectory) != 0) continue;
+        RemoveInstalledFile(run, folder + "\\" + entry.name, work);
       }
     }
   } else if (!FolderExists(run, path)) {
-    DeleteOrSchedule(run, path, work);
+    RemoveInstalledFile(run, path, work);
   }
   if (lineView64) UseFileView(run, view64);
 }

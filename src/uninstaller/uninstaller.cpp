@@ -14,13 +14,12 @@
 #include "core/file_checks.h"
 #include "core/registry_view.h"
 #include "core/run.h"
-#include "core/run_time_error.h"
 #include "definition/program_info.h"
 #include "engine/backup_store.h"
 #include "engine/file_removal.h"
-#include "engine/replace_on_reboot.h"
 #include "engine/run_and_wait.h"
 #include "engine/undo_backups.h"
+#include "engine/undo_installed_files.h"
 #include "platform/shell.h"
 #include "platform/user_interface.h"
 #include "uninstaller/restart_registration.h"
@@ -263,29 +262,24 @@ class Uninstallation {
   void RemoveFolders() {
     const bool view64 = ViewIs64();
     UseFileView(run_, view64);
-    for (const std::string& folder : definition_.createdFolders) Remove(folder);
+    LeaveToSelfRemoval(RemoveCreatedFolders(run_, definition_.createdFolders, work_));
     for (const std::string& line : definition_.files) {
       if (FolderExists(run_, line)) Remove(line);
     }
     if (definition_.removeProgramFolder) Remove(programFolder_);
     if (view64) UseFileView(run_, false);
-    for (const std::string& folder : definition_.programMenuFolders) Remove(folder);
+    LeaveToSelfRemoval(RemoveCreatedFolders(run_, definition_.programMenuFolders, work_));
   }
 
-  // A folder that holds the uninstaller's own file is left to SelfRemoval;
-  // one that holds files going at the next restart goes after them.
   void Remove(const std::string& folder) {
-    if (RemoveFolderIfEmpty(run_, folder)) return;
-    if (IsInside(ownProgram_, folder)) foldersAfterExit_.push_back(folder);
-    const bool holdsFileInUse =
-        std::any_of(work_.removedAtRestart.begin(), work_.removedAtRestart.end(),
-                    [&](const std::string& file) { return IsInside(file, folder); });
-    if (!holdsFileInUse) return;
-    try {
-      ReplaceOnReboot(run_, run_.state.facts.OsPlatform, run_.state.facts.WindowsFolder, folder,
-                      "");
-    } catch (const RunTimeError&) {
-      // It stays; the files in it are reported already.
+    if (!RemoveCreatedFolder(run_, folder, work_)) LeaveToSelfRemoval({folder});
+  }
+
+  // A folder that stays because it holds the uninstaller's own file is left
+  // to SelfRemoval.
+  void LeaveToSelfRemoval(const std::vector<std::string>& staying) {
+    for (const std::string& folder : staying) {
+      if (IsInside(ownProgram_, folder)) foldersAfterExit_.push_back(folder);
     }
   }
 
@@ -336,7 +330,7 @@ class Uninstallation {
   UninstallerMutex mutex_;
   const std::string programFolder_;
   UninstallDefinition definition_;
-  FileWork work_;
+  FileUndo work_;
   bool ownProgramListed_ = false;
   std::vector<std::string> foldersAfterExit_;
 };

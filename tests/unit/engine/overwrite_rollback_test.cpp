@@ -132,5 +132,19 @@ TEST(RollBack, KeepsABackupThatCouldNotBePutBack) {
   EXPECT_TRUE(setup.computer.Exists(kBackups + "\\1\\ovindex.dat"));
 }
 
+TEST(RollBack, AFileInUseGoesAtTheNextRestartWithTheFolderHoldingIt) {
+  CopyFixture setup({"app.exe<TO><PROGRAMFOLDER>\\bin\\app.exe"});
+  setup.AddPayload("app.exe");
+  setup.PrepareInstallation();
+  ASSERT_EQ(setup.Copy(), std::nullopt);
+  setup.computer.SetFileInUse(setup.InProgram("bin\\app.exe"));
+
+  RollBack(setup.run);
+  ASSERT_TRUE(setup.computer.Exists(setup.InProgram("bin\\app.exe")));
+  setup.computer.Restart();
+
+  EXPECT_FALSE(setup.computer.Exists(setup.InProgram("bin"))) << setup.computer.DescribeFiles();
+}
+
 }  // namespace
 }  // namespace zeb
