@@ -1,9 +1,8 @@
-// Undoing a failed or cancelled installation, in this order: system-file
-// backup folders, copied files (last first), created folders (deepest
-// first), overwritten files put back from their backups, the run's
-// temporary files, a program folder the interface made, the restore point.
-// Every step ignores errors; what cannot be undone stays, or goes at the next
-// restart when it is a file in use.
+// Undoing a failed or cancelled installation, in this order: the registry
+// changes (last first), system-file backup folders, copied files (last first), created folders
+// (deepest first), overwritten files put back from their backups, the run's temporary files, a
+// program folder the interface made, the restore point. Every step ignores errors; what cannot be
+// undone stays, or goes at the next restart when it is a file in use.
 #include "engine/rollback.h"
 
 #include "core/file_attributes.h"
@@ -11,6 +10,7 @@
 #include "engine/overwrite_backup.h"
 #include "engine/undo_backups.h"
 #include "engine/undo_installed_files.h"
+#include "engine/undo_registry.h"
 
 namespace zeb {
 namespace {
@@ -74,6 +74,10 @@ void RemoveMadeProgramFolder(Run& run) {
 
 void RollBack(Run& run) {
   RunState& state = run.state;
+  // The same undo as the uninstaller's; the Add/Remove Programs entry goes
+  // with it.
+  (void)UndoRegistryStatements(run, state.journal.RegistryInverses, RegistryMode64(state));
+  state.journal.RegistryInverses.clear();
   RemoveSystemBackupFolders(run);
   // What goes only at the next restart is not reported.
   FileUndo undo;

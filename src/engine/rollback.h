@@ -5,8 +5,9 @@
 
 namespace zeb {
 
-// Deletes the run's copied files and created folders, puts overwritten files
-// back and removes a begun restore point; never raises.
+// Undoes the run's registry changes, deletes its copied files and created
+// folders, puts overwritten files back and removes a begun restore point;
+// never raises.
 void RollBack(Run& run);
 
 }  // namespace zeb

@@ -8,6 +8,7 @@
 #include "base/text_rules.h"
 #include "core/run_control.h"
 #include "engine/installation_type.h"
+#include "engine/undo_registry.h"
 #include "engine/uninstall_information.h"
 #include "platform/files.h"
 
@@ -60,10 +61,7 @@ void WriteProgramInfo(const Run& run, FileText& file) {
   file.Line("REMPROGFOLDER:" + Flag(run.destination.ProgramPathMade || intoEarlierFolder));
   if (intoEarlierFolder) file.Line("OLDREMOVEDSAMEFOLDER:1");
   file.Line("ADMINREQ:" + Flag(state.InstallScope == 1));
-  std::string mode = "0";
-  if (state.InstallAs64Bit && state.facts.Is64BitWindows)
-    mode = state.ProcessRegistryAs64Bit ? "1" : "2";
-  file.Line("64BITMODE:" + mode);
+  file.Line("64BITMODE:" + std::to_string(RegistryMode64(state)));
   file.Line("</PROGRAMINFO>");
   file.Line("");
 }

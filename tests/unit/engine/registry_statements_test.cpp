@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/rollback.h"
+#include "engine/uninstall_information.h"
 #include "registry_fixture.h"
 
 namespace zeb::testing {
@@ -292,6 +294,27 @@ INSTANTIATE_TEST_SUITE_P(
                                " - Processing Registry as 32-Bit"},
                       ViewCase{true, true, "SOFTWARE\\Co", "SOFTWARE\\Gone",
                                " - Processing Registry as 64-Bit"}));
+
+// Roll-back undoes the registry changes with the uninstaller's undo, so a
+// failure after the registry phase leaves the registry as it was, the
+// Add/Remove Programs entry included.
+TEST_F(RegistryStatements, RollBackUndoesEveryChangeAndTheAddRemoveProgramsEntry) {
+  computer.SetRegistryValue(HKCU, "Software\\Co", "Old", RegistryValue::String("kept"));
+  // A deleted key comes back empty: its inverse re-creates the key only.
+  computer.AddRegistryKey(HKCU, "Software\\Gone");
+  Prepare(
+      Registry({"DELETEVALUE:HKEY_CURRENT_USER\\Software\\Co<VALUE>Old",
+                "DELETEKEY:HKEY_CURRENT_USER\\Software\\Gone",
+                "CREATEKEY:HKEY_CURRENT_USER\\Software\\Co\\App\\Deep",
+                "SETKEYVALUE:HKEY_CURRENT_USER\\Software\\Co\\App<VALUE>Path<TO><PROGRAMFOLDER>"}));
+  const std::string before = computer.ExportRegistry();
+  ProcessRegistryStatements(run);
+  WriteArpEntry(run);
+  ASSERT_NE(computer.ExportRegistry(), before);
+  RollBack(run);
+  EXPECT_EQ(computer.ExportRegistry(), before);
+  EXPECT_TRUE(run.state.journal.RegistryInverses.empty());
+}
 
 }  // namespace
 }  // namespace zeb::testing

@@ -1,4 +1,4 @@
-#include "uninstaller/undo_registry.h"
+#include "engine/undo_registry.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
 
-namespace zeb::uninstaller {
+namespace zeb {
 namespace {
 
 using platform::RegistryRoot;
@@ -39,7 +39,8 @@ Presence KeyPresence(Run& run, RegistryRoot root, const std::string& path) {
   return PresenceOf(run.machine.registry().OpenKey(root, path, run.state.RegistryReadAccess));
 }
 
-Presence ValuePresence(Run& run, RegistryRoot root, const std::string& path, const std::string& name) {
+Presence ValuePresence(Run& run, RegistryRoot root, const std::string& path,
+                       const std::string& name) {
   Presence key = KeyPresence(run, root, path);
   if (key != Presence::There) return key;
   auto value = run.machine.registry().ReadValue(root, path, name, run.state.RegistryReadAccess);
@@ -66,7 +67,8 @@ Outcome DeleteKey(Run& run, const std::string& written) {
     return Outcome::Done;
   }
   if (KeyPresence(run, key.root, key.path) == Presence::Gone) return Outcome::Done;
-  auto subKeys = run.machine.registry().ListSubKeys(key.root, key.path, run.state.RegistryReadAccess);
+  auto subKeys =
+      run.machine.registry().ListSubKeys(key.root, key.path, run.state.RegistryReadAccess);
   return subKeys && !subKeys->empty() ? Outcome::HasSubKeys : Outcome::Failed;
 }
 
@@ -81,8 +83,9 @@ Outcome DeleteValue(Run& run, const DeleteValueEntry& entry) {
   Presence before = ValuePresence(run, key.root, key.path, entry.ValueName);
   if (before != Presence::There) return before == Presence::Gone ? Outcome::Done : Outcome::Failed;
   if (DeleteRegistryValue(run, key.root, key.path, entry.ValueName)) return Outcome::Done;
-  return ValuePresence(run, key.root, key.path, entry.ValueName) == Presence::Gone ? Outcome::Done
-                                                                                  : Outcome::Failed;
+  return ValuePresence(run, key.root, key.path, entry.ValueName) == Presence::Gone
+             ? Outcome::Done
+             : Outcome::Failed;
 }
 
 // Puts a value back as recorded: its key is re-created when it went too.
@@ -159,4 +162,9 @@ bool UndoRegistryStatements(Run& run, const std::vector<std::string>& statements
   return undone;
 }
 
-}  // namespace zeb::uninstaller
+int RegistryMode64(const RunState& state) {
+  if (!state.InstallAs64Bit || !state.facts.Is64BitWindows) return 0;
+  return state.ProcessRegistryAs64Bit ? 1 : 2;
+}
+
+}  // namespace zeb

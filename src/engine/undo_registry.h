@@ -7,7 +7,7 @@
 
 #include "core/run.h"
 
-namespace zeb::uninstaller {
+namespace zeb {
 
 // Carries out the statements in reverse order of the file: the installation
 // recorded each change's inverse as it made it, so the last change is
@@ -19,4 +19,8 @@ namespace zeb::uninstaller {
 // there). False when a change could not be undone.
 bool UndoRegistryStatements(Run& run, const std::vector<std::string>& statements, int mode64);
 
-}  // namespace zeb::uninstaller
+// The installation's 64BITMODE: 0 for the 32-bit view, 1 for statements in
+// the 64-bit view, 2 for only the Add/Remove Programs entry there.
+int RegistryMode64(const RunState& state);
+
+}  // namespace zeb
