@@ -37,7 +37,7 @@ struct Destination {
 };
 
 // The state of the install action that the windows and the session share.
-struct ClassicWindowState {
+struct InstallActionState {
   bool DoingTheInstall = false;   // re-entry guard while an installation runs
   std::string TheCaptionLine;     // text of the next notice
   std::string TheCaptionFrmCapt;  // caption of the next notice, cleared after use
@@ -59,7 +59,7 @@ class Run {
   toolkit::Backend& forms;
   RunState state;
   Destination destination;
-  ClassicWindowState install;
+  InstallActionState install;
   DefinitionFile definition;
   // The windows of the interface; none until the interface attaches them.
   std::unique_ptr<RunWindows> windows;

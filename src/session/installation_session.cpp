@@ -134,20 +134,20 @@ void RunDriver(Run& run) {
 // closing; returns only when files of the package already lie in the
 // folder and the user is to choose again.
 void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
-  ClassicWindowState& window = run.install;
+  InstallActionState& action = run.install;
   const RunState& state = run.state;
   run.forms.SetScreenMousePointer(toolkit::MousePointer::Hourglass);
   const bool installingWindow = state.SilentLevel != 2;
   if (installingWindow) {
     frontEnd.ShowInstallingWindow();
   } else {
-    window.NoAnimation = true;
+    action.NoAnimation = true;
   }
   // Seam: with SHOWLINKCHANGEOPTION: an unticked scope box switches the
   // links' scope here.
   const std::uint64_t started = run.machine.clock().TickCount();
   RunDriver(run);
-  if (!window.DoingTheInstall) {
+  if (!action.DoingTheInstall) {
     // The driver gave up before changing anything.
     run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
     if (state.SilentLevel == 0) {
@@ -174,13 +174,13 @@ void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
 }  // namespace
 
 void InstallNow(Run& run, FrontEnd& frontEnd) {
-  ClassicWindowState& window = run.install;
-  if (window.DoingTheInstall) return;
-  window.DoingTheInstall = true;
+  InstallActionState& action = run.install;
+  if (action.DoingTheInstall) return;
+  action.DoingTheInstall = true;
   CheckAlreadyInstalled(run);
   AgreeToDisclaimer(run, frontEnd);
   if (!AcceptDestination(run, frontEnd)) {
-    window.DoingTheInstall = false;
+    action.DoingTheInstall = false;
     return;
   }
   RunTheInstallation(run, frontEnd);

@@ -52,7 +52,7 @@ void Notice1::Design() {
 }
 
 void Notice1::OnLoad() {
-  ClassicWindowState& install = run_.install;
+  InstallActionState& install = run_.install;
   if (!install.TheCaptionFrmCapt.empty()) {
     caption = install.TheCaptionFrmCapt;
     install.TheCaptionFrmCapt.clear();
