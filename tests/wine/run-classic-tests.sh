@@ -4,7 +4,7 @@
 # uninstall definition file), refuses a second installation until "/CLEAR",
 # very silent upgrade runs without an earlier version install nothing, and
 # one with an earlier version installs without a window.
-# Pictures of the windows go to docs/screenshots/classic-*.png.
+# Pictures of the windows go to build/screenshots/classic-*.png (SCREENSHOT_DIR).
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
 # and display. BUILD_DIR names the win64 build (default build/win64).
@@ -14,7 +14,7 @@ cd "$(dirname "$script")/../.."
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
 source tests/wine/lib.sh
 
-shots=docs/screenshots
+shots=${SCREENSHOT_DIR:-build/screenshots}
 mkdir -p "$shots"
 arp='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 window='Classic Notes 1.0 Setup Program'

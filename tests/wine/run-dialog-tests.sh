@@ -2,7 +2,7 @@
 # The message dialogs on real windows under Wine: the test tool "dialogs"
 # shows each one with sample texts; uidriver reads its texts and buttons and
 # answers it the way a user would; the tool prints the answer it got. A
-# picture of every dialog goes to docs/screenshots/<dialog>.png.
+# picture of every dialog goes to build/screenshots/<dialog>.png (SCREENSHOT_DIR).
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
 # and display. BUILD_DIR names the win64 build (default build/win64), which
@@ -15,7 +15,7 @@ source tests/wine/lib.sh
 
 dialogs=$E2E_BUILD/tests/wine/dialogs/dialogs.exe
 [ -f "$dialogs" ] || { echo "no $dialogs: build the target dialogs first"; exit 1; }
-shots=docs/screenshots
+shots=${SCREENSHOT_DIR:-build/screenshots}
 mkdir -p "$shots"
 tab=$'\t'
 

@@ -7,7 +7,7 @@
 # folder stays, registered for deletion at the next restart. Also: the
 # Add/Remove Programs command line as Windows runs it (unquoted definition
 # file with blanks), exit code 2 for a missing definition file, and the
-# interactive question and final notice (screenshots into docs/screenshots/),
+# interactive question and final notice (screenshots into build/screenshots/, SCREENSHOT_DIR),
 # and last an installation by the real Setup.exe through its classic window,
 # removed by the uninstaller it placed.
 set -euo pipefail
@@ -25,7 +25,7 @@ c="$WINEPREFIX/drive_c"
 app_folder='C:\Program Files\Gone App'
 app="$c/Program Files/Gone App"
 undef="$app_folder"'\ZEBun.dat'
-shots=docs/screenshots
+shots=${SCREENSHOT_DIR:-build/screenshots}
 
 # Setup.exe carries this very uninstaller, byte for byte.
 python3 - "$E2E_SETUP" "$uninstaller" <<'PY' || fail "Setup.exe does not carry the built uninstaller"
