@@ -30,7 +30,8 @@ std::string SetupWindows::WelcomeCaption() const {
 void SetupWindows::CloseInstallingWindow() { CloseInstallingWindowOf(run_); }
 
 SetupWindows& WindowsOf(Run& run) {
-  if (!run.windows) run.windows = std::make_unique<SetupWindows>(run);
+  if (auto* own = dynamic_cast<SetupWindows*>(run.windows.get())) return *own;
+  run.windows = std::make_unique<SetupWindows>(run);
   return static_cast<SetupWindows&>(*run.windows);
 }
 

@@ -38,7 +38,8 @@ class SetupWindows : public RunWindows {
   Run& run_;
 };
 
-// The run's setup windows, attached to the run on first use.
+// The run's setup windows, attached to the run on first use (in place of
+// any other windows a test attached).
 SetupWindows& WindowsOf(Run& run);
 
 }  // namespace zeb
