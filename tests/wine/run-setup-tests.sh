@@ -62,4 +62,20 @@ uninstall=$'\u30a2\u30f3\u30a4\u30f3\u30b9\u30c8\u30fc\u30eb'
 e2e_notice "Japanese package" "$japanese_notice" "*$uninstall*"
 e2e_refusal_ends "Japanese package" "$japanese_notice"
 
+# A very silent patch: the patch window is not built yet, and the caller
+# learns so from the error-return file instead of an empty success.
+folder=$(e2e_package VerySilentPatch)
+printf '<PROGRAMINFO>\r\nNAME:Patch Test\r\nTYPE:PATCH\r\n</PROGRAMINFO>\r\n<INSTALL>\r\na.txt<TO><PROGRAMFOLDER>\\a.txt\r\n</INSTALL>\r\n' >"$folder/ZEBset.dat"
+find "$WINEPREFIX/drive_c" -iname zebreturnerror.dat -delete
+e2e_start VerySilentPatch /VERYSILENT
+e2e_wait
+[ "$exit_code" = 0 ] || fail "very silent patch: exit code $exit_code"
+returned=$(find "$WINEPREFIX/drive_c" -iname zebreturnerror.dat)
+if [ -z "$returned" ]; then
+  fail "a very silent patch left no zebreturnerror.dat"
+else
+  grep -q "the patch window (TYPE:PATCH).*Nothing was installed" "$returned" ||
+    fail "zebreturnerror.dat reads '$(cat "$returned")'"
+fi
+
 e2e_finish
