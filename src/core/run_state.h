@@ -3,7 +3,6 @@
 // rule that names a field reads the same in code.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "base/switches.h"
+#include "core/settings.h"
 #include "platform/files.h"
 #include "platform/mutexes.h"
 #include "platform/registry.h"
@@ -31,10 +31,6 @@ struct FileAssociation {
   std::string Icon;
   friend bool operator==(const FileAssociation&, const FileAssociation&) = default;
 };
-
-// DisclaimerFiles: slots 1 to 12 hold the file of the language with that
-// index (USELANGUAGE: numbering), this slot the DEFAULT one.
-inline constexpr std::size_t kDefaultDisclaimerSlot = 29;
 
 // One line of the copy list: where a file (or a wildcard pattern) comes from
 // and goes to, and what happens when copying it fails or finds a file.
@@ -313,15 +309,8 @@ struct RunState {
   std::vector<FileAssociation> FileAssociations;  // at most 50, in file order
   std::int16_t FileAssociationCount = 0;
 
-  // --- disclaimer settings (<DISCLAIMER>), full pass
-  std::string DisclaimerText;  // the inline text, every line followed by CR LF
-  std::int16_t DisclaimerType = 0;
-  std::array<std::string, kDefaultDisclaimerSlot + 1> DisclaimerFiles;
-
-  // --- publisher settings (<PUBLISHERINFO>), full pass
-  std::string Publisher;
-  std::string PublisherUrl;
-  std::string SupportUrl;
+  // --- the sections read as values: <DISCLAIMER>, <PUBLISHERINFO>
+  Settings settings;
 };
 
 // Sets the argument text and the switches read from it.

@@ -8,7 +8,7 @@
 //   <any other line>         appended to the inline text, trimmed, with CR LF
 //
 // The text and type start empty and -1 on every full pass, with or without
-// the section.
+// the section; a language's file stays until a line names another.
 #include "base/text_rules.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
@@ -19,33 +19,33 @@ namespace {
 
 constexpr std::string_view kUse = "<USE>";
 
-void StoreDisclaimerFile(RunState& state, const std::string& line, std::size_t use) {
+void StoreDisclaimerFile(DisclaimerSettings& settings, const std::string& line, std::size_t use) {
   std::string word = text::UpperCase(line.substr(0, use));
   std::string file = line.substr(use + kUse.size());
   if (word == "DEFAULT") {
-    state.DisclaimerFiles[kDefaultDisclaimerSlot] = file;
+    settings.DisclaimerFiles[kDefaultDisclaimerSlot] = file;
   } else if (const Language* language = LanguageWithKeyword(word)) {
-    state.DisclaimerFiles[static_cast<std::size_t>(language->index)] = file;
+    settings.DisclaimerFiles[static_cast<std::size_t>(language->index)] = file;
   }
 }
 
-void ReadDisclaimerLine(RunState& state, const std::string& rawLine) {
+void ReadDisclaimerLine(DisclaimerSettings& settings, const std::string& rawLine) {
   std::string line = text::TrimBlanks(rawLine);
   std::size_t use = text::UpperCase(line).find(kUse);
   auto type = SettingValue(line, "DISCLAIMERTYPE:");
-  if (use != std::string::npos) StoreDisclaimerFile(state, line, use);
-  if (type) state.DisclaimerType = RequireInteger(*type);
-  if (use == std::string::npos && !type) state.DisclaimerText += line + "\r\n";
+  if (use != std::string::npos) StoreDisclaimerFile(settings, line, use);
+  if (type) settings.DisclaimerType = RequireInteger(*type);
+  if (use == std::string::npos && !type) settings.DisclaimerText += line + "\r\n";
 }
 
 }  // namespace
 
-void ParseDisclaimer(Run& run) {
-  RunState& state = run.state;
-  state.DisclaimerText.clear();
-  state.DisclaimerType = -1;
-  ForEachSectionLine(run, Section::Disclaimer,
-                     [&](const std::string& line) { ReadDisclaimerLine(state, line); });
+DisclaimerSettings ParseDisclaimer(const DefinitionFile& definition, DisclaimerSettings settings) {
+  settings.DisclaimerText.clear();
+  settings.DisclaimerType = -1;
+  ForEachSectionLine(definition, Section::Disclaimer,
+                     [&](const std::string& line) { ReadDisclaimerLine(settings, line); });
+  return settings;
 }
 
 }  // namespace zeb

@@ -55,17 +55,22 @@ void ParseFullPassSections(Run& run) {
   // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, and <UNINSTALLRUNPROGRAMS>, which
   // cannot fail.
   ParseUninstallSections(run);
-  ParseDisclaimer(run);
+  state.settings.disclaimer = ParseDisclaimer(run.definition, state.settings.disclaimer);
   // <RUNPROGRAMS> is read here.
-  ParsePublisherInfo(run);
+  state.settings.publisher = ParsePublisherInfo(run.definition, state.settings.publisher);
 }
 
 }  // namespace
 
+void ForEachSectionLine(const DefinitionFile& definition, Section section,
+                        const std::function<void(const std::string& line)>& visit) {
+  LineRange range = SectionLines(definition, section);
+  for (int n = range.first; n <= range.last; ++n) visit(definition.Line(n));
+}
+
 void ForEachSectionLine(const Run& run, Section section,
                         const std::function<void(const std::string& line)>& visit) {
-  LineRange range = SectionLines(run.definition, section);
-  for (int n = range.first; n <= range.last; ++n) visit(run.definition.Line(n));
+  ForEachSectionLine(run.definition, section, visit);
 }
 
 void CheckCapacity(std::size_t count, std::size_t capacity) {

@@ -20,6 +20,7 @@
 
 #include "core/definition_file.h"
 #include "core/run.h"
+#include "core/settings.h"
 
 namespace zeb {
 
@@ -41,6 +42,8 @@ struct ParserError {
 void ParseSettings(Run& run, bool fullPass);
 
 // Calls `visit` with every line of a section, in file order.
+void ForEachSectionLine(const DefinitionFile& definition, Section section,
+                        const std::function<void(const std::string& line)>& visit);
 void ForEachSectionLine(const Run& run, Section section,
                         const std::function<void(const std::string& line)>& visit);
 
@@ -67,7 +70,10 @@ void ParseGuiSettings(Run& run, bool fullPass);
 void ParseMessageBlocks(Run& run);
 void ParseMiscellaneousEarly(Run& run);
 void ParseMiscellaneous(Run& run);
-void ParseDisclaimer(Run& run);
-void ParsePublisherInfo(Run& run);
+// The sections read as values: each returns `settings` as the section's
+// lines change it.
+DisclaimerSettings ParseDisclaimer(const DefinitionFile& definition, DisclaimerSettings settings);
+PublisherSettings ParsePublisherInfo(const DefinitionFile& definition,
+                                     PublisherSettings settings);
 
 }  // namespace zeb

@@ -4,6 +4,8 @@
 //   PUBLISHER:<text>       the template's example names count as empty
 //   PUBLISHERURL:<text>    a value holding a template web address is empty
 //   SUPPORTURL:<text>      the same
+//
+// A key the section does not name keeps its earlier value.
 #include "definition/publisher_info.h"
 
 #include <algorithm>
@@ -30,13 +32,14 @@ std::string WebAddress(const std::string& value) {
 
 }  // namespace
 
-void ParsePublisherInfo(Run& run) {
-  RunState& state = run.state;
-  ForEachSectionLine(run, Section::PublisherInfo, [&](const std::string& line) {
-    if (auto v = SettingValue(line, "PUBLISHER:")) state.Publisher = PublisherName(*v);
-    if (auto v = SettingValue(line, "PUBLISHERURL:")) state.PublisherUrl = WebAddress(*v);
-    if (auto v = SettingValue(line, "SUPPORTURL:")) state.SupportUrl = WebAddress(*v);
+PublisherSettings ParsePublisherInfo(const DefinitionFile& definition,
+                                     PublisherSettings settings) {
+  ForEachSectionLine(definition, Section::PublisherInfo, [&](const std::string& line) {
+    if (auto v = SettingValue(line, "PUBLISHER:")) settings.Publisher = PublisherName(*v);
+    if (auto v = SettingValue(line, "PUBLISHERURL:")) settings.PublisherUrl = WebAddress(*v);
+    if (auto v = SettingValue(line, "SUPPORTURL:")) settings.SupportUrl = WebAddress(*v);
   });
+  return settings;
 }
 
 }  // namespace zeb

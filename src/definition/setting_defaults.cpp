@@ -18,7 +18,7 @@ void RestoreSettingDefaults(Run& run, bool fullPass) {
   state.StartMenuCheckValue = true;
   state.KeepLogFile = false;
   state.ShowSuccessful = true;
-  state.DisclaimerType = 0;
+  state.settings.disclaimer.DisclaimerType = 0;
   state.LanguageSetting = 0;
   state.AutoKeepExtraFiles = 0;
   state.ShowProgressBar = true;

@@ -35,9 +35,11 @@ void WriteArpEntry(Run& run) {
   write("UninstallString",
         UninstallStringCommand(state.UninstallerTarget, state.UninstallDefinitionPath));
   if (!state.ArpIcon.empty()) write("DisplayIcon", state.ArpIcon);
-  if (!state.Publisher.empty()) write("Publisher", state.Publisher);
-  if (IsWebAddress(state.PublisherUrl)) write("URLInfoAbout", state.PublisherUrl);
-  const std::string& help = state.SupportUrl.empty() ? state.PublisherUrl : state.SupportUrl;
+  const PublisherSettings& publisher = state.settings.publisher;
+  if (!publisher.Publisher.empty()) write("Publisher", publisher.Publisher);
+  if (IsWebAddress(publisher.PublisherUrl)) write("URLInfoAbout", publisher.PublisherUrl);
+  const std::string& help =
+      publisher.SupportUrl.empty() ? publisher.PublisherUrl : publisher.SupportUrl;
   if (IsWebAddress(help)) write("HelpLink", help);
   write("NoModify", std::uint32_t{1});
   if (write("NoRepair", std::uint32_t{1})) {

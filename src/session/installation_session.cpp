@@ -1,5 +1,6 @@
 #include "session/installation_session.h"
 
+#include <cstdint>
 #include <string>
 
 #include "base/text_rules.h"
@@ -29,21 +30,21 @@ constexpr std::uint64_t kShortInstallation = 3000;
 constexpr std::uint64_t kVeryShortInstallation = 1500;
 
 // The information file for the run's language, else the DEFAULT one.
-std::string DisclaimerFileName(const RunState& state) {
-  if (const Language* language = LanguageWithBase(state.LanguageBase)) {
-    const std::string& own = state.DisclaimerFiles[static_cast<std::size_t>(language->index)];
+std::string DisclaimerFileName(const DisclaimerSettings& disclaimer, std::int16_t languageBase) {
+  if (const Language* language = LanguageWithBase(languageBase)) {
+    const std::string& own = disclaimer.DisclaimerFiles[static_cast<std::size_t>(language->index)];
     if (!own.empty()) return own;
   }
-  return state.DisclaimerFiles[kDefaultDisclaimerSlot];
+  return disclaimer.DisclaimerFiles[kDefaultDisclaimerSlot];
 }
 
 // The disclaimer (an information file, or the inline text) must be agreed
 // to before installing; its Cancel ends the run.
 void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
   const RunState& state = run.state;
-  const std::string file = DisclaimerFileName(state);
+  const std::string file = DisclaimerFileName(state.settings.disclaimer, state.LanguageBase);
   if (file.empty()) {
-    if (state.DisclaimerText.empty() || state.SilentLevel != 0) return;
+    if (state.settings.disclaimer.DisclaimerText.empty() || state.SilentLevel != 0) return;
     run.install.DisclaimerUseBy = 0;
   } else {
     const std::string path = state.SetupFolder + "\\" + file;

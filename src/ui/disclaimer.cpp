@@ -85,7 +85,7 @@ void Disclaimer::Design() {
 // The text to show: the information file's text or the inline text. A file
 // that cannot be read ends the run.
 std::string Disclaimer::ReadContent() {
-  if (run_.install.DisclaimerUseBy != 1) return run_.state.DisclaimerText;
+  if (run_.install.DisclaimerUseBy != 1) return run_.state.settings.disclaimer.DisclaimerText;
   const std::string& path = run_.install.DFullFileToOpen;
   platform::Result<std::string> bytes = run_.machine.files().ReadFile(path);
   if (!bytes) {
@@ -112,7 +112,8 @@ void Disclaimer::OnLoad() {
   }
 
   std::string content = ReadContent();
-  bool inTextBox = ChooseDisclaimerView(run_.install.DisclaimerUseBy, state.DisclaimerType,
+  bool inTextBox = ChooseDisclaimerView(run_.install.DisclaimerUseBy,
+                                        state.settings.disclaimer.DisclaimerType,
                                         text::CharacterCount(content)) == DisclaimerView::TextBox;
   txtContent.visible = inTextBox;
   lblContent.visible = !inTextBox;

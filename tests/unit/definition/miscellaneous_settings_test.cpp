@@ -1,9 +1,11 @@
 // <MISCELLANEOUS>, its file associations, <DISCLAIMER> and <PUBLISHERINFO>.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "definition/publisher_info.h"
 #include "settings_fixture.h"
 
@@ -199,22 +201,63 @@ TEST(DisclaimerSettings, FilesPerLanguageTypeAndText) {
                                                           "",
                                                           "Last line",
                                                       }));
-  EXPECT_EQ(state.DisclaimerFiles[2], "disc_fr.txt");
-  EXPECT_EQ(state.DisclaimerFiles[kDefaultDisclaimerSlot], "disc.txt");
-  EXPECT_EQ(state.DisclaimerFiles[12], " disc ru.txt");
-  EXPECT_EQ(state.DisclaimerFiles[4], "");
-  EXPECT_EQ(state.DisclaimerType, 2);
-  EXPECT_EQ(state.DisclaimerText, "First line\r\n\r\nLast line\r\n");
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerFiles[2], "disc_fr.txt");
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerFiles[kDefaultDisclaimerSlot], "disc.txt");
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerFiles[12], " disc ru.txt");
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerFiles[4], "");
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerType, 2);
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerText, "First line\r\n\r\nLast line\r\n");
 }
 
 TEST(DisclaimerSettings, WithoutTheSectionTheFullPassLeavesNoText) {
   SettingsFixture setup;
   RunState& state = setup.Parse(MinimalDefinition(), false);
-  EXPECT_EQ(state.DisclaimerType, 0);
-  state.DisclaimerText = "left over";
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerType, 0);
+  state.settings.disclaimer.DisclaimerText = "left over";
   ParseSettings(setup.run, true);
-  EXPECT_EQ(state.DisclaimerType, -1);
-  EXPECT_EQ(state.DisclaimerText, "");
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerType, -1);
+  EXPECT_EQ(state.settings.disclaimer.DisclaimerText, "");
+}
+
+// The section parsers return the value they were given as the section's
+// lines change it: without the section the disclaimer's text and type start
+// over, while a language's file and the publisher's details stay.
+TEST(SectionValues, TheParsersReturnTheValueTheLinesMake) {
+  DisclaimerSettings earlierDisclaimer;
+  earlierDisclaimer.DisclaimerText = "Old\r\n";
+  earlierDisclaimer.DisclaimerType = 3;
+  earlierDisclaimer.DisclaimerFiles[2] = "old_fr.txt";
+  const PublisherSettings earlierPublisher{"Co Ltd", "http://co.test/", "www.co.test/help"};
+  struct Case {
+    const char* name;
+    std::string definition;
+    std::string text;
+    std::int16_t type;
+    std::string defaultFile;
+    PublisherSettings publisher;
+  };
+  const Case cases[] = {
+      {"no sections", MinimalDefinition(), "", -1, "", earlierPublisher},
+      {"both sections",
+       MinimalDefinition() +
+           SectionText("DISCLAIMER", {"DEFAULT<USE>disc.txt", "DISCLAIMERTYPE:1", "Terms"}) +
+           SectionText("PUBLISHERINFO", {"PUBLISHER:My Company", "SUPPORTURL:www.zeb.test"}),
+       "Terms\r\n", 1, "disc.txt", {"", "http://co.test/", "www.zeb.test"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsFixture setup;
+    setup.Parse(c.definition, false);
+    DisclaimerSettings disclaimer = ParseDisclaimer(setup.run.definition, earlierDisclaimer);
+    EXPECT_EQ(disclaimer.DisclaimerText, c.text);
+    EXPECT_EQ(disclaimer.DisclaimerType, c.type);
+    EXPECT_EQ(disclaimer.DisclaimerFiles[kDefaultDisclaimerSlot], c.defaultFile);
+    EXPECT_EQ(disclaimer.DisclaimerFiles[2], "old_fr.txt");
+    PublisherSettings publisher = ParsePublisherInfo(setup.run.definition, earlierPublisher);
+    EXPECT_EQ(publisher.Publisher, c.publisher.Publisher);
+    EXPECT_EQ(publisher.PublisherUrl, c.publisher.PublisherUrl);
+    EXPECT_EQ(publisher.SupportUrl, c.publisher.SupportUrl);
+  }
 }
 
 TEST(PublisherInfo, TemplatePlaceholdersCountAsEmpty) {
@@ -237,9 +280,9 @@ TEST(PublisherInfo, TemplatePlaceholdersCountAsEmpty) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(MinimalDefinition() + SectionText("PUBLISHERINFO", {c.line}));
-    EXPECT_EQ(state.Publisher, c.publisher) << c.line;
-    EXPECT_EQ(state.PublisherUrl, c.publisherUrl) << c.line;
-    EXPECT_EQ(state.SupportUrl, c.supportUrl) << c.line;
+    EXPECT_EQ(state.settings.publisher.Publisher, c.publisher) << c.line;
+    EXPECT_EQ(state.settings.publisher.PublisherUrl, c.publisherUrl) << c.line;
+    EXPECT_EQ(state.settings.publisher.SupportUrl, c.supportUrl) << c.line;
   }
 }
 

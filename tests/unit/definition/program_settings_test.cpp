@@ -276,7 +276,7 @@ TEST(ParseSettings, EveryPassRestoresTheDefaultsAndKeepsTheRest) {
         << pass;
     EXPECT_FALSE(state.KeepLogFile) << pass;
     EXPECT_TRUE(state.ShowSuccessful) << pass;
-    EXPECT_EQ(state.DisclaimerType, 0) << pass;
+    EXPECT_EQ(state.settings.disclaimer.DisclaimerType, 0) << pass;
     EXPECT_EQ(state.LanguageSetting, 0) << pass;
     EXPECT_EQ(state.AutoKeepExtraFiles, 0) << pass;
     EXPECT_TRUE(state.ShowProgressBar) << pass;

@@ -153,9 +153,9 @@ class ArpEntry : public ::testing::Test, public RegistryFixture {
 TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
   RunState& state = PrepareEntry([](RunState& s) {
     s.ArpIcon = "<PROGRAMFOLDER>\\app.exe,0";
-    s.Publisher = "Co Ltd";
-    s.PublisherUrl = "http://www.co.test/";
-    s.SupportUrl = "WWW.co.test/help";
+    s.settings.publisher.Publisher = "Co Ltd";
+    s.settings.publisher.PublisherUrl = "http://www.co.test/";
+    s.settings.publisher.SupportUrl = "WWW.co.test/help";
   });
   WriteArpEntry(run);
   std::string folder = kProgramPath;
@@ -175,7 +175,7 @@ TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
 }
 
 TEST_F(ArpEntry, LeavesOutWhatIsNotGivenOrNotAWebAddress) {
-  PrepareEntry([](RunState& s) { s.PublisherUrl = "ftp://co.test"; });
+  PrepareEntry([](RunState& s) { s.settings.publisher.PublisherUrl = "ftp://co.test"; });
   WriteArpEntry(run);
   for (const char* name : {"DisplayIcon", "Publisher", "URLInfoAbout", "HelpLink"}) {
     EXPECT_FALSE(Value(name)) << name;
@@ -184,7 +184,7 @@ TEST_F(ArpEntry, LeavesOutWhatIsNotGivenOrNotAWebAddress) {
 }
 
 TEST_F(ArpEntry, HelpLinkFallsBackToThePublishersAddress) {
-  PrepareEntry([](RunState& s) { s.PublisherUrl = "www.co.test"; });
+  PrepareEntry([](RunState& s) { s.settings.publisher.PublisherUrl = "www.co.test"; });
   WriteArpEntry(run);
   EXPECT_EQ(Value("HelpLink"), RegistryValue::String("www.co.test"));
 }

@@ -49,7 +49,7 @@ struct DisclaimerFixture : SetupFixture {
   DisclaimerFixture() {
     run.state.ProgramName = "Test App";
     run.state.ProgramVersionSuffix = " 1.0";
-    run.state.DisclaimerType = kTypeNotSet;
+    run.state.settings.disclaimer.DisclaimerType = kTypeNotSet;
   }
 };
 
@@ -57,15 +57,15 @@ TEST(Disclaimer, AnInlineTextOf500CharactersIsALabelUnlessType1) {
   for (int type : {kTypeNotSet, 1}) {
     SCOPED_TRACE(type);
     DisclaimerFixture setup;
-    setup.run.state.DisclaimerText = std::string(498, 'x') + "\r\n";
-    setup.run.state.DisclaimerType = static_cast<std::int16_t>(type);
+    setup.run.state.settings.disclaimer.DisclaimerText = std::string(498, 'x') + "\r\n";
+    setup.run.state.settings.disclaimer.DisclaimerType = static_cast<std::int16_t>(type);
     Disclaimer disclaimer(setup.run);
     disclaimer.Load();
     EXPECT_EQ(disclaimer.lblContent.visible(), type != 1);
     EXPECT_EQ(disclaimer.txtContent.visible(), type == 1);
     const std::string& shown =
         type == 1 ? disclaimer.txtContent.text() : disclaimer.lblContent.caption();
-    EXPECT_EQ(shown, setup.run.state.DisclaimerText);
+    EXPECT_EQ(shown, setup.run.state.settings.disclaimer.DisclaimerText);
     EXPECT_TRUE(disclaimer.txtContent.multiLine());
     EXPECT_TRUE(disclaimer.txtContent.locked());
     EXPECT_EQ(disclaimer.txtContent.scrollBars(), toolkit::ScrollBars::Vertical);
@@ -116,9 +116,9 @@ TEST(Disclaimer, ALongTextOfType0IsShownWholeInTheTextBox) {
   for (int useBy : {0, 1}) {
     SCOPED_TRACE(useBy);
     DisclaimerFixture setup;
-    setup.run.state.DisclaimerType = 0;
+    setup.run.state.settings.disclaimer.DisclaimerType = 0;
     if (useBy == 0) {
-      setup.run.state.DisclaimerText = text;
+      setup.run.state.settings.disclaimer.DisclaimerText = text;
     } else {
       std::string path = setup.SetupFolder() + "\\license.txt";
       setup.computer.AddFile(path, text);
@@ -168,7 +168,7 @@ TEST(Disclaimer, TitleAndButtonsFollowTheProgramName) {
     DisclaimerFixture setup;
     setup.run.state.LanguageBase = static_cast<std::int16_t>(c.languageBase);
     setup.run.state.ProgramName = c.name;
-    setup.run.state.DisclaimerText = "Terms\r\n";
+    setup.run.state.settings.disclaimer.DisclaimerText = "Terms\r\n";
     Disclaimer disclaimer(setup.run);
     disclaimer.Load();
     EXPECT_EQ(disclaimer.lblTitle.fontSize(), c.titleSize);
@@ -199,7 +199,7 @@ TEST(Disclaimer, InstallGoesOnCancelAndCloseEndTheRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     DisclaimerFixture setup;
-    setup.run.state.DisclaimerText = "Terms\r\n";
+    setup.run.state.settings.disclaimer.DisclaimerText = "Terms\r\n";
     setup.run.state.LogFilePath = setup.SetupFolder() + "\\Install Log-Test App.txt";
     setup.computer.AddFile(setup.run.state.LogFilePath, "log");
     setup.forms.Answer(c.answer);

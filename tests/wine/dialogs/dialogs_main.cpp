@@ -65,7 +65,7 @@ void PrepareRun(Run& run, const Options& options) {
   state.ProgramName = options.Has("--long") ? "Sample Application Suite" : "Sample App";
   state.ProgramVersionSuffix = " 2.5";
   state.ApplicationTitle = "Setup";
-  state.DisclaimerType = static_cast<std::int16_t>(options.disclaimerType);
+  state.settings.disclaimer.DisclaimerType = static_cast<std::int16_t>(options.disclaimerType);
   run.destination.ProgramPath = state.facts.TempFolder + "\\Sample App";
   run.destination.InitText1 = "C:\\Program Files\\Sample App";
 }
@@ -138,7 +138,7 @@ void ShowDisclaimer(Run& run, const Options& options) {
     run.install.DisclaimerUseBy = 1;
     run.install.DFullFileToOpen = path;
   } else {
-    run.state.DisclaimerText =
+    run.state.settings.disclaimer.DisclaimerText =
         "By using Sample App you agree that it is a sample.\r\nIt comes without any warranty.\r\n";
   }
   zeb::Disclaimer disclaimer(run);
