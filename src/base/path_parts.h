@@ -1,6 +1,8 @@
-// The two halves of a Windows path, split at its last backslash.
+// The parts of a Windows path: its folder and name, a name in a folder, its
+// drive.
 #pragma once
 
+#include <cctype>
 #include <string>
 
 namespace zeb::text {
@@ -15,6 +17,17 @@ inline std::string FolderOf(const std::string& path) {
 inline std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('\\');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The folder and a name in it: "C:\" and "a" give "C:\a", "C:\A" and "b"
+// give "C:\A\b".
+inline std::string ChildPath(const std::string& folder, const std::string& name) {
+  return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+}
+
+// The drive letter a path starts with, upper-cased; 0 for an empty path.
+inline char DriveLetterOf(const std::string& path) {
+  return path.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
 }
 
 // "C:\" for a drive letter.

@@ -22,8 +22,6 @@ struct Switches {
   bool noSuccessMessage = false;  // "/NOINSTSUCCESSMSG"
   bool noAutorun = false;         // "/NOAUTORUN": a silent run does not open the program
   bool clearEntry = false;        // "/CLEAR": an earlier entry of the same name is deleted
-  bool currentUser = false;       // "/CURRENTUSER"
-  bool allUsers = false;          // "/ALLUSERS"
 };
 
 Switches ReadSwitches(std::string_view arguments);

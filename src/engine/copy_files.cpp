@@ -159,7 +159,7 @@ void CopyFiles(Run& run) {
     }
   }
   AdvanceProgress(run, progress.keptSteps + (progress.multiFileReached ? 0 : progress.folderSteps));
-  SortCreatedFolders(state);
+  SortCreatedFolders(state.journal.CreatedFolders);
 
   if (state.OverwriteIndexHandle != platform::FileHandle::Invalid) {
     WriteLogLine(run, "");

@@ -24,9 +24,10 @@ void CopyOneFile(Run& run, const std::string& source, const std::string& target)
 bool CreateFolderPath(Run& run, const std::string& path, std::size_t entry, bool ignoreErrors,
                       bool doNotRecord, bool applyAttributes, std::uint32_t attributes);
 
-// Puts CreatedFolders into its order (case-insensitive text order, children
-// after their parents); CreateFolderPath appends, the file phase sorts once.
-void SortCreatedFolders(RunState& state);
+// Puts created folders into their order (case-insensitive text order,
+// children after their parents); CreateFolderPath appends, the file phase
+// sorts once, and the undo removes them in the reverse order.
+void SortCreatedFolders(std::vector<std::string>& folders);
 
 // What ListFolderTree records.
 enum class FolderTreeItems { FoldersAndFiles = 1, Files = 2, Folders = 3 };

@@ -64,16 +64,14 @@ bool CreateFolderPath(Run& run, const std::string& path, std::size_t entry, bool
   return ignoring || created.size() == levels.size() - first;
 }
 
-void SortCreatedFolders(RunState& state) {
+void SortCreatedFolders(std::vector<std::string>& folders) {
   std::vector<std::pair<std::string, std::string>> keyed;
-  keyed.reserve(state.journal.CreatedFolders.size());
-  for (std::string& folder : state.journal.CreatedFolders) {
+  keyed.reserve(folders.size());
+  for (std::string& folder : folders)
     keyed.emplace_back(text::UpperCase(folder), std::move(folder));
-  }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t n = 0; n < keyed.size(); ++n)
-    state.journal.CreatedFolders[n] = std::move(keyed[n].second);
+  for (std::size_t n = 0; n < keyed.size(); ++n) folders[n] = std::move(keyed[n].second);
 }
 
 }  // namespace zeb

@@ -1,6 +1,5 @@
 #include "engine/install_failure.h"
 
-#include "base/text_rules.h"
 #include "core/run_control.h"
 #include "engine/overwrite_backup.h"
 #include "engine/rollback.h"
@@ -10,13 +9,8 @@
 namespace zeb {
 namespace {
 
-bool LogIsToBeRemoved(const Run& run) {
-  return !run.state.KeepLogFile &&
-         !run.state.switches.keepLog;
-}
-
-// The one ending of a failed installation: the file phase, the folder the
-// classic window creates and the window's handler around the driver all
+// The one ending of a failed installation: the file phase, the creation of
+// the destination folder and the session's handler around the driver all
 // come here. The notice is string 37 as it stands: a whole sentence with
 // its own full stop in every language, so nothing is added to it.
 [[noreturn]] void RollBackAndStop(Run& run) {
@@ -27,7 +21,7 @@ bool LogIsToBeRemoved(const Run& run) {
   } else {
     ShowFailureNotice(run, LoadText(run, 37));
   }
-  if (LogIsToBeRemoved(run) && !run.state.KeepFailedLogProtected &&
+  if (!LogIsKept(run.state) && !run.state.KeepFailedLogProtected &&
       !run.state.LogFilePath.empty()) {
     (void)run.machine.files().SetAttributes(run.state.LogFilePath, platform::attributes::Normal);
   }

@@ -1,11 +1,11 @@
 #include "engine/undo_installed_files.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"
 #include "core/run_time_error.h"
+#include "engine/file_copy.h"
 #include "engine/file_removal.h"
 #include "engine/replace_on_reboot.h"
 
@@ -51,15 +51,12 @@ bool RemoveCreatedFolder(Run& run, const std::string& folder, const FileUndo& un
 
 std::vector<std::string> RemoveCreatedFolders(Run& run, const std::vector<std::string>& folders,
                                               const FileUndo& undo) {
-  // A folder's path begins with its parent's, so it sorts after it.
-  std::vector<std::pair<std::string, const std::string*>> sorted;
-  sorted.reserve(folders.size());
-  for (const std::string& folder : folders) sorted.emplace_back(text::UpperCase(folder), &folder);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Children sort after their parents, so the reverse order is deepest first.
+  std::vector<std::string> sorted = folders;
+  SortCreatedFolders(sorted);
   std::vector<std::string> staying;
   for (auto folder = sorted.rbegin(); folder != sorted.rend(); ++folder) {
-    if (!RemoveCreatedFolder(run, *folder->second, undo)) staying.push_back(*folder->second);
+    if (!RemoveCreatedFolder(run, *folder, undo)) staying.push_back(*folder);
   }
   return staying;
 }

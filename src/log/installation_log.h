@@ -34,6 +34,9 @@ void LogRequirementAbort(Run& run, const std::string& text);
 // the run's temporary files.
 void CloseLog(Run& run);
 
+// KEEPLOGFILE: or "/NOREMOVELOGFILE": the log outlives the installation.
+bool LogIsKept(const RunState& state);
+
 // After a completed installation: CloseLog, then DiscardLog unless
 // KEEPLOGFILE: or "/NOREMOVELOGFILE" asks to keep the log.
 void FinishLog(Run& run);

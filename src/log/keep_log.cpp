@@ -1,16 +1,15 @@
 // Whether the log outlives a completed installation.
-#include "base/text_rules.h"
 #include "core/run_control.h"
 #include "log/installation_log.h"
 #include "platform/user_interface.h"
 
 namespace zeb {
 
+bool LogIsKept(const RunState& state) { return state.KeepLogFile || state.switches.keepLog; }
+
 void FinishLog(Run& run) {
   CloseLog(run);
-  bool keep = run.state.KeepLogFile ||
-              run.state.switches.keepLog;
-  if (!keep) DiscardLog(run);
+  if (!LogIsKept(run.state)) DiscardLog(run);
 }
 
 void KeepLogOnRequest(Run& run) {

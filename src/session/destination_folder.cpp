@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/path_parts.h"
 #include "base/text_rules.h"
 #include "core/file_checks.h"
 #include "core/run_time_error.h"
@@ -10,11 +11,6 @@
 
 namespace zeb {
 namespace {
-
-std::string Parent(const std::string& folder) {
-  const std::size_t slash = folder.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : folder.substr(0, slash);
-}
 
 bool IsDriveRoot(const std::string& folder) {
   return folder.size() <= 3 && folder.size() >= 2 && folder[1] == ':';
@@ -30,7 +26,8 @@ void CreateOrFail(Run& run, const std::string& folder) {
 // created (tested by creating and removing it) down to the folder itself.
 std::vector<std::string> MissingLevels(Run& run, const std::string& folder) {
   std::vector<std::string> levels;
-  for (std::string level = folder; !level.empty() && !IsDriveRoot(level); level = Parent(level)) {
+  for (std::string level = folder; !level.empty() && !IsDriveRoot(level);
+       level = text::FolderOf(level)) {
     if (FolderExists(run, level)) break;
     levels.insert(levels.begin(), level);
     platform::FileSystem& files = run.machine.files();

@@ -2,7 +2,6 @@
 // form in the error-return file) and the end of the run.
 #include "session/prepare_installation.h"
 
-#include <cctype>
 #include <string>
 
 #include "base/path_parts.h"
@@ -37,16 +36,8 @@ constexpr const char* kWriteTestFolder = "1928283Test";
   RefuseRun(run, LoadText(run, 64), "Administrator account required to install this.");
 }
 
-char DriveOf(const std::string& path) {
-  return path.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
-}
-
-std::string WithChild(const std::string& folder, const std::string& name) {
-  return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
-}
-
 bool CanList(Run& run, const std::string& folder) {
-  return run.machine.files().FindFiles(WithChild(folder, "*")).ok();
+  return run.machine.files().FindFiles(text::ChildPath(folder, "*")).ok();
 }
 
 // The executable's major "." minor version; with major version 0, the
@@ -139,11 +130,11 @@ std::string ChooseBaseFolder(Run& run) {
 std::string ChooseWritableDrive(Run& run, const std::string& baseFolder) {
   const std::string start = baseFolder.empty() ? run.destination.InitCurrentDir : baseFolder;
   std::string listed = ListedFolder(run, start, std::string());
-  if (!start.empty()) run.destination.thelet = std::string(1, DriveOf(start));
+  if (!start.empty()) run.destination.thelet = std::string(1, text::DriveLetterOf(start));
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (CanCreateFolder(run, WithChild(listed, kWriteTestFolder))) return listed;
+    if (CanCreateFolder(run, text::ChildPath(listed, kWriteTestFolder))) return listed;
     if (attempt == 1) break;
-    const char drive = DriveOf(listed.empty() ? start : listed) == 'C' ? 'D' : 'C';
+    const char drive = text::DriveLetterOf(listed.empty() ? start : listed) == 'C' ? 'D' : 'C';
     listed = ListedFolder(run, DriveRoot(drive), listed);
   }
   RefuseRun(run,
@@ -167,18 +158,18 @@ void ChooseDefaultDestination(Run& run, const std::string& baseFolder, const std
     }
   }
   if (destination.progpath.empty()) {
-    if (!destination.thelet.empty() && DriveOf(listed) != destination.thelet[0]) {
+    if (!destination.thelet.empty() && text::DriveLetterOf(listed) != destination.thelet[0]) {
       destination.ListFolder = ListedFolder(run, DriveRoot(destination.thelet[0]), listed);
     }
     destination.InitText1.clear();
     return;
   }
   const std::string folderName = ProgramFolderName(run.state);
-  destination.dlpath = !CanCreateFolder(run, WithChild(destination.progpath, folderName));
+  destination.dlpath = !CanCreateFolder(run, text::ChildPath(destination.progpath, folderName));
   std::string listFolder = destination.progpath;
   if (listFolder.size() == 2 && listFolder[1] == ':') listFolder += "\\";
   destination.ListFolder = ListedFolder(run, listFolder, listed);
-  destination.InitText1 = WithChild(destination.ListFolder, folderName);
+  destination.InitText1 = text::ChildPath(destination.ListFolder, folderName);
 }
 
 void Prepare(Run& run) {
@@ -219,7 +210,7 @@ void Prepare(Run& run) {
 std::string ListedFolder(Run& run, const std::string& folder, const std::string& before) {
   if (folder.empty()) return before;
   if (CanList(run, folder)) return folder;
-  const std::string root = DriveRoot(DriveOf(folder));
+  const std::string root = DriveRoot(text::DriveLetterOf(folder));
   return CanList(run, root) ? root : before;
 }
 

@@ -1,6 +1,5 @@
 // The classic window's folder controls: the drive list, the folder list,
 // the "Selected Folder" text box and Restore Defaults.
-#include <cctype>
 #include <string>
 
 #include "base/path_parts.h"
@@ -12,14 +11,6 @@
 #include "ui/classic_window.h"
 
 namespace zeb {
-namespace {
-
-char DriveOf(const std::string& path) {
-  return path.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
-}
-
-}  // namespace
-
 void ClassicWindow::FillDrives() {
   quiet_ = true;
   driveList.SetEntries(ReadDriveEntries(run_));
@@ -39,7 +30,7 @@ void ClassicWindow::GoToFolder(const std::string& folder) {
   (void)driveList.SelectDrive(folder);
   quiet_ = false;
   driveLetter_ = driveList.DriveLetter();
-  if (!ShowFolder(folder)) (void)ShowFolder(text::DriveRoot(DriveOf(folder)));
+  if (!ShowFolder(folder)) (void)ShowFolder(text::DriveRoot(text::DriveLetterOf(folder)));
   folderList.visible = true;
 }
 

@@ -44,10 +44,6 @@ void ClassicWindow::ReturnToFolderChoice() {
   LoadWindow();
 }
 
-void ClassicWindow::ShowSuccess() {
-  InstSuccess dialog(run_);
-  dialog.Show(toolkit::ShowMode::Modal, this);
-  dialog.Unload();
-}
+void ClassicWindow::ShowSuccess() { ShowInstSuccess(run_, this); }
 
 }  // namespace zeb

@@ -21,10 +21,6 @@ std::vector<std::string> FoldersDownTo(const std::string& folder) {
   return chain;
 }
 
-std::string Child(const std::string& folder, const std::string& name) {
-  return folder.back() == '\\' ? folder + name : folder + "\\" + name;
-}
-
 }  // namespace
 
 std::vector<toolkit::DriveList::Entry> ReadDriveEntries(Run& run) {
@@ -47,7 +43,7 @@ std::vector<toolkit::DriveList::Entry> ReadDriveEntries(Run& run) {
 bool FillFolderList(Run& run, toolkit::FolderList& list, const std::string& folder) {
   if (folder.empty()) return false;
   platform::Result<std::vector<platform::DirectoryEntry>> listing =
-      run.machine.files().FindFiles(Child(folder, "*"));
+      run.machine.files().FindFiles(text::ChildPath(folder, "*"));
   if (!listing) return false;
   std::vector<toolkit::FolderList::Entry> entries;
   std::vector<std::string> chain = FoldersDownTo(folder);
@@ -66,7 +62,8 @@ bool FillFolderList(Run& run, toolkit::FolderList& list, const std::string& fold
     return text::UpperCase(a) < text::UpperCase(b);
   });
   int childLevel = static_cast<int>(chain.size());
-  for (const std::string& name : children) entries.push_back({Child(folder, name), childLevel});
+  for (const std::string& name : children)
+    entries.push_back({text::ChildPath(folder, name), childLevel});
   list.SetEntries(std::move(entries));
   list.path = folder;
   list.listIndex = static_cast<int>(chain.size()) - 1;

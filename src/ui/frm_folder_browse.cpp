@@ -23,8 +23,6 @@ constexpr int kSpanishBase = 300;
 constexpr int kItalianBase = 500;
 constexpr int kPortugueseBase = 700;
 
-std::string RootOf(char letter) { return text::DriveRoot(letter); }
-
 }  // namespace
 
 std::string DefaultBrowseFolder(Run& run, const std::string& proposed) {
@@ -34,7 +32,7 @@ std::string DefaultBrowseFolder(Run& run, const std::string& proposed) {
     if (slash == std::string::npos || slash < 2) break;
     folder = folder.substr(0, slash == 2 ? 3 : slash);
   }
-  if (folder.size() <= 3 && folder.size() >= 2) folder = RootOf(folder[0]);
+  if (folder.size() <= 3 && folder.size() >= 2) folder = text::DriveRoot(folder[0]);
   return folder;
 }
 
@@ -149,7 +147,7 @@ void frmFolderBrowse::DriveChanged() {
     RestoreDefaultFolder();
     return;
   }
-  if (LoadTree(RootOf(letter))) {
+  if (LoadTree(text::DriveRoot(letter))) {
     currentDrive_ = letter;
     return;
   }

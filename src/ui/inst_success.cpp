@@ -108,4 +108,10 @@ void InstSuccess::OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) {
   Finish();
 }
 
+void ShowInstSuccess(Run& run, toolkit::Form* owner) {
+  InstSuccess dialog(run);
+  dialog.Show(toolkit::ShowMode::Modal, owner);
+  dialog.Unload();
+}
+
 }  // namespace zeb

@@ -35,4 +35,8 @@ class InstSuccess : public toolkit::Form {
   bool finishing_ = false;
 };
 
+// Shows the success dialog modally over the owner (none: on its own) and
+// unloads it.
+void ShowInstSuccess(Run& run, toolkit::Form* owner = nullptr);
+
 }  // namespace zeb

@@ -23,10 +23,6 @@ void SilentRun::ShowInstallingWindow() { ShowInstallingWindowOf(run_); }
 
 void SilentRun::CloseInstallingWindow() { CloseInstallingWindowOf(run_); }
 
-void SilentRun::ShowSuccess() {
-  InstSuccess dialog(run_);
-  dialog.Show(toolkit::ShowMode::Modal);
-  dialog.Unload();
-}
+void SilentRun::ShowSuccess() { ShowInstSuccess(run_); }
 
 }  // namespace zeb

@@ -20,7 +20,7 @@ TEST(CreateFolderPath, CreatesAndRecordsOnlyTheMissingLevels) {
   EXPECT_TRUE(setup.computer.Exists("C:\\Base\\A\\B2"));
   const std::vector<std::string> recorded = {"C:\\Base\\A\\B\\C", "C:\\Base\\A\\B", "C:\\Base\\A"};
   EXPECT_EQ(setup.run.state.journal.CreatedFolders, recorded);  // deepest first until sorted
-  SortCreatedFolders(setup.run.state);
+  SortCreatedFolders(setup.run.state.journal.CreatedFolders);
   EXPECT_EQ(setup.run.state.journal.CreatedFolders,
             (std::vector<std::string>{"C:\\Base\\A", "C:\\Base\\A\\B", "C:\\Base\\A\\B\\C"}));
 }
