@@ -19,11 +19,12 @@ void UseDefaultRegistryView(Run& run) { UseView(run, false); }
 void UseRegistryView(Run& run, bool view64) { UseView(run, view64); }
 
 void UseInstallRegistryView(Run& run) {
-  UseView(run, run.state.InstallAs64Bit && run.state.facts.Is64BitWindows);
+  UseView(run, run.state.settings.program.InstallAs64Bit && run.state.facts.Is64BitWindows);
 }
 
 void UseRegistryStatementView(Run& run) {
-  UseView(run, run.state.InstallAs64Bit && run.state.ProcessRegistryAs64Bit &&
+  UseView(run, run.state.settings.program.InstallAs64Bit &&
+                   run.state.settings.program.ProcessRegistryAs64Bit &&
                    run.state.facts.Is64BitWindows);
 }
 

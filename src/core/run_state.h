@@ -1,6 +1,6 @@
-// The run-wide record: the state of one setup run and every setting read
-// from the setup definition file. Field names are the system's own, so a
-// rule that names a field reads the same in code.
+// The run-wide record: the state of one setup run, with the definition
+// file's settings as one value (`settings`). Field names are the system's
+// own, so a rule that names a field reads the same in code.
 #pragma once
 
 #include <cstddef>
@@ -19,19 +19,6 @@
 
 namespace zeb {
 
-inline constexpr const char* kApplication = "Application";
-inline constexpr const char* kPatch = "Patch";
-inline constexpr const char* kApplicationWithUpgradeSupport = "ApplicationWithUpgradeSupport";
-inline constexpr const char* kUpgradeOnly = "UpgradeOnly";
-
-// One file association of FILETYPEASSOCIATE: (an extension with its dot).
-struct FileAssociation {
-  std::string Extension;
-  std::string Program;
-  std::string Icon;
-  friend bool operator==(const FileAssociation&, const FileAssociation&) = default;
-};
-
 // One line of the copy list: where a file (or a wildcard pattern) comes from
 // and goes to, and what happens when copying it fails or finds a file.
 struct InstallEntry {
@@ -40,28 +27,6 @@ struct InstallEntry {
   std::int16_t ErrorMode = 1;      // below 1: errors are ignored
   std::int16_t OverwriteMode = 0;  // 1: an existing file is replaced
   friend bool operator==(const InstallEntry&, const InstallEntry&) = default;
-};
-
-// --- registry statements and uninstall information
-
-// One DELETEVALUE: statement of <REGISTRY>.
-struct DeleteValueEntry {
-  std::string Key;        // key path, possibly starting with a root name
-  std::string ValueName;  // empty: the key's default value
-  friend bool operator==(const DeleteValueEntry&, const DeleteValueEntry&) = default;
-};
-
-// One SETKEYVALUE: statement of <REGISTRY>.
-struct SetKeyValueEntry {
-  std::string Key;        // key path, possibly starting with a root name
-  std::string ValueName;  // empty: the key's default value
-  std::string Data;       // as written
-  std::string Type = "STRING";  // upper case; "STRING" or "DWORD" write, others not
-  std::optional<std::string> Condition;  // the text after <IF>; none without <IF>
-  std::string UsingFile;                 // file the data is taken from; empty: none
-  std::int16_t LineNumber = 1;           // line of UsingFile to use
-  std::string Statement;                 // the whole trimmed line, for the log
-  friend bool operator==(const SetKeyValueEntry&, const SetKeyValueEntry&) = default;
 };
 
 // The data of a registry value as the registry statements see it: a text or
@@ -123,7 +88,6 @@ struct RunState {
   std::string RedirectedExeFolder;
   std::int16_t SilentLevel = 0;  // 0 normal, 1 "/SILENT", 2 "/VERYSILENT"
   std::string InstallType = kApplication;
-  std::string DeclaredInstallType;
   std::int16_t LanguageBase = 0;
   ComputerFacts facts;
   platform::MutexHandle InstallMutex = platform::MutexHandle::Invalid;
@@ -133,7 +97,6 @@ struct RunState {
   std::string ProgramFilesFolder;  // the Program Files folder to install into, or ""
   std::string CommonFilesFolder;   // its Common Files folder, or ""
   bool NeedsAdminFolders = false;  // a folder keyword names a folder an ordinary user cannot use
-  bool AllowNonAdmin = false;      // ALLOWNONADMIN: a user who is not an administrator may install
 
   // --- the run (continued)
   bool RunningFromCd = false;
@@ -168,6 +131,9 @@ struct RunState {
   bool FilesExistAbort = false;
   bool CancelAllowed = false;
   bool CancelByUninstaller = false;
+  // "Uninstall-" + the program's safe name when the package has an
+  // uninstaller (full settings pass); an upgrade keeps the earlier name.
+  std::string UninstallerFileName;
   std::string UninstallerTarget;    // ProgramPath + "\" + UninstallerFileName
   std::string UninstallerTempCopy;  // TempFolder + "\S-" + UninstallerFileName
   std::int32_t LastExitCode = 0;
@@ -177,17 +143,8 @@ struct RunState {
   bool WizardLoaded = false;     // the wizard window has been loaded in this run
   std::string FoundUninstaller;  // the earlier installation's uninstaller (previous-version detection)
 
-  // --- registry statements (<REGISTRY>, full pass) and the uninstall
-  // information: the author's uninstall lists, the records every change
-  // appends for the uninstaller, and the uninstall definition file
-  std::vector<std::string> CreateKeyList;  // entry n (1-based) is element n-1, as below
-  std::vector<std::string> DeleteKeyList;
-  std::vector<DeleteValueEntry> DeleteValueList;
-  std::vector<SetKeyValueEntry> SetKeyValueList;
-  RegistryData LastRegistryValue;              // the last value ReadRegistryValue read
-  std::vector<std::string> UninstallFilesList;     // <UNINSTALLFILES>
-  std::vector<std::string> UninstallRegistryList;  // <UNINSTALLREGISTRY>
-  std::vector<std::string> UninstallProgramsList;  // <UNINSTALLRUNPROGRAMS>
+  // --- registry statements and the uninstall information
+  RegistryData LastRegistryValue;                  // the last value ReadRegistryValue read
   std::string UninstallDefinitionPath;             // the uninstall definition file chosen
   // The earlier installation's registry lines an upgrade keeps for the new
   // uninstaller, and how many of its uninstall definition files were copied
@@ -217,39 +174,6 @@ struct RunState {
   std::string FoundUninstallCommand;  // its whole "UninstallString"
   std::string FoundUpgradeProgram;    // the program of its UPGRADETHIS: line, or ""
 
-  // --- program settings (<PROGRAMINFO>)
-  std::string ProgramName;
-  std::string ProgramVersionSuffix;
-  std::int16_t UninstallSupport = 1;
-  std::string UninstallerFileName;
-  bool InstallAs64Bit = false;
-  bool ProcessRegistryAs64Bit = false;
-  std::string InitialFolder;    // INITIALFOLDER:, without a leading backslash
-  std::string InitialBasePath;  // INITIALBASEPATH:, without a trailing backslash
-  std::string PatchInfo;
-  // PATCHTHIS: and UPGRADETHIS: targets in file order; entry n (1-based) is
-  // element n-1. The program is set only by UPGRADETHIS: ... <RUN> ...
-  std::vector<std::string> UpgradeTargetNames;
-  std::vector<std::string> UpgradeTargetPrograms;
-  std::int16_t UpgradeTargetCount = 0;
-  bool PatchNoUninstallLink = false;
-  std::string ExcludedOsList;  // NOINSTALL: (and NOINSTALLOS:), an OS list
-  bool UpgradeLeaveOld = false;
-  bool UpgradeLeaveOldRegistry = false;
-  std::int16_t UpgradeFolderMode = 1;  // 1, 2 or 3
-  bool Patch5xFormat = false;
-
-  // --- requirements (<PREREQUISITES>), both passes
-  std::string DiskRequirement;  // HD:, upper-cased, as written after the colon
-  std::string RamRequirement;   // RAM:
-  std::string CpuRequirement;   // CPU:
-  std::int16_t VideoWidthRequirement = 0;
-  std::int16_t VideoHeightRequirement = 0;
-  std::int16_t VideoBitsRequirement = 0;
-  bool NoOsUpperLimit = false;
-  bool BypassAdminCheck = false;
-  bool RequireElevatedAdmin = false;
-
   // --- measurement texts the checks leave for their messages and the log
   std::string MemoryTotalText;
   std::string MemoryFreeText;
@@ -258,58 +182,7 @@ struct RunState {
   std::string CpuSpeedText;
   std::string RequiredCpuText;
 
-  // --- interface settings (<GUI>) and message blocks
-  std::string InterfaceType = "WIZARD1";
-  bool ShowWelcome = false;
-  bool WelcomeVersion = false;
-  std::string StartupMessage;
-  std::int16_t LanguageSetting = 0;  // USELANGUAGE: 0 none, 1 to 12 a language, 999 "CHOOSE"
-  std::string DisabledLanguages;     // DISABLELANGUAGE:, as written
-  bool Wizard4Style = false;
-  bool Wizard5Style = false;
-  bool Wizard6Style = false;
-  std::string WizardLeftImage;   // absolute, upper-cased
-  std::string WizardSmallImage;  // absolute, upper-cased
-  bool ShowAboutButton = false;
-  bool ProgramsCheckVisible = true;
-  bool ProgramsCheckValue = true;
-  bool DesktopCheckVisible = true;
-  bool DesktopCheckValue = true;
-  bool StartMenuCheckVisible = false;
-  bool StartMenuCheckValue = true;
-  bool ShowLinkChangeOption = false;
-  std::int16_t HiResolutionScale = 1;
-  bool ShowProgressBar = true;
-  std::string FolderChangeMessage;
-  std::string SuccessEndMessage;
-
-  // --- miscellaneous settings (<MISCELLANEOUS>): AUDIOPLAY: and AUDIOLOOP:
-  // on the early pass, the rest on the full pass
-  bool AudioPlay = false;
-  bool AudioLoop = false;
-  std::string OpenProgramCommand;
-  bool OpenProgramChecked = true;
-  std::string OpenReadmeFile;
-  bool OpenReadmeChecked = true;
-  std::string OpenUrlOnInstall;
-  std::int16_t OpenUrlOnInstallOdds = 0;
-  std::string OpenUrlOnUninstall;
-  std::string SetInstalledPatch;
-  std::string SetInstalledPatchIfExist;
-  bool KeepLogFile = false;
-  bool ShowSuccessful = true;
-  std::int16_t AutoKeepExtraFiles = 0;
-  std::int16_t RebootSetting = 0;
-  bool ForceShellUpdate = true;
-  std::string ArpIcon;
-  std::int16_t UninstallShellRefresh = 0;
-  bool NoVirtualStoreProcess = false;
-  bool NoSystemRestore = false;
-  bool InstallUpdater = true;
-  std::vector<FileAssociation> FileAssociations;  // at most 50, in file order
-  std::int16_t FileAssociationCount = 0;
-
-  // --- the sections read as values: <DISCLAIMER>, <PUBLISHERINFO>
+  // --- the definition file's settings, one value per section
   Settings settings;
 };
 

@@ -1,15 +1,170 @@
 // The definition file's settings as values, one per section, grouped in
-// `Settings`. The full settings pass returns each section's value from the
+// `Settings`. The settings passes return each section's value from the
 // file's lines; the run holds them (`RunState::settings`). Field names are the
 // system's own.
+//
+// A few settings are the run's to change after the pass: the run keeps the
+// log on Alt+F11 (KeepLogFile), restarts Windows when a file was in use
+// (RebootSetting), refreshes the shell after a file-type key was written
+// (ForceShellUpdate), decides the restore point (NoSystemRestore), and the
+// uninstaller takes the registry mode of the installation it removes
+// (InstallAs64Bit, ProcessRegistryAs64Bit).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zeb {
+
+// The kinds of installation (TYPE: of <PROGRAMINFO>).
+inline constexpr const char* kApplication = "Application";
+inline constexpr const char* kPatch = "Patch";
+inline constexpr const char* kApplicationWithUpgradeSupport = "ApplicationWithUpgradeSupport";
+inline constexpr const char* kUpgradeOnly = "UpgradeOnly";
+
+// <PROGRAMINFO>, on both passes.
+struct ProgramSettings {
+  std::string ProgramName;
+  std::string ProgramVersionSuffix;  // " " + VERSION:, or ""
+  std::int16_t UninstallSupport = 1;
+  std::string DeclaredInstallType = kApplication;  // what TYPE: said
+  bool InstallAs64Bit = false;
+  bool ProcessRegistryAs64Bit = false;
+  std::string InitialFolder;    // INITIALFOLDER:, without a leading backslash
+  std::string InitialBasePath;  // INITIALBASEPATH:, without a trailing backslash
+  std::string PatchInfo;
+  // PATCHTHIS: and UPGRADETHIS: targets in file order; entry n (1-based) is
+  // element n-1. The program is set only by UPGRADETHIS: ... <RUN> ...
+  std::vector<std::string> UpgradeTargetNames;
+  std::vector<std::string> UpgradeTargetPrograms;
+  std::int16_t UpgradeTargetCount = 0;
+  bool PatchNoUninstallLink = false;
+  bool UpgradeLeaveOld = false;
+  bool UpgradeLeaveOldRegistry = false;
+  std::int16_t UpgradeFolderMode = 1;  // 1, 2 or 3
+  bool Patch5xFormat = false;
+};
+
+// <PREREQUISITES> (with NOINSTALL: of <PROGRAMINFO>), on both passes.
+struct RequirementSettings {
+  std::string ExcludedOsList;   // NOINSTALL: or NOINSTALLOS:, an OS list
+  std::string DiskRequirement;  // HD:, upper-cased, as written after the colon
+  std::string RamRequirement;   // RAM:
+  std::string CpuRequirement;   // CPU:
+  std::int16_t VideoWidthRequirement = 0;
+  std::int16_t VideoHeightRequirement = 0;
+  std::int16_t VideoBitsRequirement = 0;
+  bool NoOsUpperLimit = false;
+  bool BypassAdminCheck = false;
+  bool AllowNonAdmin = false;  // ALLOWNONADMIN: a user who is not an administrator may install
+  bool RequireElevatedAdmin = false;
+};
+
+// <GUI> and the three message blocks, on both passes.
+struct InterfaceSettings {
+  std::string InterfaceType = "WIZARD1";  // GUITYPE:, read on the early pass only
+  bool Wizard4Style = false;
+  bool Wizard5Style = false;
+  bool Wizard6Style = false;
+  std::string WizardLeftImage;   // absolute, upper-cased
+  std::string WizardSmallImage;  // absolute, upper-cased
+  bool ShowAboutButton = false;  // full pass only
+  bool ProgramsCheckVisible = true;
+  bool ProgramsCheckValue = true;
+  bool DesktopCheckVisible = true;
+  bool DesktopCheckValue = true;
+  bool StartMenuCheckVisible = false;
+  bool StartMenuCheckValue = true;
+  bool ShowLinkChangeOption = false;
+  bool ShowWelcome = false;
+  bool WelcomeVersion = false;
+  std::int16_t HiResolutionScale = 1;
+  std::int16_t LanguageSetting = 0;  // USELANGUAGE: 0 none, 1 to 12 a language, 999 "CHOOSE"
+  std::string DisabledLanguages;     // DISABLELANGUAGE:, as written
+  // SHOWANIMATION: asked for the animation (1) or not; none without the
+  // line, or when the animation cannot be shown at all.
+  std::optional<bool> ShowAnimation;
+  bool ShowProgressBar = true;
+  std::string StartupMessage;
+  std::string FolderChangeMessage;
+  std::string SuccessEndMessage;
+};
+
+// One file association of FILETYPEASSOCIATE: (an extension with its dot).
+struct FileAssociation {
+  std::string Extension;
+  std::string Program;
+  std::string Icon;
+  friend bool operator==(const FileAssociation&, const FileAssociation&) = default;
+};
+
+// <MISCELLANEOUS>: AUDIOPLAY: and AUDIOLOOP: on the early pass, the rest on
+// the full pass.
+struct MiscellaneousSettings {
+  bool AudioPlay = false;
+  bool AudioLoop = false;
+  std::string OpenProgramCommand;
+  bool OpenProgramChecked = true;
+  std::string OpenReadmeFile;
+  bool OpenReadmeChecked = true;
+  std::string OpenUrlOnInstall;
+  std::int16_t OpenUrlOnInstallOdds = 0;
+  std::string OpenUrlOnUninstall;
+  std::string SetInstalledPatch;
+  std::string SetInstalledPatchIfExist;
+  bool KeepLogFile = false;
+  bool ShowSuccessful = true;
+  std::int16_t AutoKeepExtraFiles = 0;
+  std::int16_t RebootSetting = 0;
+  bool ForceShellUpdate = true;
+  std::string ArpIcon;
+  std::int16_t UninstallShellRefresh = 0;
+  bool NoVirtualStoreProcess = false;
+  bool NoSystemRestore = false;
+  bool InstallUpdater = true;
+  std::vector<FileAssociation> FileAssociations;  // at most 50, in file order
+  std::int16_t FileAssociationCount = 0;
+};
+
+// One DELETEVALUE: statement of <REGISTRY>.
+struct DeleteValueEntry {
+  std::string Key;        // key path, possibly starting with a root name
+  std::string ValueName;  // empty: the key's default value
+  friend bool operator==(const DeleteValueEntry&, const DeleteValueEntry&) = default;
+};
+
+// One SETKEYVALUE: statement of <REGISTRY>.
+struct SetKeyValueEntry {
+  std::string Key;                       // key path, possibly starting with a root name
+  std::string ValueName;                 // empty: the key's default value
+  std::string Data;                      // as written
+  std::string Type = "STRING";           // upper case; "STRING" or "DWORD" write, others not
+  std::optional<std::string> Condition;  // the text after <IF>; none without <IF>
+  std::string UsingFile;                 // file the data is taken from; empty: none
+  std::int16_t LineNumber = 1;           // line of UsingFile to use
+  std::string Statement;                 // the whole trimmed line, for the log
+  friend bool operator==(const SetKeyValueEntry&, const SetKeyValueEntry&) = default;
+};
+
+// <REGISTRY> (full pass): the statements by kind; entry n (1-based) is
+// element n-1.
+struct RegistrySettings {
+  std::vector<std::string> CreateKeyList;
+  std::vector<std::string> DeleteKeyList;
+  std::vector<DeleteValueEntry> DeleteValueList;
+  std::vector<SetKeyValueEntry> SetKeyValueList;
+};
+
+// The author's uninstall lists (full pass).
+struct UninstallListSettings {
+  std::vector<std::string> UninstallFilesList;     // <UNINSTALLFILES>
+  std::vector<std::string> UninstallRegistryList;  // <UNINSTALLREGISTRY>
+  std::vector<std::string> UninstallProgramsList;  // <UNINSTALLRUNPROGRAMS>
+};
 
 // DisclaimerFiles: slots 1 to 12 hold the file of the language with that
 // index (USELANGUAGE: numbering), this slot the DEFAULT one.
@@ -29,8 +184,14 @@ struct PublisherSettings {
   std::string SupportUrl;
 };
 
-// The settings read so far as values, one member per section.
+// The settings, one member per section.
 struct Settings {
+  ProgramSettings program;
+  RequirementSettings requirements;
+  InterfaceSettings gui;
+  MiscellaneousSettings miscellaneous;
+  RegistrySettings registry;
+  UninstallListSettings uninstall;
   DisclaimerSettings disclaimer;
   PublisherSettings publisher;
 };

@@ -25,7 +25,7 @@ std::string Between(const std::string& line, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-void ReadFileAssociationLine(RunState& state, const std::string& rawLine) {
+void ReadFileAssociationLine(MiscellaneousSettings& settings, const std::string& rawLine) {
   std::string line = text::TrimBlanks(rawLine);
   std::string upper = text::UpperCase(line);
   std::size_t key = upper.find(kKey);
@@ -46,9 +46,9 @@ void ReadFileAssociationLine(RunState& state, const std::string& rawLine) {
     entry.Program = Between(line, afterWith, line.size());
     entry.Icon = entry.Program;
   }
-  CheckCapacity(state.FileAssociations.size() + 1, kMaxFileAssociations);
-  state.FileAssociations.push_back(std::move(entry));
-  state.FileAssociationCount = static_cast<std::int16_t>(state.FileAssociations.size());
+  CheckCapacity(settings.FileAssociations.size() + 1, kMaxFileAssociations);
+  settings.FileAssociations.push_back(std::move(entry));
+  settings.FileAssociationCount = static_cast<std::int16_t>(settings.FileAssociations.size());
 }
 
 }  // namespace zeb

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/run_state.h"
+#include "core/settings.h"
 
 namespace zeb {
 
@@ -11,6 +11,6 @@ inline constexpr std::size_t kMaxFileAssociations = 50;
 
 // Adds the line's association to FileAssociations when the line carries
 // one; more than kMaxFileAssociations is the generic parser failure.
-void ReadFileAssociationLine(RunState& state, const std::string& line);
+void ReadFileAssociationLine(MiscellaneousSettings& settings, const std::string& line);
 
 }  // namespace zeb

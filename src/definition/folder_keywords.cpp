@@ -30,7 +30,7 @@ int TokenIdentifier(std::string_view upperCaseToken) {
 }
 
 bool InstallsAsOrdinaryUser(const RunState& state) {
-  return state.AllowNonAdmin && !state.facts.IsAdmin;
+  return state.settings.requirements.AllowNonAdmin && !state.facts.IsAdmin;
 }
 
 // The folder a token names, or "<FOLDERNOTFOUND>".

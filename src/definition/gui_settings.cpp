@@ -16,8 +16,8 @@
 //   HIRESOLUTIONSCALE:<integer>
 //   USELANGUAGE:<keyword>          CHOOSE or a language keyword; not trimmed
 //   DISABLELANGUAGE:<text>
-//   SHOWANIMATION:<number>         1 plays the installation animation; ignored
-//                                  once the animation is unavailable
+//   SHOWANIMATION:<number>         1 plays the installation animation; not read
+//                                  when the animation cannot be shown
 //   SHOWPROGRESSBAR:<boolean text>
 //   MSGONSTARTUP:<text>            single-line messages (see message_blocks.cpp)
 //   MSGONFOLDERCHANGE:<text>
@@ -30,68 +30,86 @@
 namespace zeb {
 namespace {
 
-void ApplyInterfaceType(RunState& state, const std::string& value) {
+void ApplyInterfaceType(InterfaceSettings& settings, const std::string& value) {
   std::string type = text::UpperCase(value);
   if (type == "WIZARD") type = "WIZARD1";
-  if (type == "WIZARD4") state.Wizard4Style = true;
-  if (type == "WIZARD5") state.Wizard5Style = true;
-  if (type == "WIZARD6") state.Wizard6Style = true;
+  if (type == "WIZARD4") settings.Wizard4Style = true;
+  if (type == "WIZARD5") settings.Wizard5Style = true;
+  if (type == "WIZARD6") settings.Wizard6Style = true;
   if (type == "WIZARD4" || type == "WIZARD5" || type == "WIZARD6") type = "WIZARD3";
-  state.InterfaceType = type;
+  settings.InterfaceType = type;
 }
 
 // A wizard picture beside the setup program.
-std::string SetupFolderImage(const Run& run, const std::string& value) {
-  const std::string& folder = run.destination.InitCurrentDir;
+std::string SetupFolderImage(std::string_view setupFolder, const std::string& value) {
   bool rooted = text::TrimBlanks(value).starts_with('\\');
-  return folder + (rooted ? "" : "\\") + text::UpperCase(value);
+  return std::string(setupFolder) + (rooted ? "" : "\\") + text::UpperCase(value);
 }
 
-void ApplyLanguageKeyword(RunState& state, const std::string& value) {
+void ApplyLanguageKeyword(InterfaceSettings& settings, const std::string& value) {
   std::string keyword = text::UpperCase(value);
   if (keyword == "CHOOSE") {
-    state.LanguageSetting = kChooseLanguageSetting;
+    settings.LanguageSetting = kChooseLanguageSetting;
   } else if (const Language* language = LanguageWithKeyword(keyword)) {
-    state.LanguageSetting = language->index;
+    settings.LanguageSetting = language->index;
   }
 }
 
-void ReadGuiLine(Run& run, bool fullPass, const std::string& line) {
-  RunState& state = run.state;
-  if (auto v = SettingValue(line, "GUITYPE:"); v && !fullPass) ApplyInterfaceType(state, *v);
-  if (auto v = SettingValue(line, "WIZARDLEFTIMAGE:")) state.WizardLeftImage = SetupFolderImage(run, *v);
+void ReadGuiLine(InterfaceSettings& settings, const GuiPass& pass, const std::string& line) {
+  if (auto v = SettingValue(line, "GUITYPE:"); v && !pass.fullPass) {
+    ApplyInterfaceType(settings, *v);
+  }
+  if (auto v = SettingValue(line, "WIZARDLEFTIMAGE:")) {
+    settings.WizardLeftImage = SetupFolderImage(pass.setupFolder, *v);
+  }
   if (auto v = SettingValue(line, "WIZARDSMALLIMAGE:")) {
-    state.WizardSmallImage = SetupFolderImage(run, *v);
+    settings.WizardSmallImage = SetupFolderImage(pass.setupFolder, *v);
   }
-  if (auto v = SettingValue(line, "SHOWABOUTBUTTON:"); v && fullPass) {
-    state.ShowAboutButton = FlagValue(*v);
+  if (auto v = SettingValue(line, "SHOWABOUTBUTTON:"); v && pass.fullPass) {
+    settings.ShowAboutButton = FlagValue(*v);
   }
-  if (auto v = SettingValue(line, "PROGRAMSCHECKVISIBLE:")) state.ProgramsCheckVisible = FlagValue(*v);
-  if (auto v = SettingValue(line, "PROGRAMSCHECKVALUE:")) state.ProgramsCheckValue = FlagValue(*v);
-  if (auto v = SettingValue(line, "DESKTOPCHECKVISIBLE:")) state.DesktopCheckVisible = FlagValue(*v);
-  if (auto v = SettingValue(line, "DESKTOPCHECKVALUE:")) state.DesktopCheckValue = FlagValue(*v);
-  if (auto v = SettingValue(line, "STARTMENUCHECKVISIBLE:")) state.StartMenuCheckVisible = FlagValue(*v);
-  if (auto v = SettingValue(line, "STARTMENUCHECKVALUE:")) state.StartMenuCheckValue = FlagValue(*v);
-  if (auto v = SettingValue(line, "SHOWLINKCHANGEOPTION:")) state.ShowLinkChangeOption = FlagValue(*v);
-  if (auto v = SettingValue(line, "SHOWWELCOME:")) state.ShowWelcome = FlagValue(*v);
-  if (auto v = SettingValue(line, "WELCOMEVERSION:")) state.WelcomeVersion = FlagValue(*v);
-  if (auto v = SettingValue(line, "HIRESOLUTIONSCALE:")) state.HiResolutionScale = RequireInteger(*v);
-  if (auto v = SettingValue(line, "USELANGUAGE:")) ApplyLanguageKeyword(state, *v);
-  if (auto v = SettingValue(line, "SHOWANIMATION:"); v && !state.AnimationUnavailable) {
-    state.AnimationOff = RequireNumber(*v) != 1;
+  if (auto v = SettingValue(line, "PROGRAMSCHECKVISIBLE:")) {
+    settings.ProgramsCheckVisible = FlagValue(*v);
   }
-  if (auto v = SettingValue(line, "SHOWPROGRESSBAR:")) state.ShowProgressBar = RequireBooleanText(*v);
-  if (auto v = SettingValue(line, "DISABLELANGUAGE:")) state.DisabledLanguages = *v;
-  if (auto v = SettingValue(line, "MSGONFOLDERCHANGE:")) state.FolderChangeMessage = *v;
-  if (auto v = SettingValue(line, "MSGONSTARTUP:")) state.StartupMessage = *v;
-  if (auto v = SettingValue(line, "MSGONSUCCESSEND:")) state.SuccessEndMessage = *v;
+  if (auto v = SettingValue(line, "PROGRAMSCHECKVALUE:"))
+    settings.ProgramsCheckValue = FlagValue(*v);
+  if (auto v = SettingValue(line, "DESKTOPCHECKVISIBLE:"))
+    settings.DesktopCheckVisible = FlagValue(*v);
+  if (auto v = SettingValue(line, "DESKTOPCHECKVALUE:")) settings.DesktopCheckValue = FlagValue(*v);
+  if (auto v = SettingValue(line, "STARTMENUCHECKVISIBLE:")) {
+    settings.StartMenuCheckVisible = FlagValue(*v);
+  }
+  if (auto v = SettingValue(line, "STARTMENUCHECKVALUE:")) {
+    settings.StartMenuCheckValue = FlagValue(*v);
+  }
+  if (auto v = SettingValue(line, "SHOWLINKCHANGEOPTION:")) {
+    settings.ShowLinkChangeOption = FlagValue(*v);
+  }
+  if (auto v = SettingValue(line, "SHOWWELCOME:")) settings.ShowWelcome = FlagValue(*v);
+  if (auto v = SettingValue(line, "WELCOMEVERSION:")) settings.WelcomeVersion = FlagValue(*v);
+  if (auto v = SettingValue(line, "HIRESOLUTIONSCALE:")) {
+    settings.HiResolutionScale = RequireInteger(*v);
+  }
+  if (auto v = SettingValue(line, "USELANGUAGE:")) ApplyLanguageKeyword(settings, *v);
+  if (auto v = SettingValue(line, "SHOWANIMATION:"); v && pass.animationAvailable) {
+    settings.ShowAnimation = RequireNumber(*v) == 1;
+  }
+  if (auto v = SettingValue(line, "SHOWPROGRESSBAR:")) {
+    settings.ShowProgressBar = RequireBooleanText(*v);
+  }
+  if (auto v = SettingValue(line, "DISABLELANGUAGE:")) settings.DisabledLanguages = *v;
+  if (auto v = SettingValue(line, "MSGONFOLDERCHANGE:")) settings.FolderChangeMessage = *v;
+  if (auto v = SettingValue(line, "MSGONSTARTUP:")) settings.StartupMessage = *v;
+  if (auto v = SettingValue(line, "MSGONSUCCESSEND:")) settings.SuccessEndMessage = *v;
 }
 
 }  // namespace
 
-void ParseGuiSettings(Run& run, bool fullPass) {
-  ForEachSectionLine(run, Section::Gui,
-                     [&](const std::string& line) { ReadGuiLine(run, fullPass, line); });
+InterfaceSettings ParseGuiSettings(const DefinitionFile& definition, InterfaceSettings settings,
+                                   const GuiPass& pass) {
+  ForEachSectionLine(definition, Section::Gui,
+                     [&](const std::string& line) { ReadGuiLine(settings, pass, line); });
+  return settings;
 }
 
 }  // namespace zeb

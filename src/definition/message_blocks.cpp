@@ -20,34 +20,39 @@ namespace zeb {
 namespace {
 
 // The joined block, or nothing when the section has no lines.
-std::optional<std::string> MessageBlock(const Run& run, Section section, std::string_view key) {
-  LineRange range = SectionLines(run.definition, section);
+std::optional<std::string> MessageBlock(const DefinitionFile& definition, Section section,
+                                        std::string_view key) {
+  LineRange range = SectionLines(definition, section);
   if (range.empty()) return std::nullopt;
-  std::string message = SettingValue(run.definition.Line(range.first), key).value_or("");
+  std::string message = SettingValue(definition.Line(range.first), key).value_or("");
   for (int n = range.first + 1; n <= range.last; ++n) {
-    message += "\r\n" + text::TrimBlanks(run.definition.Line(n));
+    message += "\r\n" + text::TrimBlanks(definition.Line(n));
   }
   return message;
 }
 
 }  // namespace
 
-void ParseMessageBlocks(Run& run) {
-  RunState& state = run.state;
-  if (auto m = MessageBlock(run, Section::MsgOnStartup, "MSGONSTARTUP:")) state.StartupMessage = *m;
-  if (auto m = MessageBlock(run, Section::MsgOnFolderChange, "MSGONFOLDERCHANGE:")) {
-    state.FolderChangeMessage = *m;
+InterfaceSettings ParseMessageBlocks(const DefinitionFile& definition, InterfaceSettings settings) {
+  if (auto m = MessageBlock(definition, Section::MsgOnStartup, "MSGONSTARTUP:")) {
+    settings.StartupMessage = *m;
   }
-  if (auto m = MessageBlock(run, Section::MsgOnSuccessEnd, "MSGONSUCCESSEND:")) {
-    state.SuccessEndMessage = *m;
+  if (auto m = MessageBlock(definition, Section::MsgOnFolderChange, "MSGONFOLDERCHANGE:")) {
+    settings.FolderChangeMessage = *m;
   }
+  if (auto m = MessageBlock(definition, Section::MsgOnSuccessEnd, "MSGONSUCCESSEND:")) {
+    settings.SuccessEndMessage = *m;
+  }
+  return settings;
 }
 
-void ParseMiscellaneousEarly(Run& run) {
-  ForEachSectionLine(run, Section::Miscellaneous, [&](const std::string& line) {
-    if (auto v = SettingValue(line, "AUDIOLOOP:")) run.state.AudioLoop = FlagValue(*v);
-    if (auto v = SettingValue(line, "AUDIOPLAY:")) run.state.AudioPlay = FlagValue(*v);
+MiscellaneousSettings ParseMiscellaneousEarly(const DefinitionFile& definition,
+                                              MiscellaneousSettings settings) {
+  ForEachSectionLine(definition, Section::Miscellaneous, [&](const std::string& line) {
+    if (auto v = SettingValue(line, "AUDIOLOOP:")) settings.AudioLoop = FlagValue(*v);
+    if (auto v = SettingValue(line, "AUDIOPLAY:")) settings.AudioPlay = FlagValue(*v);
   });
+  return settings;
 }
 
 }  // namespace zeb

@@ -35,63 +35,69 @@ std::string TakeCheckedText(const std::string& value, bool& checked) {
   return text::TrimBlanks(value.substr(0, marker));
 }
 
-void ApplyOpenUrlOnInstall(Run& run, const std::string& value) {
-  RunState& state = run.state;
+void ApplyOpenUrlOnInstall(MiscellaneousSettings& settings, const std::string& value,
+                           std::uint64_t drawSeed) {
   std::size_t marker = text::FindIgnoringCase(value, "<RANDOM>");
   if (marker == std::string::npos) {
-    state.OpenUrlOnInstall = value;
-    state.OpenUrlOnInstallOdds = 0;
+    settings.OpenUrlOnInstall = value;
+    settings.OpenUrlOnInstallOdds = 0;
     return;
   }
-  state.OpenUrlOnInstall = value.substr(0, marker);
-  state.OpenUrlOnInstallOdds = RequireInteger(value.substr(marker + 8));
-  if (state.OpenUrlOnInstallOdds > 0) {
-    std::minstd_rand generator(static_cast<std::uint32_t>(run.machine.clock().TickCount()));
-    std::uniform_int_distribution<int> draw(1, state.OpenUrlOnInstallOdds);
-    if (draw(generator) != 1) state.OpenUrlOnInstall.clear();
+  settings.OpenUrlOnInstall = value.substr(0, marker);
+  settings.OpenUrlOnInstallOdds = RequireInteger(value.substr(marker + 8));
+  if (settings.OpenUrlOnInstallOdds > 0) {
+    std::minstd_rand generator(static_cast<std::uint32_t>(drawSeed));
+    std::uniform_int_distribution<int> draw(1, settings.OpenUrlOnInstallOdds);
+    if (draw(generator) != 1) settings.OpenUrlOnInstall.clear();
   }
 }
 
-void ReadMiscellaneousLine(Run& run, const std::string& line) {
-  RunState& state = run.state;
+void ReadMiscellaneousLine(MiscellaneousSettings& settings, const std::string& line,
+                           std::uint64_t drawSeed) {
   if (auto v = SettingValue(line, "OPENPROGRAM:")) {
-    state.OpenProgramCommand = TakeCheckedText(*v, state.OpenProgramChecked);
+    settings.OpenProgramCommand = TakeCheckedText(*v, settings.OpenProgramChecked);
   }
   if (auto v = SettingValue(line, "OPENREADME:")) {
-    state.OpenReadmeFile = TakeCheckedText(*v, state.OpenReadmeChecked);
+    settings.OpenReadmeFile = TakeCheckedText(*v, settings.OpenReadmeChecked);
   }
-  if (auto v = SettingValue(line, "OPENURLINSTALL:")) ApplyOpenUrlOnInstall(run, *v);
-  if (auto v = SettingValue(line, "OPENURLUNINSTALL:")) state.OpenUrlOnUninstall = *v;
-  if (auto v = SettingValue(line, "SETINSTALLEDPATCH:")) state.SetInstalledPatch = *v;
-  if (auto v = SettingValue(line, "SETINSTALLEDPATCHIFEXIST:")) state.SetInstalledPatchIfExist = *v;
-  if (auto v = SettingValue(line, "KEEPLOGFILE:")) state.KeepLogFile = FlagValue(*v);
-  if (auto v = SettingValue(line, "SHOWSUCCESSFUL:")) state.ShowSuccessful = FlagValue(*v);
+  if (auto v = SettingValue(line, "OPENURLINSTALL:")) ApplyOpenUrlOnInstall(settings, *v, drawSeed);
+  if (auto v = SettingValue(line, "OPENURLUNINSTALL:")) settings.OpenUrlOnUninstall = *v;
+  if (auto v = SettingValue(line, "SETINSTALLEDPATCH:")) settings.SetInstalledPatch = *v;
+  if (auto v = SettingValue(line, "SETINSTALLEDPATCHIFEXIST:")) {
+    settings.SetInstalledPatchIfExist = *v;
+  }
+  if (auto v = SettingValue(line, "KEEPLOGFILE:")) settings.KeepLogFile = FlagValue(*v);
+  if (auto v = SettingValue(line, "SHOWSUCCESSFUL:")) settings.ShowSuccessful = FlagValue(*v);
   if (auto v = SettingValue(line, "AUTOKEEPEXTRAFILES:")) {
-    state.AutoKeepExtraFiles = RequireIntegerText(*v);
+    settings.AutoKeepExtraFiles = RequireIntegerText(*v);
   }
-  if (auto v = SettingValue(line, "REBOOT:")) state.RebootSetting = RequireInteger(*v);
-  if (auto v = SettingValue(line, "FORCESHELLUPDATE:")) state.ForceShellUpdate = FlagValue(*v);
-  if (auto v = SettingValue(line, "ARPICON:")) state.ArpIcon = *v;
+  if (auto v = SettingValue(line, "REBOOT:")) settings.RebootSetting = RequireInteger(*v);
+  if (auto v = SettingValue(line, "FORCESHELLUPDATE:")) settings.ForceShellUpdate = FlagValue(*v);
+  if (auto v = SettingValue(line, "ARPICON:")) settings.ArpIcon = *v;
   if (auto v = SettingValue(line, "UNINSTALLSHELLREFRESH:")) {
-    state.UninstallShellRefresh = RequireInteger(*v);
+    settings.UninstallShellRefresh = RequireInteger(*v);
   }
-  if (auto v = SettingValue(line, "NOVIRTUALSTOREPROCESS:")) state.NoVirtualStoreProcess = FlagValue(*v);
-  if (auto v = SettingValue(line, "NOSYSTEMRESTORE:")) state.NoSystemRestore = FlagValue(*v);
-  if (auto v = SettingValue(line, "INSTALLIU:")) state.InstallUpdater = FlagValue(*v);
-  ReadFileAssociationLine(state, line);
+  if (auto v = SettingValue(line, "NOVIRTUALSTOREPROCESS:")) {
+    settings.NoVirtualStoreProcess = FlagValue(*v);
+  }
+  if (auto v = SettingValue(line, "NOSYSTEMRESTORE:")) settings.NoSystemRestore = FlagValue(*v);
+  if (auto v = SettingValue(line, "INSTALLIU:")) settings.InstallUpdater = FlagValue(*v);
+  ReadFileAssociationLine(settings, line);
 }
 
 }  // namespace
 
-void ParseMiscellaneous(Run& run) {
-  RunState& state = run.state;
-  state.OpenProgramCommand.clear();
-  state.OpenReadmeFile.clear();
-  state.InstallUpdater = true;
-  state.FileAssociations.clear();
-  state.FileAssociationCount = 0;
-  ForEachSectionLine(run, Section::Miscellaneous,
-                     [&](const std::string& line) { ReadMiscellaneousLine(run, line); });
+MiscellaneousSettings ParseMiscellaneous(const DefinitionFile& definition,
+                                         MiscellaneousSettings settings, std::uint64_t drawSeed) {
+  settings.OpenProgramCommand.clear();
+  settings.OpenReadmeFile.clear();
+  settings.InstallUpdater = true;
+  settings.FileAssociations.clear();
+  settings.FileAssociationCount = 0;
+  ForEachSectionLine(definition, Section::Miscellaneous, [&](const std::string& line) {
+    ReadMiscellaneousLine(settings, line, drawSeed);
+  });
+  return settings;
 }
 
 }  // namespace zeb

@@ -1,13 +1,14 @@
 #include "definition/parse_settings.h"
 
 #include "base/text_rules.h"
-#include "definition/install_section.h"
 #include "core/run_control.h"
+#include "definition/install_section.h"
 #include "definition/line_rules.h"
 #include "definition/program_info.h"
 #include "definition/registry_grammar.h"
 #include "definition/sections.h"
 #include "definition/uninstall_sections.h"
+#include "platform/user_interface.h"
 #include "text/catalogue.h"
 
 namespace zeb {
@@ -40,24 +41,54 @@ void WarnNoUninstaller(Run& run) {
 
 void ParseFullPassSections(Run& run) {
   RunState& state = run.state;
-  if (state.ProgramName.empty()) throw ParserError{parser_error::MissingName};
-  if (state.UninstallSupport == 1) {
-    state.UninstallerFileName = "Uninstall-" + SafeProgramName(state.ProgramName) + ".exe";
+  Settings& settings = state.settings;
+  const DefinitionFile& definition = run.definition;
+  if (settings.program.ProgramName.empty()) throw ParserError{parser_error::MissingName};
+  if (settings.program.UninstallSupport == 1) {
+    state.UninstallerFileName =
+        "Uninstall-" + SafeProgramName(settings.program.ProgramName) + ".exe";
   } else if (state.InstallType != kPatch) {
     WarnNoUninstaller(run);
   }
-  ParseMiscellaneous(run);
+  settings.miscellaneous =
+      ParseMiscellaneous(definition, settings.miscellaneous, run.machine.clock().TickCount());
   ParseInstallSection(run);
-  // <UPGRADEFILES>, <LINKS>, <REGISTRY>, <UNINSTALLFILES> and
-  // <UNINSTALLREGISTRY> are read here, in this order, by their parsers as
-  // they join the program.
-  ParseRegistrySection(run);
-  // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, and <UNINSTALLRUNPROGRAMS>, which
-  // cannot fail.
-  ParseUninstallSections(run);
-  state.settings.disclaimer = ParseDisclaimer(run.definition, state.settings.disclaimer);
+  // <UPGRADEFILES> and <LINKS> are read here, in this order, by their
+  // parsers as they join the program.
+  settings.registry =
+      ParseRegistrySection(definition, [&run] { ShowNotice(run, kMalformedSetKeyValueNotice); });
+  // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, and <UNINSTALLRUNPROGRAMS>.
+  settings.uninstall = ParseUninstallSections(definition);
+  settings.disclaimer = ParseDisclaimer(definition, settings.disclaimer);
   // <RUNPROGRAMS> is read here.
-  state.settings.publisher = ParsePublisherInfo(run.definition, state.settings.publisher);
+  settings.publisher = ParsePublisherInfo(definition, settings.publisher);
+}
+
+// The silent switches apply to the kinds of installation that may run
+// unattended.
+void ApplySilentSwitches(RunState& state) {
+  bool silentType = state.InstallType == kPatch ||
+                    state.InstallType == kApplicationWithUpgradeSupport ||
+                    state.InstallType == kUpgradeOnly;
+  if (!silentType) return;
+  if (state.switches.silent) state.SilentLevel = 1;
+  if (state.switches.verySilent) state.SilentLevel = 2;
+}
+
+// The sections both passes read.
+void ParseCommonSections(Run& run, bool fullPass) {
+  RunState& state = run.state;
+  Settings& settings = state.settings;
+  const DefinitionFile& definition = run.definition;
+  settings.program = ParseProgramInfo(definition, settings.program);
+  state.InstallType = settings.program.DeclaredInstallType;
+  ApplySilentSwitches(state);
+  settings.requirements = ParsePrerequisites(definition, settings.requirements);
+  settings.gui =
+      ParseGuiSettings(definition, settings.gui,
+                       {fullPass, run.destination.InitCurrentDir, !state.AnimationUnavailable});
+  if (settings.gui.ShowAnimation) state.AnimationOff = !*settings.gui.ShowAnimation;
+  settings.gui = ParseMessageBlocks(definition, settings.gui);
 }
 
 }  // namespace
@@ -107,18 +138,19 @@ std::int16_t RequireIntegerText(const std::string& value) {
 void ParseSettings(Run& run, bool fullPass) {
   try {
     RestoreSettingDefaults(run, fullPass);
-    ParseProgramInfo(run);
-    ParsePrerequisites(run);
-    ParseGuiSettings(run, fullPass);
-    ParseMessageBlocks(run);
+    ParseCommonSections(run, fullPass);
     if (!fullPass) {
-      ParseMiscellaneousEarly(run);
+      run.state.settings.miscellaneous =
+          ParseMiscellaneousEarly(run.definition, run.state.settings.miscellaneous);
       return;
     }
     ParseFullPassSections(run);
   } catch (const ParserError& error) {
     SetSplashFade(run, false);
     StopWithNotice(run, NoticeOf(error.number));
+  } catch (const ParserErrorBox& error) {
+    run.machine.ui().ShowMessageBox(error.message, "Error", platform::message_box::Ok);
+    EndSetupRun(run);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/definition_file.h"
 #include "core/run.h"
@@ -37,6 +38,12 @@ inline constexpr int Generic = 0;
 // Raised by a section parser; ParseSettings reports it and ends the run.
 struct ParserError {
   int number = parser_error::Generic;
+};
+
+// Raised by a section parser for a value that ends the run with this
+// message in a message box titled "Error".
+struct ParserErrorBox {
+  std::string message;
 };
 
 void ParseSettings(Run& run, bool fullPass);
@@ -63,15 +70,26 @@ std::int16_t RequireIntegerText(const std::string& value);
 // The defaults every pass restores before it reads a section.
 void RestoreSettingDefaults(Run& run, bool fullPass);
 
-// The section parsers, one per section family.
-void ParseProgramInfo(Run& run);
-void ParsePrerequisites(Run& run);
-void ParseGuiSettings(Run& run, bool fullPass);
-void ParseMessageBlocks(Run& run);
-void ParseMiscellaneousEarly(Run& run);
-void ParseMiscellaneous(Run& run);
-// The sections read as values: each returns `settings` as the section's
-// lines change it.
+// The section parsers: each returns its section's value from the value of
+// the previous pass (`settings`) as the section's lines change it.
+ProgramSettings ParseProgramInfo(const DefinitionFile& definition, ProgramSettings settings);
+RequirementSettings ParsePrerequisites(const DefinitionFile& definition,
+                                       RequirementSettings settings);
+
+// What <GUI> reads besides its lines.
+struct GuiPass {
+  bool fullPass = false;
+  std::string_view setupFolder;    // wizard pictures are taken relative to it
+  bool animationAvailable = true;  // SHOWANIMATION: is read only then
+};
+InterfaceSettings ParseGuiSettings(const DefinitionFile& definition, InterfaceSettings settings,
+                                   const GuiPass& pass);
+InterfaceSettings ParseMessageBlocks(const DefinitionFile& definition, InterfaceSettings settings);
+MiscellaneousSettings ParseMiscellaneousEarly(const DefinitionFile& definition,
+                                              MiscellaneousSettings settings);
+// `drawSeed` seeds the draw of OPENURLINSTALL:'s <RANDOM>.
+MiscellaneousSettings ParseMiscellaneous(const DefinitionFile& definition,
+                                         MiscellaneousSettings settings, std::uint64_t drawSeed);
 DisclaimerSettings ParseDisclaimer(const DefinitionFile& definition, DisclaimerSettings settings);
 PublisherSettings ParsePublisherInfo(const DefinitionFile& definition,
                                      PublisherSettings settings);

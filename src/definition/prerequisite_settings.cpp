@@ -2,7 +2,7 @@
 // read on both passes, so a bad value is reported at start-up):
 //
 //   NOINSTALLOS:<OS list>        the Windows versions refused (see os_list.h);
-//                                read after NOINSTALL:, so it wins
+//                                read after NOINSTALL: of <PROGRAMINFO>, so it wins
 //   HD:<number><unit>            free disk space, unit B, K, M or G ("50M");
 //                                upper-cased, blanks after the colon kept
 //   RAM:<number><unit>           physical memory, the same form
@@ -24,81 +24,77 @@
 #include <string>
 
 #include "base/text_rules.h"
-#include "core/run_control.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
-#include "platform/user_interface.h"
 
 namespace zeb {
 namespace {
 
-[[noreturn]] void StopWithErrorBox(Run& run, const std::string& message) {
-  run.machine.ui().ShowMessageBox(message, "Error", platform::message_box::Ok);
-  EndSetupRun(run);
-}
-
 // An upper-cased size or speed value that must name one of the unit letters.
-std::string RequireUnit(Run& run, const std::string& value, std::string_view units,
+std::string RequireUnit(const std::string& value, std::string_view units,
                         const std::string& message) {
   std::string upper = text::UpperCase(value);
-  if (upper.find_first_of(units) == std::string::npos) StopWithErrorBox(run, message);
+  if (upper.find_first_of(units) == std::string::npos) throw ParserErrorBox{message};
   return upper;
 }
 
-void ApplyVideoResolution(Run& run, const std::string& value) {
+void ApplyVideoResolution(RequirementSettings& settings, const std::string& value) {
   std::string upper = text::UpperCase(value);
   std::size_t x = upper.find('X');
   if (x == std::string::npos) {
-    StopWithErrorBox(run, "VIDEORES: setting must be in format like 800x600, etc.");
+    throw ParserErrorBox{"VIDEORES: setting must be in format like 800x600, etc."};
   }
-  run.state.VideoWidthRequirement = RequireInteger(text::TrimBlanks(upper.substr(0, x)));
-  run.state.VideoHeightRequirement = RequireInteger(text::TrimBlanks(upper.substr(x + 1)));
+  settings.VideoWidthRequirement = RequireInteger(text::TrimBlanks(upper.substr(0, x)));
+  settings.VideoHeightRequirement = RequireInteger(text::TrimBlanks(upper.substr(x + 1)));
 }
 
-void RefuseRetiredKeys(Run& run, const std::string& line) {
+void RefuseRetiredKeys(const std::string& line) {
   for (const char* key : {"DOTNETVERSION", "IEVERSION", "FLASHOCXVERSION"}) {
     if (SettingValue(line, std::string(key) + ":")) {
-      StopWithErrorBox(run, std::string(key) +
-                                " is no longer supported in ZEB Setup. Its functionality is "
-                                "implemented elsewhere. Please read the Version Changes section of "
-                                "ZEB Setup Help for v6.0.");
+      throw ParserErrorBox{std::string(key) +
+                           " is no longer supported in ZEB Setup. Its functionality is "
+                           "implemented elsewhere. Please read the Version Changes section of "
+                           "ZEB Setup Help for v6.0."};
     }
   }
 }
 
-void ReadPrerequisiteLine(Run& run, const std::string& line) {
-  RunState& state = run.state;
+void ReadPrerequisiteLine(RequirementSettings& settings, const std::string& line) {
   constexpr const char* kSizeUnits =
       " setting must specify B,K,M, or G (for bytes, kilobytes, megabytes, gigabytes) after number";
-  if (auto v = SettingValue(line, "NOINSTALLOS:")) state.ExcludedOsList = *v;
+  if (auto v = SettingValue(line, "NOINSTALLOS:")) settings.ExcludedOsList = *v;
   if (auto v = SettingValue(line, "HD:")) {
-    state.DiskRequirement = RequireUnit(run, *v, "BKMG", std::string("HD:") + kSizeUnits);
+    settings.DiskRequirement = RequireUnit(*v, "BKMG", std::string("HD:") + kSizeUnits);
   }
   if (auto v = SettingValue(line, "RAM:")) {
-    state.RamRequirement = RequireUnit(run, *v, "BKMG", std::string("RAM:") + kSizeUnits);
+    settings.RamRequirement = RequireUnit(*v, "BKMG", std::string("RAM:") + kSizeUnits);
   }
   if (auto v = SettingValue(line, "CPU:")) {
-    state.CpuRequirement = RequireUnit(
-        run, *v, "MG", "CPU: setting must specify M or G (for megahertz or gigahertz) after number");
+    settings.CpuRequirement = RequireUnit(
+        *v, "MG", "CPU: setting must specify M or G (for megahertz or gigahertz) after number");
   }
-  if (auto v = SettingValue(line, "VIDEORES:")) ApplyVideoResolution(run, *v);
-  if (auto v = SettingValue(line, "VIDEOBIT:")) state.VideoBitsRequirement = RequireInteger(*v);
-  if (auto v = SettingValue(line, "NOLIMITOS:")) state.NoOsUpperLimit = FlagValue(*v);
-  if (auto v = SettingValue(line, "BYPASSADMINCHECK:")) state.BypassAdminCheck = FlagValue(*v);
-  if (auto v = SettingValue(line, "ALLOWNONADMIN:")) state.AllowNonAdmin = FlagValue(*v);
+  if (auto v = SettingValue(line, "VIDEORES:")) ApplyVideoResolution(settings, *v);
+  if (auto v = SettingValue(line, "VIDEOBIT:")) settings.VideoBitsRequirement = RequireInteger(*v);
+  if (auto v = SettingValue(line, "NOLIMITOS:")) settings.NoOsUpperLimit = FlagValue(*v);
+  if (auto v = SettingValue(line, "BYPASSADMINCHECK:")) settings.BypassAdminCheck = FlagValue(*v);
+  if (auto v = SettingValue(line, "ALLOWNONADMIN:")) settings.AllowNonAdmin = FlagValue(*v);
   if (auto v = SettingValue(line, "REQUIRESELEVATEDADMIN:")) {
-    state.RequireElevatedAdmin = FlagValue(*v);
+    settings.RequireElevatedAdmin = FlagValue(*v);
   }
-  RefuseRetiredKeys(run, line);
+  RefuseRetiredKeys(line);
 }
 
 }  // namespace
 
-void ParsePrerequisites(Run& run) {
+RequirementSettings ParsePrerequisites(const DefinitionFile& definition,
+                                       RequirementSettings settings) {
+  ForEachSectionLine(definition, Section::ProgramInfo, [&](const std::string& line) {
+    if (auto v = SettingValue(line, "NOINSTALL:")) settings.ExcludedOsList = *v;
+  });
   // The custom prerequisite blocks are read by their own parser once it is
   // part of the program; until then their lines are only passed over.
   bool insideBlock = false;
-  ForEachSectionLine(run, Section::Prerequisites, [&](const std::string& line) {
+  ForEachSectionLine(definition, Section::Prerequisites, [&](const std::string& line) {
     std::string upper = text::UpperCase(text::TrimBlanks(line));
     if (insideBlock) {
       if (upper.find("/CUSTOMPREREQUISITE") != std::string::npos) insideBlock = false;
@@ -108,8 +104,9 @@ void ParsePrerequisites(Run& run) {
       insideBlock = true;
       return;
     }
-    ReadPrerequisiteLine(run, line);
+    ReadPrerequisiteLine(settings, line);
   });
+  return settings;
 }
 
 }  // namespace zeb

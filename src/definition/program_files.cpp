@@ -66,7 +66,7 @@ void DetectProgramFiles(Run& run) {
   state.CommonFilesFolder = GetSpecialFolder(run, kCommonFilesId, FolderOwner::ClassicWindow);
   UseInstallRegistryView(run);
 
-  if (!state.InstallAs64Bit) {
+  if (!state.settings.program.InstallAs64Bit) {
     if (state.ProgramFilesFolder.empty()) {
       auto value = ReadCurrentVersionValue(run, "ProgramFilesDir", state.RegistryReadAccess);
       bool usable = value && !value->empty() && FolderExists(run, *value);

@@ -32,23 +32,26 @@ void ExpandTables(Run& run) {
   //    ExpandUninstallFileLine
   // 9. every line of the uninstall registry list (<UNINSTALLREGISTRY>)
   // Places 2 to 4 are added here with the tables that hold them.
-  for (std::string& line : state.UninstallProgramsList) ReplaceProgramFolder(line, folder);
-  for (DeleteValueEntry& entry : state.DeleteValueList) ReplaceProgramFolder(entry.ValueName, folder);
-  for (SetKeyValueEntry& entry : state.SetKeyValueList) {
+  for (std::string& line : state.settings.uninstall.UninstallProgramsList)
+    ReplaceProgramFolder(line, folder);
+  for (DeleteValueEntry& entry : state.settings.registry.DeleteValueList)
+    ReplaceProgramFolder(entry.ValueName, folder);
+  for (SetKeyValueEntry& entry : state.settings.registry.SetKeyValueList) {
     ReplaceProgramFolder(entry.ValueName, folder);
     ReplaceProgramFolder(entry.Data, folder);
     if (entry.Condition) ReplaceProgramFolder(*entry.Condition, folder);
     ReplaceProgramFolder(entry.UsingFile, folder);
   }
-  for (std::string& line : state.UninstallFilesList) {
+  for (std::string& line : state.settings.uninstall.UninstallFilesList) {
     ExpandUninstallFileLine(line, folder, state.facts.SystemFolder);
   }
-  for (std::string& line : state.UninstallRegistryList) ReplaceProgramFolder(line, folder);
+  for (std::string& line : state.settings.uninstall.UninstallRegistryList)
+    ReplaceProgramFolder(line, folder);
   // 10. the OPENPROGRAM: command, then the OPENREADME: file, then the
   //     ARPICON: value
-  ReplaceProgramFolder(state.OpenProgramCommand, folder);
-  ReplaceProgramFolder(state.OpenReadmeFile, folder);
-  ReplaceProgramFolder(state.ArpIcon, folder);
+  ReplaceProgramFolder(state.settings.miscellaneous.OpenProgramCommand, folder);
+  ReplaceProgramFolder(state.settings.miscellaneous.OpenReadmeFile, folder);
+  ReplaceProgramFolder(state.settings.miscellaneous.ArpIcon, folder);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 //                                  an upgrade target; PATCHTHIS: and UPGRADETHIS:
 //                                  share one table of at most 100 entries
 //   PATCHNOUNINSTALLLINK:<flag>
-//   NOINSTALL:<OS list>            see os_list.h
+//   NOINSTALL:<OS list>            read with <PREREQUISITES> (prerequisite_settings.cpp)
 //   UPGRADELEAVEOLD:<flag>
 //   UPGRADELEAVEOLDREGISTRY:<flag>
 //   UPGRADEFOLDERMODE:<integer>    1, 2 or 3; anything else is 1
@@ -23,8 +23,7 @@
 //   PROCESSREGISTRYAS64BIT:<flag>
 //   PATCH5XFORMATFLAG:<flag>       a patch takes its version text as its name
 //
-// After the section: the declared type is remembered, the 5.x patch format
-// applied and the silent switches of the command line honoured.
+// After the section: the 5.x patch format is applied.
 #include "definition/program_info.h"
 
 #include "base/text_rules.h"
@@ -36,75 +35,72 @@ namespace {
 
 constexpr std::size_t kMaxUpgradeTargets = 100;
 
-void ApplyTypeKeyword(RunState& state, const std::string& value) {
+void ApplyTypeKeyword(ProgramSettings& settings, const std::string& value) {
   std::string keyword = text::UpperCase(value);
-  if (keyword == "PATCH") state.InstallType = kPatch;
-  if (keyword == "APPLICATION") state.InstallType = kApplication;
-  if (keyword == "APPWITHUPGRADE") state.InstallType = kApplicationWithUpgradeSupport;
-  if (keyword == "UPGRADEONLY") state.InstallType = kUpgradeOnly;
+  if (keyword == "PATCH") settings.DeclaredInstallType = kPatch;
+  if (keyword == "APPLICATION") settings.DeclaredInstallType = kApplication;
+  if (keyword == "APPWITHUPGRADE") settings.DeclaredInstallType = kApplicationWithUpgradeSupport;
+  if (keyword == "UPGRADEONLY") settings.DeclaredInstallType = kUpgradeOnly;
 }
 
-void AddUpgradeTarget(RunState& state, std::string name, std::string program) {
-  CheckCapacity(state.UpgradeTargetNames.size() + 1, kMaxUpgradeTargets);
-  state.UpgradeTargetNames.push_back(std::move(name));
-  state.UpgradeTargetPrograms.push_back(std::move(program));
+void AddUpgradeTarget(ProgramSettings& settings, std::string name, std::string program) {
+  CheckCapacity(settings.UpgradeTargetNames.size() + 1, kMaxUpgradeTargets);
+  settings.UpgradeTargetNames.push_back(std::move(name));
+  settings.UpgradeTargetPrograms.push_back(std::move(program));
 }
 
 // UPGRADETHIS:<name>[<RUN><program>]; a program with one leading backslash
 // (not two) is taken relative to the program folder and loses it.
-void AddUpgradeThis(RunState& state, const std::string& value) {
+void AddUpgradeThis(ProgramSettings& settings, const std::string& value) {
   std::size_t run = text::FindIgnoringCase(value, "<RUN>");
   if (run == std::string::npos) {
-    AddUpgradeTarget(state, text::TrimBlanks(value), "");
+    AddUpgradeTarget(settings, text::TrimBlanks(value), "");
     return;
   }
   std::string program = text::TrimBlanks(value.substr(run + 5));
   if (program.starts_with('\\') && !program.starts_with("\\\\")) program.erase(0, 1);
-  AddUpgradeTarget(state, text::TrimBlanks(value.substr(0, run)), program);
+  AddUpgradeTarget(settings, text::TrimBlanks(value.substr(0, run)), program);
 }
 
-void ReadProgramInfoLine(RunState& state, const std::string& line) {
-  if (auto v = SettingValue(line, "NAME:", KeyPlace::LineStart)) state.ProgramName = *v;
+void ReadProgramInfoLine(ProgramSettings& settings, const std::string& line) {
+  if (auto v = SettingValue(line, "NAME:", KeyPlace::LineStart)) settings.ProgramName = *v;
   if (auto v = SettingValue(line, "VERSION:", KeyPlace::LineStart)) {
-    state.ProgramVersionSuffix = text::TrimBlanks(*v).empty() ? "" : " " + *v;
+    settings.ProgramVersionSuffix = text::TrimBlanks(*v).empty() ? "" : " " + *v;
   }
   if (auto v = SettingValue(line, "INITIALFOLDER:")) {
-    state.InitialFolder = v->starts_with('\\') ? v->substr(1) : *v;
+    settings.InitialFolder = v->starts_with('\\') ? v->substr(1) : *v;
   }
   if (auto v = SettingValue(line, "INITIALBASEPATH:")) {
-    state.InitialBasePath = v->ends_with('\\') ? v->substr(0, v->size() - 1) : *v;
+    settings.InitialBasePath = v->ends_with('\\') ? v->substr(0, v->size() - 1) : *v;
   }
-  if (auto v = SettingValue(line, "UNINSTALLSUPPORT:")) state.UninstallSupport = RequireInteger(*v);
-  if (auto v = SettingValue(line, "TYPE:")) ApplyTypeKeyword(state, *v);
-  if (auto v = SettingValue(line, "PATCHINFO:")) state.PatchInfo = *v;
-  if (auto v = SettingValue(line, "PATCHTHIS:")) AddUpgradeTarget(state, text::TrimBlanks(*v), "");
-  if (auto v = SettingValue(line, "PATCHNOUNINSTALLLINK:")) state.PatchNoUninstallLink = FlagValue(*v);
-  if (auto v = SettingValue(line, "NOINSTALL:")) state.ExcludedOsList = *v;
-  if (auto v = SettingValue(line, "UPGRADETHIS:")) AddUpgradeThis(state, *v);
-  if (auto v = SettingValue(line, "UPGRADELEAVEOLD:")) state.UpgradeLeaveOld = FlagValue(*v);
+  if (auto v = SettingValue(line, "UNINSTALLSUPPORT:")) {
+    settings.UninstallSupport = RequireInteger(*v);
+  }
+  if (auto v = SettingValue(line, "TYPE:")) ApplyTypeKeyword(settings, *v);
+  if (auto v = SettingValue(line, "PATCHINFO:")) settings.PatchInfo = *v;
+  if (auto v = SettingValue(line, "PATCHTHIS:")) {
+    AddUpgradeTarget(settings, text::TrimBlanks(*v), "");
+  }
+  if (auto v = SettingValue(line, "PATCHNOUNINSTALLLINK:")) {
+    settings.PatchNoUninstallLink = FlagValue(*v);
+  }
+  if (auto v = SettingValue(line, "UPGRADETHIS:")) AddUpgradeThis(settings, *v);
+  if (auto v = SettingValue(line, "UPGRADELEAVEOLD:")) settings.UpgradeLeaveOld = FlagValue(*v);
   if (auto v = SettingValue(line, "UPGRADELEAVEOLDREGISTRY:")) {
-    state.UpgradeLeaveOldRegistry = FlagValue(*v);
+    settings.UpgradeLeaveOldRegistry = FlagValue(*v);
   }
   if (auto v = SettingValue(line, "UPGRADEFOLDERMODE:")) {
     std::int16_t mode = RequireInteger(*v);
-    state.UpgradeFolderMode = mode >= 1 && mode <= 3 ? mode : 1;
+    settings.UpgradeFolderMode = mode >= 1 && mode <= 3 ? mode : 1;
   }
   if (auto v = SettingValue(line, "INSTALLAS64BIT:")) {
-    state.InstallAs64Bit = FlagValue(*v);
-    if (state.InstallAs64Bit) state.ProcessRegistryAs64Bit = true;
+    settings.InstallAs64Bit = FlagValue(*v);
+    if (settings.InstallAs64Bit) settings.ProcessRegistryAs64Bit = true;
   }
   if (auto v = SettingValue(line, "PROCESSREGISTRYAS64BIT:")) {
-    state.ProcessRegistryAs64Bit = FlagValue(*v);
+    settings.ProcessRegistryAs64Bit = FlagValue(*v);
   }
-  if (auto v = SettingValue(line, "PATCH5XFORMATFLAG:")) state.Patch5xFormat = FlagValue(*v);
-}
-
-void ApplySilentSwitches(RunState& state) {
-  bool silentType = state.InstallType == kPatch || state.InstallType == kApplicationWithUpgradeSupport ||
-                    state.InstallType == kUpgradeOnly;
-  if (!silentType) return;
-  if (state.switches.silent) state.SilentLevel = 1;
-  if (state.switches.verySilent) state.SilentLevel = 2;
+  if (auto v = SettingValue(line, "PATCH5XFORMATFLAG:")) settings.Patch5xFormat = FlagValue(*v);
 }
 
 }  // namespace
@@ -118,19 +114,18 @@ std::string SafeProgramName(std::string_view programName) {
   return safe;
 }
 
-void ParseProgramInfo(Run& run) {
-  RunState& state = run.state;
-  state.UpgradeTargetNames.clear();
-  state.UpgradeTargetPrograms.clear();
-  ForEachSectionLine(run, Section::ProgramInfo,
-                     [&](const std::string& line) { ReadProgramInfoLine(state, line); });
-  state.UpgradeTargetCount = static_cast<std::int16_t>(state.UpgradeTargetNames.size());
-  state.DeclaredInstallType = state.InstallType;
-  if (state.Patch5xFormat && state.InstallType == kPatch) {
-    state.ProgramName = text::TrimBlanks(state.ProgramVersionSuffix);
-    state.ProgramVersionSuffix.clear();
+ProgramSettings ParseProgramInfo(const DefinitionFile& definition, ProgramSettings settings) {
+  settings.DeclaredInstallType = kApplication;
+  settings.UpgradeTargetNames.clear();
+  settings.UpgradeTargetPrograms.clear();
+  ForEachSectionLine(definition, Section::ProgramInfo,
+                     [&](const std::string& line) { ReadProgramInfoLine(settings, line); });
+  settings.UpgradeTargetCount = static_cast<std::int16_t>(settings.UpgradeTargetNames.size());
+  if (settings.Patch5xFormat && settings.DeclaredInstallType == kPatch) {
+    settings.ProgramName = text::TrimBlanks(settings.ProgramVersionSuffix);
+    settings.ProgramVersionSuffix.clear();
   }
-  ApplySilentSwitches(state);
+  return settings;
 }
 
 }  // namespace zeb

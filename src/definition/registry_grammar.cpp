@@ -23,7 +23,6 @@
 #include <string_view>
 
 #include "base/text_rules.h"
-#include "core/run_control.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -124,20 +123,18 @@ RegistryLineStatements ReadRegistryLine(const std::string& raw) {
   return statements;
 }
 
-void ParseRegistrySection(Run& run) {
-  RunState& state = run.state;
-  state.CreateKeyList.clear();
-  state.DeleteKeyList.clear();
-  state.DeleteValueList.clear();
-  state.SetKeyValueList.clear();
-  ForEachSectionLine(run, Section::Registry, [&](const std::string& line) {
+RegistrySettings ParseRegistrySection(const DefinitionFile& definition,
+                                      const std::function<void()>& malformed) {
+  RegistrySettings settings;
+  ForEachSectionLine(definition, Section::Registry, [&](const std::string& line) {
     RegistryLineStatements statements = ReadRegistryLine(line);
-    if (statements.createKey) Append(state.CreateKeyList, *statements.createKey);
-    if (statements.deleteKey) Append(state.DeleteKeyList, *statements.deleteKey);
-    if (statements.deleteValue) Append(state.DeleteValueList, *statements.deleteValue);
-    if (statements.setKeyValue) Append(state.SetKeyValueList, *statements.setKeyValue);
-    if (statements.malformedSetKeyValue) ShowNotice(run, kMalformedSetKeyValueNotice);
+    if (statements.createKey) Append(settings.CreateKeyList, *statements.createKey);
+    if (statements.deleteKey) Append(settings.DeleteKeyList, *statements.deleteKey);
+    if (statements.deleteValue) Append(settings.DeleteValueList, *statements.deleteValue);
+    if (statements.setKeyValue) Append(settings.SetKeyValueList, *statements.setKeyValue);
+    if (statements.malformedSetKeyValue) malformed();
   });
+  return settings;
 }
 
 }  // namespace zeb

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "core/run.h"
+#include "core/definition_file.h"
+#include "core/settings.h"
 
 namespace zeb {
 
@@ -33,8 +35,9 @@ struct RegistryLineStatements {
 // Reads one line. A <LINENUM> outside 16 bits raises ParserError.
 RegistryLineStatements ReadRegistryLine(const std::string& line);
 
-// Fills CreateKeyList, DeleteKeyList, DeleteValueList and SetKeyValueList
-// from <REGISTRY>; a malformed SETKEYVALUE: shows its notice and is dropped.
-void ParseRegistrySection(Run& run);
+// The statement tables of <REGISTRY>. A malformed SETKEYVALUE: is dropped;
+// `malformed` is called for it, in line order, to show its notice.
+RegistrySettings ParseRegistrySection(const DefinitionFile& definition,
+                                      const std::function<void()>& malformed);
 
 }  // namespace zeb

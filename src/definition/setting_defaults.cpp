@@ -8,35 +8,44 @@ namespace zeb {
 
 void RestoreSettingDefaults(Run& run, bool fullPass) {
   RunState& state = run.state;
+  Settings& settings = state.settings;
   state.InstallType = kApplication;
-  if (!fullPass) state.InterfaceType = "WIZARD1";  // GUITYPE: is read on the early pass only
-  state.ProgramsCheckVisible = true;
-  state.DesktopCheckVisible = true;
-  state.StartMenuCheckVisible = false;
-  state.ProgramsCheckValue = true;
-  state.DesktopCheckValue = true;
-  state.StartMenuCheckValue = true;
-  state.KeepLogFile = false;
-  state.ShowSuccessful = true;
-  state.settings.disclaimer.DisclaimerType = 0;
-  state.LanguageSetting = 0;
-  state.AutoKeepExtraFiles = 0;
-  state.ShowProgressBar = true;
+  state.UninstallerFileName.clear();
   state.AnimationOff = true;
   // The classic window shows the animation unless SHOWANIMATION: says
   // otherwise, once the early pass found it can be shown.
-  if (fullPass && state.InterfaceType == "CLASSIC" && !state.AnimationUnavailable) {
+  if (fullPass && settings.gui.InterfaceType == "CLASSIC" && !state.AnimationUnavailable) {
     state.AnimationOff = false;
   }
-  state.ForceShellUpdate = true;
-  state.HiResolutionScale = 1;
-  state.DisabledLanguages.clear();
-  state.UpgradeFolderMode = 1;
-  state.UninstallerFileName.clear();
-  state.UninstallSupport = 1;
-  state.OpenProgramChecked = true;
-  state.OpenReadmeChecked = true;
-  state.ShowAboutButton = false;
+
+  ProgramSettings& program = settings.program;
+  program.UpgradeFolderMode = 1;
+  program.UninstallSupport = 1;
+
+  InterfaceSettings& gui = settings.gui;
+  if (!fullPass) gui.InterfaceType = "WIZARD1";  // GUITYPE: is read on the early pass only
+  gui.ProgramsCheckVisible = true;
+  gui.DesktopCheckVisible = true;
+  gui.StartMenuCheckVisible = false;
+  gui.ProgramsCheckValue = true;
+  gui.DesktopCheckValue = true;
+  gui.StartMenuCheckValue = true;
+  gui.LanguageSetting = 0;
+  gui.ShowProgressBar = true;
+  gui.ShowAnimation.reset();
+  gui.HiResolutionScale = 1;
+  gui.DisabledLanguages.clear();
+  gui.ShowAboutButton = false;
+
+  MiscellaneousSettings& miscellaneous = settings.miscellaneous;
+  miscellaneous.KeepLogFile = false;
+  miscellaneous.ShowSuccessful = true;
+  miscellaneous.AutoKeepExtraFiles = 0;
+  miscellaneous.ForceShellUpdate = true;
+  miscellaneous.OpenProgramChecked = true;
+  miscellaneous.OpenReadmeChecked = true;
+
+  settings.disclaimer.DisclaimerType = 0;
 }
 
 }  // namespace zeb

@@ -29,9 +29,9 @@ constexpr std::size_t kMaxUninstallPrograms = 100;
 constexpr std::array<std::string_view, 4> kUninstallStatementKeywords = {
     "DELETEKEY:", "SETKEYVALUE:", "DELETEVALUE:", "CREATEKEY:"};
 
-void ForEachNonEmptyLine(Run& run, Section section,
+void ForEachNonEmptyLine(const DefinitionFile& definition, Section section,
                          const std::function<void(const std::string& line)>& visit) {
-  ForEachSectionLine(run, section, [&](const std::string& raw) {
+  ForEachSectionLine(definition, section, [&](const std::string& raw) {
     std::string line = text::TrimBlanks(raw);
     if (!line.empty()) visit(line);
   });
@@ -39,30 +39,28 @@ void ForEachNonEmptyLine(Run& run, Section section,
 
 }  // namespace
 
-void ParseUninstallSections(Run& run) {
-  RunState& state = run.state;
-  state.UninstallFilesList.clear();
-  state.UninstallRegistryList.clear();
-  state.UninstallProgramsList.clear();
-  ForEachNonEmptyLine(run, Section::UninstallFiles, [&](const std::string& line) {
+UninstallListSettings ParseUninstallSections(const DefinitionFile& definition) {
+  UninstallListSettings lists;
+  ForEachNonEmptyLine(definition, Section::UninstallFiles, [&](const std::string& line) {
     if (text::ContainsIgnoringCase(line, "<RECURSIVE")) {
       throw ParserError{parser_error::RecursiveUninstallFiles};
     }
-    CheckCapacity(state.UninstallFilesList.size() + 1, kMaxUninstallFiles);
-    state.UninstallFilesList.push_back(line);
+    CheckCapacity(lists.UninstallFilesList.size() + 1, kMaxUninstallFiles);
+    lists.UninstallFilesList.push_back(line);
   });
-  ForEachNonEmptyLine(run, Section::UninstallRegistry, [&](const std::string& line) {
+  ForEachNonEmptyLine(definition, Section::UninstallRegistry, [&](const std::string& line) {
     for (std::string_view keyword : kUninstallStatementKeywords) {
       std::size_t at = text::FindIgnoringCase(line, keyword);
       if (at == std::string::npos) continue;
-      CheckCapacity(state.UninstallRegistryList.size() + 1, kMaxUninstallRegistryLines);
-      state.UninstallRegistryList.push_back(line.substr(at));
+      CheckCapacity(lists.UninstallRegistryList.size() + 1, kMaxUninstallRegistryLines);
+      lists.UninstallRegistryList.push_back(line.substr(at));
     }
   });
-  ForEachNonEmptyLine(run, Section::UninstallRunPrograms, [&](const std::string& line) {
-    CheckCapacity(state.UninstallProgramsList.size() + 1, kMaxUninstallPrograms);
-    state.UninstallProgramsList.push_back(line);
+  ForEachNonEmptyLine(definition, Section::UninstallRunPrograms, [&](const std::string& line) {
+    CheckCapacity(lists.UninstallProgramsList.size() + 1, kMaxUninstallPrograms);
+    lists.UninstallProgramsList.push_back(line);
   });
+  return lists;
 }
 
 }  // namespace zeb

@@ -2,13 +2,13 @@
 // <UNINSTALLRUNPROGRAMS>.
 #pragma once
 
-#include "core/run.h"
+#include "core/definition_file.h"
+#include "core/settings.h"
 
 namespace zeb {
 
-// Fills UninstallFilesList, UninstallRegistryList and UninstallProgramsList
-// (full settings pass). "<RECURSIVE" in <UNINSTALLFILES> raises parser
-// error 250.
-void ParseUninstallSections(Run& run);
+// The three lists (full settings pass). "<RECURSIVE" in <UNINSTALLFILES>
+// raises parser error 250.
+UninstallListSettings ParseUninstallSections(const DefinitionFile& definition);
 
 }  // namespace zeb

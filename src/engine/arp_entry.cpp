@@ -22,7 +22,8 @@ bool IsWebAddress(const std::string& address) {
 void WriteArpEntry(Run& run) {
   RunState& state = run.state;
   if (state.UninstallerFileName.empty()) return;
-  std::string entryName = state.ProgramName + state.ProgramVersionSuffix;
+  std::string entryName =
+      state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix;
   RegistryRoot root = state.ScopeRegistryRoot;
   std::string key = std::string(kArpKeyPath) + entryName;
   (void)CreateRegistryKey(run, root, key);
@@ -34,7 +35,8 @@ void WriteArpEntry(Run& run) {
         IsPatchRun(state) ? state.FoundVersionName + " - Update: " + entryName : entryName);
   write("UninstallString",
         UninstallStringCommand(state.UninstallerTarget, state.UninstallDefinitionPath));
-  if (!state.ArpIcon.empty()) write("DisplayIcon", state.ArpIcon);
+  if (!state.settings.miscellaneous.ArpIcon.empty())
+    write("DisplayIcon", state.settings.miscellaneous.ArpIcon);
   const PublisherSettings& publisher = state.settings.publisher;
   if (!publisher.Publisher.empty()) write("Publisher", publisher.Publisher);
   if (IsWebAddress(publisher.PublisherUrl)) write("URLInfoAbout", publisher.PublisherUrl);

@@ -83,7 +83,7 @@ void InUseProcess(Run& run, int inUseNumber, const std::string& source, const st
   WriteTimedLogLine(run, " - Now processing to set file for reboot replace");
   ReplaceOnReboot(run, run.state.facts.OsPlatform, run.state.facts.WindowsFolder, temporaryCopy,
                   target);
-  run.state.RebootSetting = 1;
+  run.state.settings.miscellaneous.RebootSetting = 1;
   if (!systemFile) return;
 
   AddRestartRegistration(run, target, is64);

@@ -51,12 +51,13 @@ void ReEnableRedirection(Run& run) {
 }
 
 std::string RestorePointDescription(const RunState& state) {
-  return state.ProgramName + state.ProgramVersionSuffix + " Install";
+  return state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix +
+         " Install";
 }
 
 void CreateInstallRestorePoint(Run& run) {
   DecideSystemRestore(run);
-  if (run.state.NoSystemRestore) return;
+  if (run.state.settings.miscellaneous.NoSystemRestore) return;
   const std::string description = RestorePointDescription(run.state);
   WriteTimedLogLine(run, " - Create Restore Point: " + description);
   if (BeginRestorePoint(run, description)) {
@@ -69,7 +70,7 @@ void CreateInstallRestorePoint(Run& run) {
 }
 
 void FinalizeInstallRestorePoint(Run& run) {
-  if (run.state.NoSystemRestore) return;
+  if (run.state.settings.miscellaneous.NoSystemRestore) return;
   WriteTimedLogLine(run, " - Finalize Restore Point: " + RestorePointDescription(run.state));
   if (EndRestorePoint(run)) {
     WriteTimedLogLine(run, " - Restore Point finalization succeeded");
@@ -84,7 +85,8 @@ void FinalizeInstallRestorePoint(Run& run) {
 void AddInternetUpdater(Run& run) {
   const RunState& state = run.state;
   const std::string updater = state.facts.TempFolder + "\\ROZOZ.exe";
-  if (!FileExists(run, updater) || state.switches.byPatchStub || !state.InstallUpdater) {
+  if (!FileExists(run, updater) || state.switches.byPatchStub ||
+      !state.settings.miscellaneous.InstallUpdater) {
     return;
   }
   WriteTimedLogLine(run, " - Internet Update Module was detected and has been added to be installed");
@@ -97,7 +99,8 @@ void AddInternetUpdater(Run& run) {
 void AbandonForExistingFiles(Run& run) {
   run.state.FilesExistAbort = false;
   run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
-  if (!text::ContainsIgnoringCase(run.state.InterfaceType, "WIZARD")) CloseInstallingWindow(run);
+  if (!text::ContainsIgnoringCase(run.state.settings.gui.InterfaceType, "WIZARD"))
+    CloseInstallingWindow(run);
   CloseLog(run);
   if (run.state.SilentLevel == 0) DiscardLog(run);
   (void)run.machine.files().DeleteFile(run.state.UninstallerTempCopy);
@@ -108,10 +111,11 @@ void RecordInstalledPatches(Run& run) {
   const RunState& state = run.state;
   const std::string recordFile = run.destination.ProgramPath + "\\" + kPatchRecordFileName;
   if (IsPatchRun(state)) {
-    AddPatchRecord(run, recordFile, state.ProgramName, state.ProgramVersionSuffix);
+    AddPatchRecord(run, recordFile, state.settings.program.ProgramName,
+                   state.settings.program.ProgramVersionSuffix);
   }
   std::size_t start = 0;
-  const std::string& list = state.SetInstalledPatch;
+  const std::string& list = state.settings.miscellaneous.SetInstalledPatch;
   while (start <= list.size() && !list.empty()) {
     const std::size_t comma = std::min(list.find(',', start), list.size());
     const std::string name = text::TrimBlanks(std::string_view(list).substr(start, comma - start));
@@ -131,7 +135,7 @@ void RunInstallation(Run& run) {
   const bool mode64 = Is64BitMode(state);
 
   // The log opens with its header.
-  if (!state.WizardLoaded) state.ShowProgressBar = false;
+  if (!state.WizardLoaded) state.settings.gui.ShowProgressBar = false;
   state.CancelAllowed = true;
   state.CancelByUninstaller = false;
   OpenLog(run);
@@ -163,7 +167,7 @@ void RunInstallation(Run& run) {
   if (!upgradeAdvanced) AdvanceProgress(run);
 
   // Where the uninstaller goes, and its temporary copy.
-  if (state.DeclaredInstallType == kPatch && !state.UninstallerFileName.empty()) {
+  if (state.settings.program.DeclaredInstallType == kPatch && !state.UninstallerFileName.empty()) {
     state.UninstallerFileName = state.FoundUninstaller.substr(state.FoundUninstaller.rfind('\\') + 1);
   }
   state.UninstallerTarget = run.destination.ProgramPath + "\\" + state.UninstallerFileName;
@@ -250,7 +254,7 @@ void RunInstallation(Run& run) {
   LogEmptyLine(run);
   WriteLogLine(run, "**PROGRAM INSTALLATION COMPLETE!**");
 
-  if (state.ForceShellUpdate) {
+  if (state.settings.miscellaneous.ForceShellUpdate) {
     run.machine.shell().ChangeNotify(platform::shell_change::AssociationsChanged,
                                      platform::shell_change::IdList, "", "");
   }

@@ -7,11 +7,11 @@
 namespace zeb {
 
 inline bool IsUpgradeRun(const RunState& state) {
-  return state.InstallType == kPatch && state.DeclaredInstallType != kPatch;
+  return state.InstallType == kPatch && state.settings.program.DeclaredInstallType != kPatch;
 }
 
 inline bool IsPatchRun(const RunState& state) {
-  return state.InstallType == kPatch && state.DeclaredInstallType == kPatch;
+  return state.InstallType == kPatch && state.settings.program.DeclaredInstallType == kPatch;
 }
 
 }  // namespace zeb

@@ -43,7 +43,8 @@ RegistryLocation SplitRegistryRoot(Run& run, const std::string& key) {
     location.rootName = std::string(root.name);
     std::size_t after = at + root.name.size() + 1;  // the name and its separator
     rest = after < rest.size() ? rest.substr(after) : std::string();
-    if (root.root == RegistryRoot::ClassesRoot) run.state.ForceShellUpdate = true;
+    if (root.root == RegistryRoot::ClassesRoot)
+      run.state.settings.miscellaneous.ForceShellUpdate = true;
   }
   location.path = rest;
   return location;

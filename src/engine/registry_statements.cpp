@@ -128,7 +128,7 @@ void LogBracketed(Run& run, const char* kind, void (*phase)(Run&)) {
 }  // namespace
 
 void ProcessDeleteValues(Run& run) {
-  for (const DeleteValueEntry& entry : run.state.DeleteValueList) {
+  for (const DeleteValueEntry& entry : run.state.settings.registry.DeleteValueList) {
     WriteTimedLogLine(run, " - DELETEVALUE:" + entry.Key + "<VALUE>" + entry.ValueName);
     RegistryLocation key = SplitRegistryRoot(run, entry.Key);
     std::optional<RegistryData> old;
@@ -148,7 +148,7 @@ void ProcessDeleteValues(Run& run) {
 }
 
 void ProcessDeleteKeys(Run& run) {
-  for (const std::string& written : run.state.DeleteKeyList) {
+  for (const std::string& written : run.state.settings.registry.DeleteKeyList) {
     WriteTimedLogLine(run, " - DELETEKEY:" + written);
     RegistryLocation key = SplitRegistryRoot(run, written);
     std::size_t slash = key.path.find_last_of('\\');
@@ -164,7 +164,7 @@ void ProcessDeleteKeys(Run& run) {
 }
 
 void ProcessCreateKeys(Run& run) {
-  for (const std::string& written : run.state.CreateKeyList) {
+  for (const std::string& written : run.state.settings.registry.CreateKeyList) {
     WriteTimedLogLine(run, " - CREATEKEY:" + written);
     RegistryLocation key = SplitRegistryRoot(run, written);
     // Software\A\B has the levels Software, Software\A and Software\A\B.
@@ -194,14 +194,16 @@ void ProcessCreateKeys(Run& run) {
 }
 
 void ProcessSetKeyValues(Run& run) {
-  for (const SetKeyValueEntry& entry : run.state.SetKeyValueList) ProcessSetKeyValue(run, entry);
+  for (const SetKeyValueEntry& entry : run.state.settings.registry.SetKeyValueList)
+    ProcessSetKeyValue(run, entry);
 }
 
 void ProcessRegistryStatements(Run& run) {
   const RunState& state = run.state;
   UseRegistryStatementView(run);
   WriteTimedLogLine(run, " - BEGIN Processing Registry");
-  bool view64 = state.InstallAs64Bit && state.ProcessRegistryAs64Bit && state.facts.Is64BitWindows;
+  bool view64 = state.settings.program.InstallAs64Bit &&
+                state.settings.program.ProcessRegistryAs64Bit && state.facts.Is64BitWindows;
   WriteTimedLogLine(run, view64 ? " - Processing Registry as 64-Bit"
                                 : " - Processing Registry as 32-Bit");
   LogBracketed(run, "DeleteValue", ProcessDeleteValues);

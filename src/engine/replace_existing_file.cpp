@@ -16,7 +16,7 @@ namespace zeb {
 bool IsPatchOrUpgradeRun(const RunState& state) { return state.InstallType == kPatch; }
 
 bool Is64BitMode(const RunState& state) {
-  return state.InstallAs64Bit && state.facts.Is64BitWindows;
+  return state.settings.program.InstallAs64Bit && state.facts.Is64BitWindows;
 }
 
 void CreateTargetFolder(Run& run, const EntryWork& work, const std::string& folder,

@@ -36,10 +36,10 @@ void DecideSystemRestore(Run& run) {
           .OpenKey(platform::RegistryRoot::LocalMachine, kSetupMarkerKey, state.RegistryReadAccess)
           .ok() ||
       state.switches.noRestorePoint) {
-    state.NoSystemRestore = true;
+    state.settings.miscellaneous.NoSystemRestore = true;
   }
   if (state.switches.restorePoint || state.CreateRestorePoint) {
-    state.NoSystemRestore = false;
+    state.settings.miscellaneous.NoSystemRestore = false;
   }
 }
 

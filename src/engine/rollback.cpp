@@ -92,7 +92,7 @@ void RollBack(Run& run) {
   PutOverwrittenFilesBack(run);
   DeleteTemporaryFiles(run);
   RemoveMadeProgramFolder(run);
-  if (!state.NoSystemRestore && state.journal.RestorePointSequence != 0) {
+  if (!state.settings.miscellaneous.NoSystemRestore && state.journal.RestorePointSequence != 0) {
     (void)run.machine.restorePoints().RemoveRestorePoint(state.journal.RestorePointSequence);
   }
 }

@@ -66,7 +66,7 @@ bool RunAndWait(Run& run, const std::string& commandLine) {
   processes.CloseProcess(*process);
   if (!observed) return false;
 
-  if (run.state.LastExitCode == kRestartNeeded) run.state.RebootSetting = 1;
+  if (run.state.LastExitCode == kRestartNeeded) run.state.settings.miscellaneous.RebootSetting = 1;
   return true;
 }
 

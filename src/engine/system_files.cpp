@@ -50,7 +50,7 @@ void Attempt(const SystemFile& file, Step step) {
 }
 
 bool In64BitMode(const Run& run) {
-  return run.state.InstallAs64Bit && run.state.facts.Is64BitWindows;
+  return run.state.settings.program.InstallAs64Bit && run.state.facts.Is64BitWindows;
 }
 
 // Switches redirection on (the System folder means the 32-bit one) or off;
@@ -278,7 +278,8 @@ void RestoreSystemFileRedirection(Run& run) {
 
 void ProcessSystemFile(Run& run, std::size_t entry) {
   const InstallEntry& line = run.state.InstallEntries.at(entry - 1);
-  SystemFile file{line.Source, line.Target, run.state.InstallAs64Bit, line.ErrorMode < 1, {}};
+  SystemFile file{
+      line.Source, line.Target, run.state.settings.program.InstallAs64Bit, line.ErrorMode < 1, {}};
   WriteTimedLogLine(run, " - File is a system file");
 
   if (ContainsIgnoringCase(file.target, kSystemFolder32Bit)) {

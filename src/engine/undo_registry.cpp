@@ -119,8 +119,8 @@ void ChooseView(Run& run, const std::string& keyText, bool deletesKey) {
 
 bool UndoRegistryStatements(Run& run, const std::vector<std::string>& statements, int mode64) {
   RunState& state = run.state;
-  state.InstallAs64Bit = mode64 == 1 || mode64 == 2;
-  state.ProcessRegistryAs64Bit = mode64 == 1;
+  state.settings.program.InstallAs64Bit = mode64 == 1 || mode64 == 2;
+  state.settings.program.ProcessRegistryAs64Bit = mode64 == 1;
   bool undone = true;
   std::vector<std::string> keysWithSubKeys;
 
@@ -163,8 +163,8 @@ bool UndoRegistryStatements(Run& run, const std::vector<std::string>& statements
 }
 
 int RegistryMode64(const RunState& state) {
-  if (!state.InstallAs64Bit || !state.facts.Is64BitWindows) return 0;
-  return state.ProcessRegistryAs64Bit ? 1 : 2;
+  if (!state.settings.program.InstallAs64Bit || !state.facts.Is64BitWindows) return 0;
+  return state.settings.program.ProcessRegistryAs64Bit ? 1 : 2;
 }
 
 }  // namespace zeb

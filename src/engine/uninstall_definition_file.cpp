@@ -50,13 +50,13 @@ void WriteProgramInfo(const Run& run, FileText& file) {
   bool upgrade = IsUpgradeRun(state);
   bool intoEarlierFolder =
       upgrade && text::EqualsIgnoringCase(run.destination.ProgramPath, state.FoundProgramFolder);
-  std::string version = state.ProgramVersionSuffix;
+  std::string version = state.settings.program.ProgramVersionSuffix;
   if (version.starts_with(' ')) version.erase(0, 1);
 
   file.Line("<PROGRAMINFO>");
-  file.Line("NAME:" + state.ProgramName);
+  file.Line("NAME:" + state.settings.program.ProgramName);
   file.Line("VERSION:" + version);
-  file.Line("TYPE:" + state.DeclaredInstallType);
+  file.Line("TYPE:" + state.settings.program.DeclaredInstallType);
   file.Line(std::string("MANUALUNINSTALLSUPPORT:") + (state.UninstallerFileName.empty() ? "NO" : "YES"));
   file.Line("REMPROGFOLDER:" + Flag(run.destination.ProgramPathMade || intoEarlierFolder));
   if (intoEarlierFolder) file.Line("OLDREMOVEDSAMEFOLDER:1");
@@ -76,12 +76,15 @@ void WriteMiscellaneous(const Run& run, FileText& file) {
     file.Line("SFBFOLDERNUM:" + std::to_string(state.journal.SystemBackupFolderNumber));
   }
   if (IsPatchRun(state)) file.Line("ADDEDAUTORUNUNINSTALLTO:" + state.FoundUninstallFile);
-  if (state.AutoKeepExtraFiles == 1) file.Line("AUTOKEEPEXTRAFILES:1");
-  if (!state.OpenProgramCommand.empty()) file.Line("MAINPROG:" + state.OpenProgramCommand);
-  file.Line("REQUIRESELEVATEDADMIN:" + Flag(state.RequireElevatedAdmin));
-  file.Line("UNINSTALLSHELLREFRESH:" + std::to_string(state.UninstallShellRefresh));
-  if (state.NoVirtualStoreProcess) file.Line("NOVIRTUALSTOREPROCESS:1");
-  if (!state.OpenUrlOnUninstall.empty()) file.Line("OPENURLUNINSTALL:" + state.OpenUrlOnUninstall);
+  if (state.settings.miscellaneous.AutoKeepExtraFiles == 1) file.Line("AUTOKEEPEXTRAFILES:1");
+  if (!state.settings.miscellaneous.OpenProgramCommand.empty())
+    file.Line("MAINPROG:" + state.settings.miscellaneous.OpenProgramCommand);
+  file.Line("REQUIRESELEVATEDADMIN:" + Flag(state.settings.requirements.RequireElevatedAdmin));
+  file.Line("UNINSTALLSHELLREFRESH:" +
+            std::to_string(state.settings.miscellaneous.UninstallShellRefresh));
+  if (state.settings.miscellaneous.NoVirtualStoreProcess) file.Line("NOVIRTUALSTOREPROCESS:1");
+  if (!state.settings.miscellaneous.OpenUrlOnUninstall.empty())
+    file.Line("OPENURLUNINSTALL:" + state.settings.miscellaneous.OpenUrlOnUninstall);
   file.Line("</MISCELLANEOUS>");
   file.Line("");
 }
@@ -93,7 +96,7 @@ void WriteUninstallFiles(const RunState& state, FileText& file) {
        ++it)
     file.Line(*it);
   if (!IsPatchRun(state) && !state.UninstallerFileName.empty()) file.Line(state.UninstallerTarget);
-  file.Lines(state.UninstallFilesList);
+  file.Lines(state.settings.uninstall.UninstallFilesList);
   if (!state.journal.CreatedFolders.empty()) {
     file.Line("--SETUPCREATEDFOLDERSFLAG--");
     // CreatedFolders is sorted, so from the last a folder comes before its parent.
@@ -108,8 +111,9 @@ void WriteUninstallFiles(const RunState& state, FileText& file) {
 
 void WriteRegistry(const RunState& state, FileText& file) {
   file.Line("<REGISTRY>");
-  if (IsUpgradeRun(state) && state.UpgradeLeaveOldRegistry) file.Lines(state.OldRegistryLines);
-  file.Lines(state.UninstallRegistryList);
+  if (IsUpgradeRun(state) && state.settings.program.UpgradeLeaveOldRegistry)
+    file.Lines(state.OldRegistryLines);
+  file.Lines(state.settings.uninstall.UninstallRegistryList);
   file.Lines(state.journal.RegistryInverses);
   file.Line("</REGISTRY>");
   file.Line("");
@@ -125,7 +129,8 @@ void WriteOptionalSection(const char* name, const std::vector<std::string>& line
 
 std::string UninstallDefinitionText(const Run& run) {
   const RunState& state = run.state;
-  std::string entryName = state.ProgramName + state.ProgramVersionSuffix;
+  std::string entryName =
+      state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix;
   FileText file;
   file.Line(std::string(kBannerWidth, '*'));
   file.Line(BannerLine("*UNINSTALL DEFINITION FILE"));
@@ -138,7 +143,7 @@ std::string UninstallDefinitionText(const Run& run) {
   WriteMiscellaneous(run, file);
   WriteUninstallFiles(state, file);
   WriteRegistry(state, file);
-  WriteOptionalSection("RUNPROGRAMS", state.UninstallProgramsList, file);
+  WriteOptionalSection("RUNPROGRAMS", state.settings.uninstall.UninstallProgramsList, file);
   WriteOptionalSection("REMOVEPROGRAMFOLDERS", state.journal.CreatedProgramFolders, file);
   file.Line("*****END OF UNINSTALL DEFINITION FILE FOR " + entryName + "*****");
   return file.text();

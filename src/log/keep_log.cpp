@@ -5,7 +5,9 @@
 
 namespace zeb {
 
-bool LogIsKept(const RunState& state) { return state.KeepLogFile || state.switches.keepLog; }
+bool LogIsKept(const RunState& state) {
+  return state.settings.miscellaneous.KeepLogFile || state.switches.keepLog;
+}
 
 void FinishLog(Run& run) {
   CloseLog(run);
@@ -13,12 +15,12 @@ void FinishLog(Run& run) {
 }
 
 void KeepLogOnRequest(Run& run) {
-  run.state.KeepLogFile = true;
+  run.state.settings.miscellaneous.KeepLogFile = true;
   // The name as the author wrote it, not the file's safe form. A system
   // message box, as for the other key of the setup windows (Alt+F11).
   run.machine.ui().ShowMessageBox(
       "The installation log file will be kept. It will be named Install Log-" +
-          run.state.ProgramName +
+          run.state.settings.program.ProgramName +
           ".txt.  It will likely be written in one of the following locations (in order of most "
           "likely to least likely): (1) folder where Setup.exe is, unless running via "
           "Self-extracting EXE in which case the user's temp folder, (2) folder user installs "

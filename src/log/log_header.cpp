@@ -21,7 +21,8 @@ void WriteHeading(Run& run, std::string_view heading) {
 
 void WriteOpening(Run& run, int mode) {
   RunState& state = run.state;
-  WriteLogLine(run, "INSTALLATION LOG FILE FOR " + state.ProgramName + state.ProgramVersionSuffix);
+  WriteLogLine(run, "INSTALLATION LOG FILE FOR " + state.settings.program.ProgramName +
+                        state.settings.program.ProgramVersionSuffix);
   WriteLogLine(run, "(Created by ZEB Setup v" + run.install.ZEBVersion + ")");
   if (IsDiagnosticRun(state) && mode == 0) WriteLogLine(run, "***DIAGNOSTIC MODE***");
   WriteLogLine(run, "");
@@ -53,10 +54,10 @@ void WriteHowStarted(Run& run) {
 }
 
 std::string GuiTypeText(const RunState& state) {
-  if (state.Wizard4Style) return "WIZARD4";
-  if (state.Wizard5Style) return "WIZARD5";
-  if (state.Wizard6Style) return "WIZARD6";
-  return state.InterfaceType;
+  if (state.settings.gui.Wizard4Style) return "WIZARD4";
+  if (state.settings.gui.Wizard5Style) return "WIZARD5";
+  if (state.settings.gui.Wizard6Style) return "WIZARD6";
+  return state.settings.gui.InterfaceType;
 }
 
 void WritePreliminaryInfo(Run& run) {
@@ -64,23 +65,24 @@ void WritePreliminaryInfo(Run& run) {
   WriteHeading(run, "**PRELIMINARY INFO**");
   WriteLogLine(run, state.UninstallerFileName.empty() ? "Uninstall Support: DISABLED"
                                                       : "Uninstall Support: ENABLED");
-  WriteLogLine(run, "Installation Type: " + state.DeclaredInstallType);
-  if (state.InstallType == kPatch && state.DeclaredInstallType == kPatch) {
+  WriteLogLine(run, "Installation Type: " + state.settings.program.DeclaredInstallType);
+  if (state.InstallType == kPatch && state.settings.program.DeclaredInstallType == kPatch) {
     WriteLogLine(run, "Patch Version FOUND: " + state.FoundVersionName);
     WriteLogLine(run, "Patch Version location: " + state.FoundProgramFolder);
-  } else if (state.InstallType == kPatch && !state.DeclaredInstallType.empty()) {
+  } else if (state.InstallType == kPatch && !state.settings.program.DeclaredInstallType.empty()) {
     WriteLogLine(run, "Upgrade Version FOUND: " + state.FoundVersionName);
     WriteLogLine(run, "Upgrade Version location: " + state.FoundProgramFolder);
   }
-  if (state.InstallType == kApplication && state.DeclaredInstallType != kApplication) {
+  if (state.InstallType == kApplication &&
+      state.settings.program.DeclaredInstallType != kApplication) {
     WriteLogLine(run, "NO VERSIONS FOUND FOR UPGRADING");
   }
   WriteLogLine(run, "GUI Type: " + GuiTypeText(state));
-  if (!state.WizardLeftImage.empty()) {
-    WriteLogLine(run, "Wizard Left Image: " + state.WizardLeftImage);
+  if (!state.settings.gui.WizardLeftImage.empty()) {
+    WriteLogLine(run, "Wizard Left Image: " + state.settings.gui.WizardLeftImage);
   }
-  if (!state.WizardSmallImage.empty()) {
-    WriteLogLine(run, "Wizard Small Image: " + state.WizardSmallImage);
+  if (!state.settings.gui.WizardSmallImage.empty()) {
+    WriteLogLine(run, "Wizard Small Image: " + state.settings.gui.WizardSmallImage);
   }
   WriteLogLine(run, "Installation Source: " + run.destination.InitCurrentDir);
   WriteLogLine(run, "Installation Destination: " + run.destination.ProgramPath);
@@ -89,7 +91,7 @@ void WritePreliminaryInfo(Run& run) {
 
 void WriteAdminLines(Run& run) {
   const RunState& state = run.state;
-  if (state.BypassAdminCheck) {
+  if (state.settings.requirements.BypassAdminCheck) {
     WriteLogLine(run, "Admin account: Unknown");
   } else if (state.facts.OsPlatform == 2) {
     WriteLogLine(run, state.facts.IsAdmin ? "Admin account: True" : "Admin account: False");
@@ -113,10 +115,10 @@ void WriteWindowsInfo(Run& run) {
   WriteAdminLines(run);
   WriteLogLine(run, state.facts.Is64BitWindows ? "Running Under 64-Bit Windows: Yes"
                                                : "Running Under 64-Bit Windows: No");
-  if (text::ContainsIgnoringCase(state.ExcludedOsList, "ALL32BIT")) {
+  if (text::ContainsIgnoringCase(state.settings.requirements.ExcludedOsList, "ALL32BIT")) {
     WriteLogLine(run, "THIS IS A 64-BIT OS ONLY INSTALL!");
   }
-  WriteLogLine(run, state.RequireElevatedAdmin
+  WriteLogLine(run, state.settings.requirements.RequireElevatedAdmin
                         ? "Requires Elevated Admin Priviledges on Windows 7/Vista/2008: YES"
                         : "Requires Elevated Admin Priviledges on Windows 7/Vista/2008: NO or N/A");
   WriteLogLine(run, "Windows folder detected: " + state.facts.WindowsFolder);

@@ -59,7 +59,7 @@ std::vector<std::string> CandidateFolders(Run& run) {
 void OpenLog(Run& run) {
   RunState& state = run.state;
   CloseLogFile(run);  // at most one open log
-  state.LogFileName = "Install Log-" + SafeProgramName(state.ProgramName) + ".txt";
+  state.LogFileName = "Install Log-" + SafeProgramName(state.settings.program.ProgramName) + ".txt";
   state.LogFilePath.clear();
 
   RemoveOldCopy(run, state.facts.TempFolder, true);

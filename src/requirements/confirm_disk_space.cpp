@@ -9,20 +9,23 @@ namespace zeb {
 
 bool ConfirmDiskSpace(Run& run, const std::string& destination) {
   RunState& state = run.state;
-  if (state.DiskRequirement.empty() || destination.empty()) return false;
-  if (CheckDiskSpace(run, destination[0], state.DiskRequirement) != 0) return false;
+  if (state.settings.requirements.DiskRequirement.empty() || destination.empty()) return false;
+  if (CheckDiskSpace(run, destination[0], state.settings.requirements.DiskRequirement) != 0)
+    return false;
 
   if (state.LanguageBase == 100) {
     run.install.TheCaptionLine =
         "Error: The drive you selected does not have enough disk space to install this program. "
         "This program requires " +
-        state.DiskRequirement + "B of space.  The drive you selected has " + state.DiskFreeText +
-        "B of space. Please select a different drive.";
+        state.settings.requirements.DiskRequirement + "B of space.  The drive you selected has " +
+        state.DiskFreeText + "B of space. Please select a different drive.";
   } else {
-    run.install.TheCaptionLine = LoadText(run, 66) + " " + state.DiskRequirement + "B HD disk space.";
+    run.install.TheCaptionLine =
+        LoadText(run, 66) + " " + state.settings.requirements.DiskRequirement + "B HD disk space.";
   }
   if (state.SilentLevel == 2) {
-    WriteReturnError(run, "Not enough disk space to install. " + state.DiskRequirement +
+    WriteReturnError(run, "Not enough disk space to install. " +
+                              state.settings.requirements.DiskRequirement +
                               "B of space is required, but your default drive only has " +
                               state.DiskFreeText + "B of space.");
   } else {

@@ -46,21 +46,25 @@ struct HardwareVerdicts {
 HardwareVerdicts MeasureHardware(Run& run) {
   RunState& state = run.state;
   HardwareVerdicts verdicts;
-  verdicts.tooLittleMemory = !state.RamRequirement.empty() && CheckMemory(run, state.RamRequirement, 0) == 0;
-  verdicts.tooSlow = !state.CpuRequirement.empty() && CheckCpuSpeed(run, state.CpuRequirement) == 0;
+  verdicts.tooLittleMemory = !state.settings.requirements.RamRequirement.empty() &&
+                             CheckMemory(run, state.settings.requirements.RamRequirement, 0) == 0;
+  verdicts.tooSlow = !state.settings.requirements.CpuRequirement.empty() &&
+                     CheckCpuSpeed(run, state.settings.requirements.CpuRequirement) == 0;
   verdicts.screen = CurrentResolution(run);
-  verdicts.resolutionTooLow = state.VideoWidthRequirement > 0 &&
-                              (verdicts.screen.width < state.VideoWidthRequirement ||
-                               verdicts.screen.height < state.VideoHeightRequirement);
+  verdicts.resolutionTooLow =
+      state.settings.requirements.VideoWidthRequirement > 0 &&
+      (verdicts.screen.width < state.settings.requirements.VideoWidthRequirement ||
+       verdicts.screen.height < state.settings.requirements.VideoHeightRequirement);
   verdicts.colorDepth = GetColorDepth(run);
-  verdicts.tooFewColors = state.VideoBitsRequirement > 0 && verdicts.colorDepth > 0 &&
-                          verdicts.colorDepth < state.VideoBitsRequirement;
+  verdicts.tooFewColors = state.settings.requirements.VideoBitsRequirement > 0 &&
+                          verdicts.colorDepth > 0 &&
+                          verdicts.colorDepth < state.settings.requirements.VideoBitsRequirement;
   return verdicts;
 }
 
 void RefuseMemory(Run& run) {
   const RunState& state = run.state;
-  const std::string& r = state.RamRequirement;
+  const std::string& r = state.settings.requirements.RamRequirement;
   std::string have = ". Your computer only has " + state.MemoryTotalText + "B of memory.";
   RefuseRun(run,
                  IsEnglish(state) ? "Error: To install this program, your computer must have " + r +
@@ -81,8 +85,8 @@ void RefuseProcessor(Run& run) {
 
 void RefuseResolution(Run& run, const ScreenSize& screen) {
   const RunState& state = run.state;
-  std::string required = std::to_string(state.VideoWidthRequirement) + "x" +
-                         std::to_string(state.VideoHeightRequirement);
+  std::string required = std::to_string(state.settings.requirements.VideoWidthRequirement) + "x" +
+                         std::to_string(state.settings.requirements.VideoHeightRequirement);
   std::string resolutions = " must have a display resolution of at least " + required +
                             ". Your computer's display resolution is " +
                             std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".";
@@ -94,12 +98,13 @@ void RefuseResolution(Run& run, const ScreenSize& screen) {
 
 void RefuseColorDepth(Run& run, int colorDepth) {
   const RunState& state = run.state;
-  std::string bits = std::to_string(state.VideoBitsRequirement);
+  std::string bits = std::to_string(state.settings.requirements.VideoBitsRequirement);
   std::string depths = " must have a display resolution with at least " + bits +
                        " bits. Your computer's display resolution only has " +
                        std::to_string(colorDepth) + " bits.";
-  std::string required = std::to_string(state.VideoWidthRequirement) + "x" +
-                         std::to_string(state.VideoHeightRequirement) + "x" + bits;
+  std::string required = std::to_string(state.settings.requirements.VideoWidthRequirement) + "x" +
+                         std::to_string(state.settings.requirements.VideoHeightRequirement) + "x" +
+                         bits;
   RefuseRun(run,
                  IsEnglish(state) ? "Error: To install this program, your computer" + depths
                                   : LoadText(run, 66) + " " + required + " " + LoadText(run, 67),
@@ -111,7 +116,7 @@ void RefuseColorDepth(Run& run, int colorDepth) {
 void ApplyWindowsVersionGates(Run& run) {
   RunState& state = run.state;
   if (state.facts.OsMajor < 4) RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);
-  if (state.NoOsUpperLimit || state.facts.OsMajor <= 6) return;
+  if (state.settings.requirements.NoOsUpperLimit || state.facts.OsMajor <= 6) return;
   run.install.TheCaptionLine = LoadText(run, 53);
   if (state.SilentLevel == 2) {
     WriteReturnError(run, kWindowsNotSupported);
@@ -127,8 +132,8 @@ void ApplyWindowsVersionGates(Run& run) {
 
 void Apply64BitGate(Run& run) {
   RunState& state = run.state;
-  if (!state.InstallAs64Bit) return;
-  state.ExcludedOsList += ",ALL32BIT";
+  if (!state.settings.program.InstallAs64Bit) return;
+  state.settings.requirements.ExcludedOsList += ",ALL32BIT";
   if (!state.facts.Is64BitWindows) return;
   platform::FileSystem& files = run.machine.files();
   bool switched = files.DisableWow64FsRedirection().ok();
@@ -145,8 +150,8 @@ void ApplyExcludedOsGate(Run& run) {
   RunState& state = run.state;
   // The custom prerequisites' excluded systems join ExcludedOsList here
   // (MergePrerequisiteOsExclusions) once they are part of the program.
-  if (BypassesChecks(state) || state.ExcludedOsList.empty()) return;
-  if (MatchesOsList(state, state.ExcludedOsList) || IsItanium(run)) {
+  if (BypassesChecks(state) || state.settings.requirements.ExcludedOsList.empty()) return;
+  if (MatchesOsList(state, state.settings.requirements.ExcludedOsList) || IsItanium(run)) {
     RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);
   }
 }
@@ -154,8 +159,8 @@ void ApplyExcludedOsGate(Run& run) {
 void ApplyAdministratorGate(Run& run) {
   RunState& state = run.state;
   UseInstallRegistryView(run);
-  if (state.BypassAdminCheck) {
-    if (state.AllowNonAdmin) {
+  if (state.settings.requirements.BypassAdminCheck) {
+    if (state.settings.requirements.AllowNonAdmin) {
       StopWithNotice(run,
                      "ZEBSET.DAT ERROR:You cannot use the BYPASSADMINCHECK:1 setting if you also "
                      "use the ALLOWNONADMIN:1 setting.  If you want to allow a non-admin to "
@@ -166,7 +171,8 @@ void ApplyAdministratorGate(Run& run) {
     return;
   }
   state.facts.IsAdmin = state.facts.OsPlatform == 2 ? IsUserAdministrator(run) : true;
-  if (!state.facts.IsAdmin && !state.AllowNonAdmin && !IsDiagnosticRun(state)) {
+  if (!state.facts.IsAdmin && !state.settings.requirements.AllowNonAdmin &&
+      !IsDiagnosticRun(state)) {
     RefuseRun(run, LoadText(run, 64), "Administrator account required to install this.");
   }
   if (state.facts.IsAdmin) state.InstallScope = 1;

@@ -42,8 +42,9 @@ std::vector<std::string> MissingLevels(Run& run, const std::string& folder) {
 }  // namespace
 
 std::string ProgramFolderName(const RunState& state) {
-  return state.InitialFolder.empty() ? state.ProgramName + state.ProgramVersionSuffix
-                                     : state.InitialFolder;
+  return state.settings.program.InitialFolder.empty()
+             ? state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix
+             : state.settings.program.InitialFolder;
 }
 
 bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {

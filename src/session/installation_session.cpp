@@ -72,12 +72,12 @@ std::string TrimmedFolder(const std::string& text) {
 bool RefusesEarlierVersionFolder(Run& run) {
   const RunState& state = run.state;
   const std::string& folder = run.destination.ProgramPath;
-  if (!IsUpgradeRun(state) || !state.UpgradeLeaveOld ||
+  if (!IsUpgradeRun(state) || !state.settings.program.UpgradeLeaveOld ||
       !text::EqualsIgnoringCase(folder, state.FoundProgramFolder)) {
     return false;
   }
   ShowRefusal(run,
-              state.UpgradeFolderMode == 1
+              state.settings.program.UpgradeFolderMode == 1
                   ? LoadText(run, 51)
                   : std::string("ERROR: A version already resides in this folder location and is "
                                 "not set to be removed.  You must either allow the folder to be "
@@ -119,12 +119,14 @@ void RunDriver(Run& run) {
 // the end of the run.
 [[noreturn]] void EndAfterInstallation(Run& run, FrontEnd& frontEnd) {
   const RunState& state = run.state;
-  const bool successWanted = state.ShowSuccessful && !state.switches.noSuccessMessage;
+  const bool successWanted =
+      state.settings.miscellaneous.ShowSuccessful && !state.switches.noSuccessMessage;
   if (state.SilentLevel == 0) {
     if (successWanted) frontEnd.ShowSuccess();
-  } else if (state.RebootSetting != 0) {
+  } else if (state.settings.miscellaneous.RebootSetting != 0) {
     if (successWanted) frontEnd.ShowSuccess();
-  } else if (!state.OpenProgramCommand.empty() && !state.switches.noAutorun) {
+  } else if (!state.settings.miscellaneous.OpenProgramCommand.empty() &&
+             !state.switches.noAutorun) {
     // Seam: OpenMainProgram opens the installed program here.
   }
   run.install.DoingTheInstall = false;

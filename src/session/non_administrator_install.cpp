@@ -30,7 +30,7 @@ bool IsUpgradeType(const std::string& type) {
 }
 
 bool EarlierVersionFolderIsWritable(Run& run) {
-  if (!IsUpgradeType(run.state.DeclaredInstallType)) return true;
+  if (!IsUpgradeType(run.state.settings.program.DeclaredInstallType)) return true;
   FindPreviousVersion(run);
   return run.state.FoundVersionName.empty() || FolderIsWritable(run, run.state.FoundProgramFolder);
 }
@@ -53,16 +53,16 @@ bool NamesCurrentUser(const std::string& key) {
 }
 
 bool RegistryStaysWithUser(const RunState& state) {
-  for (const std::string& key : state.CreateKeyList) {
+  for (const std::string& key : state.settings.registry.CreateKeyList) {
     if (!NamesCurrentUser(key)) return false;
   }
-  for (const std::string& key : state.DeleteKeyList) {
+  for (const std::string& key : state.settings.registry.DeleteKeyList) {
     if (!NamesCurrentUser(key)) return false;
   }
-  for (const DeleteValueEntry& entry : state.DeleteValueList) {
+  for (const DeleteValueEntry& entry : state.settings.registry.DeleteValueList) {
     if (!NamesCurrentUser(entry.Key)) return false;
   }
-  for (const SetKeyValueEntry& entry : state.SetKeyValueList) {
+  for (const SetKeyValueEntry& entry : state.settings.registry.SetKeyValueList) {
     if (!NamesCurrentUser(entry.Key)) return false;
   }
   return true;

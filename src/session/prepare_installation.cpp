@@ -107,15 +107,16 @@ bool CanCreateFolder(Run& run, const std::string& folder) {
 // administrator, one the user can write to.
 std::string ChooseBaseFolder(Run& run) {
   RunState& state = run.state;
-  if (state.facts.IsAdmin || !state.AllowNonAdmin) {
-    return !state.InitialBasePath.empty() && FolderExists(run, state.InitialBasePath)
-               ? state.InitialBasePath
+  if (state.facts.IsAdmin || !state.settings.requirements.AllowNonAdmin) {
+    return !state.settings.program.InitialBasePath.empty() &&
+                   FolderExists(run, state.settings.program.InitialBasePath)
+               ? state.settings.program.InitialBasePath
                : state.ProgramFilesFolder;
   }
   std::string perUserBase;
   if (!PassesNonAdministratorTest(run, perUserBase)) RefuseNonAdministrator(run);
   state.InstallScope = 2;
-  const std::string& initial = state.InitialBasePath;
+  const std::string& initial = state.settings.program.InitialBasePath;
   if (IsInside(initial, state.facts.WindowsFolder) || IsInside(initial, state.facts.SystemFolder)) {
     RefuseNonAdministrator(run);
   }
@@ -199,7 +200,7 @@ void Prepare(Run& run) {
   // with SHOWLINKCHANGEOPTION: the link scope is evaluated.
   UpdateScopeRoot(run);
   if (!state.switches.diagnostic && !state.switches.byBootstrapper) {
-    state.RequireElevatedAdmin = true;
+    state.settings.requirements.RequireElevatedAdmin = true;
   }
   const std::string listed = ChooseWritableDrive(run, baseFolder);
   ChooseDefaultDestination(run, baseFolder, listed);
@@ -216,7 +217,8 @@ std::string ListedFolder(Run& run, const std::string& folder, const std::string&
 
 std::string ProposedDestination(const Run& run) {
   const RunState& state = run.state;
-  if (state.InstallType == kPatch && state.UpgradeFolderMode == 3) return state.FoundProgramFolder;
+  if (state.InstallType == kPatch && state.settings.program.UpgradeFolderMode == 3)
+    return state.FoundProgramFolder;
   return run.destination.InitText1;
 }
 

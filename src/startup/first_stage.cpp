@@ -56,17 +56,19 @@ void TakeApplicationTitle(Run& run) {
 
 void StartBackgroundAudio(Run& run) {
   RunState& state = run.state;
-  if (!state.AudioPlay || state.SilentLevel != 0) return;
+  if (!state.settings.miscellaneous.AudioPlay || state.SilentLevel != 0) return;
   state.AudioState = 0;
   // The audio itself plays once background audio is part of the program;
   // the state already says when it starts.
-  state.AudioState = state.ShowWelcome ? 1 : 2;
+  state.AudioState = state.settings.gui.ShowWelcome ? 1 : 2;
 }
 
 void ShowSplashTexts(Run& run, FadeWelcome& splash) {
   RunState& state = run.state;
   splash.lblWelcome.caption = LoadText(run, 1);
-  std::string name = state.ProgramName + (state.WelcomeVersion ? state.ProgramVersionSuffix : "");
+  std::string name =
+      state.settings.program.ProgramName +
+      (state.settings.gui.WelcomeVersion ? state.settings.program.ProgramVersionSuffix : "");
   splash.lblProgramName.caption = name;
   std::size_t length = text::CharacterCount(name);
   if (state.LanguageBase < 701 && length > 23) {
@@ -95,8 +97,8 @@ void RunFirstStage(Run& run) {
   ChooseLanguage(run);
   ResolveSystemFolders(run, FolderOwner::Splash);
 
-  if (!text::TrimBlanks(state.StartupMessage).empty() && state.SilentLevel == 0) {
-    ShowNotice(run, state.StartupMessage);
+  if (!text::TrimBlanks(state.settings.gui.StartupMessage).empty() && state.SilentLevel == 0) {
+    ShowNotice(run, state.settings.gui.StartupMessage);
   }
   std::string setupFolder = state.SetupFolder;
   if (setupFolder.ends_with('\\')) setupFolder.pop_back();
@@ -115,7 +117,7 @@ void RunFirstStage(Run& run) {
 
   try {
     splash.tmrFade.enabled = true;
-    if (state.SilentLevel == 0 && state.ShowWelcome) {
+    if (state.SilentLevel == 0 && state.settings.gui.ShowWelcome) {
       ShowSplashTexts(run, splash);
       return;  // the splash fades and its timers run the second stage
     }

@@ -65,8 +65,9 @@ void RunSecondStage(Run& run) {
   }
 
   if (state.SilentLevel == 0) {
-    if (!text::EqualsIgnoringCase(state.InterfaceType, "CLASSIC")) {
-      RefuseMissingInterface(run, "the wizard interface (GUITYPE:" + state.InterfaceType + ")");
+    if (!text::EqualsIgnoringCase(state.settings.gui.InterfaceType, "CLASSIC")) {
+      RefuseMissingInterface(
+          run, "the wizard interface (GUITYPE:" + state.settings.gui.InterfaceType + ")");
     }
     run.AFormLoaded = true;
     LoadInstallWindow(run);

@@ -108,7 +108,8 @@ std::int16_t BaseFromRegistryLocale(Run& run) {
     return kEnglishBase;
   }
   if (locale == 0) return kEnglishBase;
-  std::int16_t base = BaseForSystemLanguage(locale, run.state.DisabledLanguages, false);
+  std::int16_t base =
+      BaseForSystemLanguage(locale, run.state.settings.gui.DisabledLanguages, false);
   return base != 0 ? base : kEnglishBase;
 }
 
@@ -145,7 +146,7 @@ std::int16_t BaseForSystemLanguage(std::uint32_t languageId, std::string_view di
 }
 
 void ChooseLanguage(Run& run) {
-  std::int16_t setting = run.state.LanguageSetting;
+  std::int16_t setting = run.state.settings.gui.LanguageSetting;
   if (setting >= 1 && setting <= static_cast<std::int16_t>(kLanguages.size())) {
     run.state.LanguageBase = kLanguages[static_cast<std::size_t>(setting - 1)].base;
     return;
@@ -161,7 +162,8 @@ void ChooseLanguage(Run& run) {
     run.state.LanguageBase = BaseFromRegistryLocale(run);
     return;
   }
-  std::int16_t base = BaseForSystemLanguage(systemLanguage, run.state.DisabledLanguages);
+  std::int16_t base =
+      BaseForSystemLanguage(systemLanguage, run.state.settings.gui.DisabledLanguages);
   run.state.LanguageBase = base != 0 ? base : kEnglishBase;
 }
 

@@ -39,16 +39,17 @@ void ClassicWindow::SetCaptionsandOptions() {
 
 void ClassicWindow::SetCaptions() {
   const RunState& state = run_.state;
-  caption = state.ProgramName + state.ProgramVersionSuffix + " " + LoadText(run_, 2);
+  caption = state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix + " " +
+            LoadText(run_, 2);
   lblProgramTitle.caption = state.LanguageBase == kRussianBase
-                                ? LoadText(run_, 3) + " " + state.ProgramName
-                                : state.ProgramName + " " + LoadText(run_, 3);
-  lblInstructions.caption =
-      state.LanguageBase == kEnglishBase
-          ? "Select the folder in which you wish to install " + state.ProgramName +
-                ".  When you are ready, click the 'Install Now' button and " + state.ProgramName +
-                " will be installed."
-          : LoadText(run_, 4);
+                                ? LoadText(run_, 3) + " " + state.settings.program.ProgramName
+                                : state.settings.program.ProgramName + " " + LoadText(run_, 3);
+  lblInstructions.caption = state.LanguageBase == kEnglishBase
+                                ? "Select the folder in which you wish to install " +
+                                      state.settings.program.ProgramName +
+                                      ".  When you are ready, click the 'Install Now' button and " +
+                                      state.settings.program.ProgramName + " will be installed."
+                                : LoadText(run_, 4);
   lblDrive.caption = LoadText(run_, 7);
   lblFolder.caption = LoadText(run_, 8);
   lblSelectedFolder.caption = LoadText(run_, 9);
@@ -94,9 +95,12 @@ void ClassicWindow::SetUpLinkBoxes() {
     bool ticked;
     std::size_t longCaption;
   };
-  Box boxes[] = {{chkPrograms, state.ProgramsCheckVisible, state.ProgramsCheckValue, 22},
-                 {chkStartMenu, state.StartMenuCheckVisible, state.StartMenuCheckValue, 19},
-                 {chkDesktop, state.DesktopCheckVisible, state.DesktopCheckValue, 15}};
+  Box boxes[] = {{chkPrograms, state.settings.gui.ProgramsCheckVisible,
+                  state.settings.gui.ProgramsCheckValue, 22},
+                 {chkStartMenu, state.settings.gui.StartMenuCheckVisible,
+                  state.settings.gui.StartMenuCheckValue, 19},
+                 {chkDesktop, state.settings.gui.DesktopCheckVisible,
+                  state.settings.gui.DesktopCheckValue, 15}};
   bool tall = false;
   numtotalcheckboxes = 0;
   for (Box& entry : boxes) {
@@ -138,11 +142,11 @@ void ClassicWindow::ApplyUpgradeFolderMode() {
   const RunState& state = run_.state;
   if (state.InstallType != kPatch) return;
   const std::string found = state.FoundVersionName;
-  switch (state.UpgradeFolderMode) {
+  switch (state.settings.program.UpgradeFolderMode) {
     case 1:
     case 2:
       lblInstructions.caption = LoadText(run_, 48) + " " + found + " " + LoadText(run_, 49);
-      if (state.UpgradeFolderMode == 2) {
+      if (state.settings.program.UpgradeFolderMode == 2) {
         driveList.enabled = false;
         folderList.enabled = false;
         txtFolder.locked = true;

@@ -64,8 +64,9 @@ void ClassicWindow::TextChanged() {
   if (quiet_) return;
   const RunState& state = run_.state;
   if (txtFolder.text() == run_.destination.InitText1) return;
-  if (state.InstallType == kPatch && state.UpgradeFolderMode == 3) return;
-  if (!state.FolderChangeMessage.empty()) ShowNotice(run_, state.FolderChangeMessage);
+  if (state.InstallType == kPatch && state.settings.program.UpgradeFolderMode == 3) return;
+  if (!state.settings.gui.FolderChangeMessage.empty())
+    ShowNotice(run_, state.settings.gui.FolderChangeMessage);
   if (state.InstallScope == 2) {
     ShowNotice(run_,
                "Because you are not an Administrator user, it is highly suggested that you "

@@ -40,7 +40,7 @@ void InstallQuestion::Design() {
 std::string InstallQuestion::Question() {
   std::string first;
   if (run_.state.LanguageBase == kEnglishBase) {
-    first = run_.state.DeclaredInstallType == kPatch
+    first = run_.state.settings.program.DeclaredInstallType == kPatch
                 ? "In order to patch this program, it is important that one or more of your open "
                   "programs be closed."
                 : "In order to upgrade this program, it is important that one or more of your "

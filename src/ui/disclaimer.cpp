@@ -99,14 +99,16 @@ std::string Disclaimer::ReadContent() {
 
 void Disclaimer::OnLoad() {
   const RunState& state = run_.state;
-  std::string title = state.ProgramName + state.ProgramVersionSuffix + " " + LoadText(run_, 25);
+  std::string title = state.settings.program.ProgramName +
+                      state.settings.program.ProgramVersionSuffix + " " + LoadText(run_, 25);
   caption = title;
   lblTitle.caption = title;
-  if (text::CharacterCount(state.ProgramName) > kLongTitleCharacters) lblTitle.fontSize = 18;
+  if (text::CharacterCount(state.settings.program.ProgramName) > kLongTitleCharacters)
+    lblTitle.fontSize = 18;
   lblStatement.caption = LoadText(run_, 27);
   cmdCancel.caption = LoadText(run_, 28);
-  cmdInstall.caption = LoadText(run_, 29) + " " + state.ProgramName;
-  if (text::CharacterCount(state.ProgramName) > kLongButtonCharacters &&
+  cmdInstall.caption = LoadText(run_, 29) + " " + state.settings.program.ProgramName;
+  if (text::CharacterCount(state.settings.program.ProgramName) > kLongButtonCharacters &&
       state.LanguageBase <= kLastWesternBase) {
     cmdInstall.fontSize = 14;
   }

@@ -55,7 +55,7 @@ void InstSuccess::OnLoad() {
   cmdOK.caption = LoadText(run_, 33);
 
   int okTop = kOkTopBelowBoxes;
-  if (state.RebootSetting == 1) {
+  if (state.settings.miscellaneous.RebootSetting == 1) {
     chkOpenProgram.visible = false;
     chkOpenReadme.visible = false;
     lblRestart.caption = LoadText(run_, 47);
@@ -64,14 +64,17 @@ void InstSuccess::OnLoad() {
     chkRestart.visible = true;
     okTop = kOkTopBelowRestart;
   } else {
-    chkOpenProgram.visible = !state.OpenProgramCommand.empty();
-    chkOpenProgram.caption = state.LanguageBase == kEnglishBase
-                                 ? "Open the " + state.ProgramName + " program when you click OK"
-                                 : LoadText(run_, 32);
-    chkOpenProgram.value = state.OpenProgramChecked ? toolkit::kChecked : toolkit::kUnchecked;
-    chkOpenReadme.visible = !state.OpenReadmeFile.empty();
+    chkOpenProgram.visible = !state.settings.miscellaneous.OpenProgramCommand.empty();
+    chkOpenProgram.caption =
+        state.LanguageBase == kEnglishBase
+            ? "Open the " + state.settings.program.ProgramName + " program when you click OK"
+            : LoadText(run_, 32);
+    chkOpenProgram.value =
+        state.settings.miscellaneous.OpenProgramChecked ? toolkit::kChecked : toolkit::kUnchecked;
+    chkOpenReadme.visible = !state.settings.miscellaneous.OpenReadmeFile.empty();
     chkOpenReadme.caption = LoadText(run_, 63);
-    chkOpenReadme.value = state.OpenReadmeChecked ? toolkit::kChecked : toolkit::kUnchecked;
+    chkOpenReadme.value =
+        state.settings.miscellaneous.OpenReadmeChecked ? toolkit::kChecked : toolkit::kUnchecked;
     if (!chkOpenProgram.visible() && !chkOpenReadme.visible()) okTop = kFirstRowTop;
   }
   cmdOK.top = okTop;

@@ -42,7 +42,8 @@ std::optional<std::string> FillNamePlace(std::string_view sentence, std::string_
 }
 
 std::string InstalledMessage(Run& run) {
-  std::string name = run.state.ProgramName + run.state.ProgramVersionSuffix;
+  std::string name =
+      run.state.settings.program.ProgramName + run.state.settings.program.ProgramVersionSuffix;
   std::string sentence = LoadText(run, 31);
   if (run.state.LanguageBase == kRussianBase) {
     if (std::optional<std::string> filled = FillNamePlace(sentence, name)) return *filled;

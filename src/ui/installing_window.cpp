@@ -37,7 +37,7 @@ void InstallingWindow::Design() {
 }
 
 void InstallingWindow::OnLoad() {
-  const std::string installing = LoadText(run_, 20) + " " + run_.state.ProgramName;
+  const std::string installing = LoadText(run_, 20) + " " + run_.state.settings.program.ProgramName;
   caption = installing;
   lblMessage.caption = installing + LoadText(run_, 21);
   ApplyLanguageFontToTextControls(run_, *this);

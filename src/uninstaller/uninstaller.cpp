@@ -284,7 +284,7 @@ class Uninstallation {
   }
 
   void FinishingTouches() {
-    if (definition_.shellRefresh || run_.state.ForceShellUpdate) {
+    if (definition_.shellRefresh || run_.state.settings.miscellaneous.ForceShellUpdate) {
       run_.machine.shell().ChangeNotify(platform::shell_change::AssociationsChanged,
                                         platform::shell_change::IdList, "", "");
     }

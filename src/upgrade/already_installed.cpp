@@ -12,7 +12,8 @@ using platform::RegistryRoot;
 
 void CheckAlreadyInstalled(Run& run) {
   RunState& state = run.state;
-  const std::string entryName = state.ProgramName + state.ProgramVersionSuffix;
+  const std::string entryName =
+      state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix;
   const std::string key = std::string(kArpKeyPath) + entryName;
   std::string parent = kArpKeyPath;
   parent.pop_back();

@@ -59,9 +59,10 @@ void FindPreviousVersion(Run& run) {
   state.FoundUninstallCommand.clear();
   state.FoundUpgradeProgram.clear();
   const std::size_t count = std::min(
-      static_cast<std::size_t>(std::max<int>(state.UpgradeTargetCount, 0)), state.UpgradeTargetNames.size());
+      static_cast<std::size_t>(std::max<int>(state.settings.program.UpgradeTargetCount, 0)),
+      state.settings.program.UpgradeTargetNames.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string& name = state.UpgradeTargetNames[i];
+    const std::string& name = state.settings.program.UpgradeTargetNames[i];
     FoundEntry entry;
     if (state.InstallScope != 2) entry = LookUpUninstallEntry(run, name, RegistryRoot::LocalMachine);
     if (entry.folder.empty()) entry = LookUpUninstallEntry(run, name, RegistryRoot::CurrentUser);
@@ -75,8 +76,8 @@ void FindPreviousVersion(Run& run) {
     state.FoundUninstallFile = entry.definitionFile;
     state.FoundUninstaller = entry.uninstaller;
     state.FoundUninstallCommand = entry.command;
-    if (i < state.UpgradeTargetPrograms.size()) {
-      state.FoundUpgradeProgram = state.UpgradeTargetPrograms[i];
+    if (i < state.settings.program.UpgradeTargetPrograms.size()) {
+      state.FoundUpgradeProgram = state.settings.program.UpgradeTargetPrograms[i];
     }
     return;
   }

@@ -144,7 +144,7 @@ TEST(ExpandFolderKeywords, AUserWhoInstallsForHimselfGetsHisOwnFolders) {
     auto profile = Profile(WindowsVersion::WindowsXP);
     profile.isAdministrator = c.isAdmin;
     KeywordRun setup(profile);
-    setup.run.state.AllowNonAdmin = c.allowNonAdmin;
+    setup.run.state.settings.requirements.AllowNonAdmin = c.allowNonAdmin;
     EXPECT_EQ(setup.Expand(c.line), c.expanded) << c.line;
     EXPECT_EQ(setup.run.state.NeedsAdminFolders, c.needsAdmin)
         << c.line << (c.isAdmin ? " (administrator)" : "");
@@ -223,13 +223,15 @@ TEST(ExpandProgramFolder, ReplacesEveryOccurrenceInAnyCase) {
 TEST(ExpandProgramFolder, TheFinishingSettingsGetTheChosenFolder) {
   KeywordRun setup(Profile(WindowsVersion::WindowsXP));
   setup.run.destination.ProgramPath = "D:\\Tools";
-  setup.run.state.OpenProgramCommand = "<PROGRAMFOLDER>\\tool.exe /f <programfolder>";
-  setup.run.state.OpenReadmeFile = "<ProgramFolder>\\readme.txt";
-  setup.run.state.ArpIcon = "<PROGRAMFOLDER>\\tool.ico";
+  setup.run.state.settings.miscellaneous.OpenProgramCommand =
+      "<PROGRAMFOLDER>\\tool.exe /f <programfolder>";
+  setup.run.state.settings.miscellaneous.OpenReadmeFile = "<ProgramFolder>\\readme.txt";
+  setup.run.state.settings.miscellaneous.ArpIcon = "<PROGRAMFOLDER>\\tool.ico";
   ExpandProgramFolder(setup.run);
-  EXPECT_EQ(setup.run.state.OpenProgramCommand, "D:\\Tools\\tool.exe /f D:\\Tools");
-  EXPECT_EQ(setup.run.state.OpenReadmeFile, "D:\\Tools\\readme.txt");
-  EXPECT_EQ(setup.run.state.ArpIcon, "D:\\Tools\\tool.ico");
+  EXPECT_EQ(setup.run.state.settings.miscellaneous.OpenProgramCommand,
+            "D:\\Tools\\tool.exe /f D:\\Tools");
+  EXPECT_EQ(setup.run.state.settings.miscellaneous.OpenReadmeFile, "D:\\Tools\\readme.txt");
+  EXPECT_EQ(setup.run.state.settings.miscellaneous.ArpIcon, "D:\\Tools\\tool.ico");
 }
 
 TEST(ExpandProgramFolder, UninstallFileLinesCarryTheirSystemFolderMarker) {

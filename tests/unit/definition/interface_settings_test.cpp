@@ -33,22 +33,22 @@ TEST(GuiSettings, GuiTypeNamesTheWindowAndTheWizardStyle) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(Gui({c.line}));
-    EXPECT_EQ(state.InterfaceType, c.type) << c.line;
-    EXPECT_EQ(state.Wizard4Style, c.style4) << c.line;
-    EXPECT_EQ(state.Wizard5Style, c.style5) << c.line;
-    EXPECT_EQ(state.Wizard6Style, c.style6) << c.line;
+    EXPECT_EQ(state.settings.gui.InterfaceType, c.type) << c.line;
+    EXPECT_EQ(state.settings.gui.Wizard4Style, c.style4) << c.line;
+    EXPECT_EQ(state.settings.gui.Wizard5Style, c.style5) << c.line;
+    EXPECT_EQ(state.settings.gui.Wizard6Style, c.style6) << c.line;
   }
 }
 
 TEST(GuiSettings, OnlyTheEarlyPassReadsGuiTypeAndOnlyTheFullPassShowAboutButton) {
   SettingsFixture setup;
   RunState& state = setup.Parse(Gui({"GUITYPE:CLASSIC", "SHOWABOUTBUTTON:1"}), false);
-  EXPECT_EQ(state.InterfaceType, "CLASSIC");
-  EXPECT_FALSE(state.ShowAboutButton);
-  state.InterfaceType = "WIZARD2";  // as if start-up had chosen otherwise
+  EXPECT_EQ(state.settings.gui.InterfaceType, "CLASSIC");
+  EXPECT_FALSE(state.settings.gui.ShowAboutButton);
+  state.settings.gui.InterfaceType = "WIZARD2";  // as if start-up had chosen otherwise
   ParseSettings(setup.run, true);
-  EXPECT_EQ(state.InterfaceType, "WIZARD2");
-  EXPECT_TRUE(state.ShowAboutButton);
+  EXPECT_EQ(state.settings.gui.InterfaceType, "WIZARD2");
+  EXPECT_TRUE(state.settings.gui.ShowAboutButton);
 }
 
 TEST(GuiSettings, WizardImagesLieInTheSetupFolder) {
@@ -66,35 +66,35 @@ TEST(GuiSettings, WizardImagesLieInTheSetupFolder) {
     SettingsFixture setup;
     setup.run.destination.InitCurrentDir = "C:\\Pkg";
     RunState& state = setup.Parse(Gui({c.line}));
-    EXPECT_EQ(state.WizardLeftImage, c.left) << c.line;
-    EXPECT_EQ(state.WizardSmallImage, c.small) << c.line;
+    EXPECT_EQ(state.settings.gui.WizardLeftImage, c.left) << c.line;
+    EXPECT_EQ(state.settings.gui.WizardSmallImage, c.small) << c.line;
   }
 }
 
 TEST(GuiSettings, FlagsSwitchTheirSettings) {
   struct Case {
     const char* line;
-    bool RunState::*field;
+    bool InterfaceSettings::*field;
     bool value;
   };
   const Case cases[] = {
-      {"PROGRAMSCHECKVISIBLE:0", &RunState::ProgramsCheckVisible, false},
-      {"PROGRAMSCHECKVALUE:0", &RunState::ProgramsCheckValue, false},
-      {"DESKTOPCHECKVISIBLE:0", &RunState::DesktopCheckVisible, false},
-      {"DESKTOPCHECKVALUE:0", &RunState::DesktopCheckValue, false},
-      {"STARTMENUCHECKVISIBLE:1", &RunState::StartMenuCheckVisible, true},
-      {"STARTMENUCHECKVALUE:0", &RunState::StartMenuCheckValue, false},
-      {"SHOWLINKCHANGEOPTION:1", &RunState::ShowLinkChangeOption, true},
-      {"SHOWWELCOME:-1", &RunState::ShowWelcome, true},
-      {"WELCOMEVERSION:1", &RunState::WelcomeVersion, true},
-      {"SHOWPROGRESSBAR:False", &RunState::ShowProgressBar, false},
-      {"SHOWPROGRESSBAR: 0 ", &RunState::ShowProgressBar, false},
-      {"SHOWPROGRESSBAR:true", &RunState::ShowProgressBar, true},
+      {"PROGRAMSCHECKVISIBLE:0", &InterfaceSettings::ProgramsCheckVisible, false},
+      {"PROGRAMSCHECKVALUE:0", &InterfaceSettings::ProgramsCheckValue, false},
+      {"DESKTOPCHECKVISIBLE:0", &InterfaceSettings::DesktopCheckVisible, false},
+      {"DESKTOPCHECKVALUE:0", &InterfaceSettings::DesktopCheckValue, false},
+      {"STARTMENUCHECKVISIBLE:1", &InterfaceSettings::StartMenuCheckVisible, true},
+      {"STARTMENUCHECKVALUE:0", &InterfaceSettings::StartMenuCheckValue, false},
+      {"SHOWLINKCHANGEOPTION:1", &InterfaceSettings::ShowLinkChangeOption, true},
+      {"SHOWWELCOME:-1", &InterfaceSettings::ShowWelcome, true},
+      {"WELCOMEVERSION:1", &InterfaceSettings::WelcomeVersion, true},
+      {"SHOWPROGRESSBAR:False", &InterfaceSettings::ShowProgressBar, false},
+      {"SHOWPROGRESSBAR: 0 ", &InterfaceSettings::ShowProgressBar, false},
+      {"SHOWPROGRESSBAR:true", &InterfaceSettings::ShowProgressBar, true},
   };
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(Gui({c.line}));
-    EXPECT_EQ(state.*(c.field), c.value) << c.line;
+    EXPECT_EQ(state.settings.gui.*(c.field), c.value) << c.line;
   }
 }
 
@@ -116,8 +116,8 @@ TEST(GuiSettings, LanguagesAreKeywordsComparedUntrimmed) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(Gui(c.lines));
-    EXPECT_EQ(state.LanguageSetting, c.setting) << *c.lines.begin();
-    EXPECT_EQ(state.DisabledLanguages, c.disabled) << *c.lines.begin();
+    EXPECT_EQ(state.settings.gui.LanguageSetting, c.setting) << *c.lines.begin();
+    EXPECT_EQ(state.settings.gui.DisabledLanguages, c.disabled) << *c.lines.begin();
   }
 }
 
@@ -162,7 +162,7 @@ TEST(GuiSettings, BadValuesEndTheRunWithTheGenericNotice) {
 
 TEST(GuiSettings, HiResolutionScaleIsAnInteger) {
   SettingsFixture setup;
-  EXPECT_EQ(setup.Parse(Gui({"HIRESOLUTIONSCALE:2.5"})).HiResolutionScale, 2);
+  EXPECT_EQ(setup.Parse(Gui({"HIRESOLUTIONSCALE:2.5"})).settings.gui.HiResolutionScale, 2);
 }
 
 TEST(MessageBlocks, ABlockReplacesTheSingleLineValue) {
@@ -185,9 +185,9 @@ TEST(MessageBlocks, ABlockReplacesTheSingleLineValue) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(c.definition);
-    EXPECT_EQ(state.StartupMessage, c.startup) << c.definition;
-    EXPECT_EQ(state.FolderChangeMessage, c.folderChange) << c.definition;
-    EXPECT_EQ(state.SuccessEndMessage, c.successEnd) << c.definition;
+    EXPECT_EQ(state.settings.gui.StartupMessage, c.startup) << c.definition;
+    EXPECT_EQ(state.settings.gui.FolderChangeMessage, c.folderChange) << c.definition;
+    EXPECT_EQ(state.settings.gui.SuccessEndMessage, c.successEnd) << c.definition;
   }
 }
 

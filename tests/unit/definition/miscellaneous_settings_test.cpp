@@ -26,19 +26,20 @@ TEST(MiscellaneousSettings, TheEarlyPassReadsOnlyTheAudioKeys) {
   RunState& state = setup.Parse(Miscellaneous({"AUDIOPLAY:1", "AUDIOLOOP:1", "KEEPLOGFILE:1",
                                                "OPENPROGRAM:app.exe", "INSTALLIU:0"}),
                                 false);
-  EXPECT_TRUE(state.AudioPlay);
-  EXPECT_TRUE(state.AudioLoop);
-  EXPECT_FALSE(state.KeepLogFile);
-  EXPECT_EQ(state.OpenProgramCommand, "");
-  EXPECT_TRUE(state.InstallUpdater);
+  EXPECT_TRUE(state.settings.miscellaneous.AudioPlay);
+  EXPECT_TRUE(state.settings.miscellaneous.AudioLoop);
+  EXPECT_FALSE(state.settings.miscellaneous.KeepLogFile);
+  EXPECT_EQ(state.settings.miscellaneous.OpenProgramCommand, "");
+  EXPECT_TRUE(state.settings.miscellaneous.InstallUpdater);
 
-  state.AudioPlay = state.AudioLoop = false;  // as if the audio had been given up
+  state.settings.miscellaneous.AudioPlay = state.settings.miscellaneous.AudioLoop =
+      false;  // as if the audio had been given up
   ParseSettings(setup.run, true);
-  EXPECT_FALSE(state.AudioPlay);
-  EXPECT_FALSE(state.AudioLoop);
-  EXPECT_TRUE(state.KeepLogFile);
-  EXPECT_EQ(state.OpenProgramCommand, "app.exe");
-  EXPECT_FALSE(state.InstallUpdater);
+  EXPECT_FALSE(state.settings.miscellaneous.AudioPlay);
+  EXPECT_FALSE(state.settings.miscellaneous.AudioLoop);
+  EXPECT_TRUE(state.settings.miscellaneous.KeepLogFile);
+  EXPECT_EQ(state.settings.miscellaneous.OpenProgramCommand, "app.exe");
+  EXPECT_FALSE(state.settings.miscellaneous.InstallUpdater);
 }
 
 TEST(MiscellaneousSettings, OpenProgramAndReadmeTakeAnUncheckedMarker) {
@@ -57,23 +58,23 @@ TEST(MiscellaneousSettings, OpenProgramAndReadmeTakeAnUncheckedMarker) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(Miscellaneous({c.line}));
-    EXPECT_EQ(state.OpenProgramCommand, c.program) << c.line;
-    EXPECT_EQ(state.OpenProgramChecked, c.programChecked) << c.line;
-    EXPECT_EQ(state.OpenReadmeFile, c.readme) << c.line;
-    EXPECT_EQ(state.OpenReadmeChecked, c.readmeChecked) << c.line;
+    EXPECT_EQ(state.settings.miscellaneous.OpenProgramCommand, c.program) << c.line;
+    EXPECT_EQ(state.settings.miscellaneous.OpenProgramChecked, c.programChecked) << c.line;
+    EXPECT_EQ(state.settings.miscellaneous.OpenReadmeFile, c.readme) << c.line;
+    EXPECT_EQ(state.settings.miscellaneous.OpenReadmeChecked, c.readmeChecked) << c.line;
   }
 }
 
 TEST(MiscellaneousSettings, EachFullPassStartsWithoutProgramAndReadme) {
   SettingsFixture setup;
   RunState& state = setup.Parse(Miscellaneous({}));
-  state.OpenProgramCommand = "left over";
-  state.OpenReadmeFile = "left over";
-  state.InstallUpdater = false;
+  state.settings.miscellaneous.OpenProgramCommand = "left over";
+  state.settings.miscellaneous.OpenReadmeFile = "left over";
+  state.settings.miscellaneous.InstallUpdater = false;
   ParseSettings(setup.run, true);
-  EXPECT_EQ(state.OpenProgramCommand, "");
-  EXPECT_EQ(state.OpenReadmeFile, "");
-  EXPECT_TRUE(state.InstallUpdater);
+  EXPECT_EQ(state.settings.miscellaneous.OpenProgramCommand, "");
+  EXPECT_EQ(state.settings.miscellaneous.OpenReadmeFile, "");
+  EXPECT_TRUE(state.settings.miscellaneous.InstallUpdater);
 }
 
 TEST(MiscellaneousSettings, OpenUrlOnInstallKeepsTheAddressWithoutADraw) {
@@ -90,8 +91,8 @@ TEST(MiscellaneousSettings, OpenUrlOnInstallKeepsTheAddressWithoutADraw) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(Miscellaneous({c.line}));
-    EXPECT_EQ(state.OpenUrlOnInstall, c.address) << c.line;
-    EXPECT_EQ(state.OpenUrlOnInstallOdds, c.odds) << c.line;
+    EXPECT_EQ(state.settings.miscellaneous.OpenUrlOnInstall, c.address) << c.line;
+    EXPECT_EQ(state.settings.miscellaneous.OpenUrlOnInstallOdds, c.odds) << c.line;
   }
 }
 
@@ -103,9 +104,9 @@ TEST(MiscellaneousSettings, ADrawSeededFromTheClockKeepsTheAddressOnlySometimes)
     profile.startTickCount = start * 7919;
     SettingsFixture setup(profile);
     RunState& state = setup.Parse(Miscellaneous({"OPENURLINSTALL:http://a.example.org/<RANDOM>2"}));
-    EXPECT_EQ(state.OpenUrlOnInstallOdds, 2);
-    if (state.OpenUrlOnInstall == "http://a.example.org/") ++kept;
-    if (state.OpenUrlOnInstall.empty()) ++emptied;
+    EXPECT_EQ(state.settings.miscellaneous.OpenUrlOnInstallOdds, 2);
+    if (state.settings.miscellaneous.OpenUrlOnInstall == "http://a.example.org/") ++kept;
+    if (state.settings.miscellaneous.OpenUrlOnInstall.empty()) ++emptied;
   }
   EXPECT_EQ(kept + emptied, 40);
   EXPECT_GT(kept, 0);
@@ -128,19 +129,19 @@ TEST(MiscellaneousSettings, ValuesAreStored) {
       "NOVIRTUALSTOREPROCESS:1",
       "NOSYSTEMRESTORE:1",
   }));
-  EXPECT_EQ(state.OpenUrlOnUninstall, "http://www.example.org/bye");
-  EXPECT_EQ(state.SetInstalledPatch, "P1,P2");
-  EXPECT_EQ(state.SetInstalledPatchIfExist, "P0");
-  EXPECT_TRUE(state.KeepLogFile);
-  EXPECT_FALSE(state.ShowSuccessful);
-  EXPECT_EQ(state.AutoKeepExtraFiles, 1);
-  EXPECT_EQ(state.RebootSetting, 1);
-  EXPECT_FALSE(state.ForceShellUpdate);
-  EXPECT_EQ(state.ArpIcon, "<PROGRAMFOLDER>\\app.ico");
-  EXPECT_EQ(state.UninstallShellRefresh, 2);
-  EXPECT_TRUE(state.NoVirtualStoreProcess);
-  EXPECT_TRUE(state.NoSystemRestore);
-  EXPECT_TRUE(state.InstallUpdater);
+  EXPECT_EQ(state.settings.miscellaneous.OpenUrlOnUninstall, "http://www.example.org/bye");
+  EXPECT_EQ(state.settings.miscellaneous.SetInstalledPatch, "P1,P2");
+  EXPECT_EQ(state.settings.miscellaneous.SetInstalledPatchIfExist, "P0");
+  EXPECT_TRUE(state.settings.miscellaneous.KeepLogFile);
+  EXPECT_FALSE(state.settings.miscellaneous.ShowSuccessful);
+  EXPECT_EQ(state.settings.miscellaneous.AutoKeepExtraFiles, 1);
+  EXPECT_EQ(state.settings.miscellaneous.RebootSetting, 1);
+  EXPECT_FALSE(state.settings.miscellaneous.ForceShellUpdate);
+  EXPECT_EQ(state.settings.miscellaneous.ArpIcon, "<PROGRAMFOLDER>\\app.ico");
+  EXPECT_EQ(state.settings.miscellaneous.UninstallShellRefresh, 2);
+  EXPECT_TRUE(state.settings.miscellaneous.NoVirtualStoreProcess);
+  EXPECT_TRUE(state.settings.miscellaneous.NoSystemRestore);
+  EXPECT_TRUE(state.settings.miscellaneous.InstallUpdater);
 }
 
 TEST(MiscellaneousSettings, BadValuesEndTheRunWithTheGenericNotice) {
@@ -165,8 +166,8 @@ TEST(FileAssociations, LinesWithWithBecomeEntries) {
       {".txt", "<PROGRAMFOLDER>\\edit.exe", "<PROGRAMFOLDER>\\edit.exe"},
       {".doc", "word.exe", "doc.ico"},
   };
-  EXPECT_EQ(state.FileAssociations, expected);
-  EXPECT_EQ(state.FileAssociationCount, 2);
+  EXPECT_EQ(state.settings.miscellaneous.FileAssociations, expected);
+  EXPECT_EQ(state.settings.miscellaneous.FileAssociationCount, 2);
 }
 
 TEST(FileAssociations, FiftyFitAndOneMoreEndsTheRun) {
@@ -180,7 +181,7 @@ TEST(FileAssociations, FiftyFitAndOneMoreEndsTheRun) {
                                  "</MISCELLANEOUS>\r\n");
     if (count == 50) {
       EXPECT_FALSE(ended);
-      EXPECT_EQ(setup.run.state.FileAssociationCount, 50);
+      EXPECT_EQ(setup.run.state.settings.miscellaneous.FileAssociationCount, 50);
     } else {
       EXPECT_EQ(ended, 0u);
       EXPECT_TRUE(setup.Showed(kGenericParserNotice)) << setup.Transcript();

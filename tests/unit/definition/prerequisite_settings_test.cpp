@@ -19,9 +19,9 @@ std::string Prerequisites(std::initializer_list<std::string_view> lines) {
 TEST(Prerequisites, SizesAndSpeedsAreUpperCasedWithTheirBlanks) {
   SettingsFixture setup;
   RunState& state = setup.Parse(Prerequisites({"HD: 50m", "RAM:1.5g", "  CPU:  800Mhz  "}));
-  EXPECT_EQ(state.DiskRequirement, " 50M");
-  EXPECT_EQ(state.RamRequirement, "1.5G");
-  EXPECT_EQ(state.CpuRequirement, "  800MHZ");
+  EXPECT_EQ(state.settings.requirements.DiskRequirement, " 50M");
+  EXPECT_EQ(state.settings.requirements.RamRequirement, "1.5G");
+  EXPECT_EQ(state.settings.requirements.CpuRequirement, "  800MHZ");
 }
 
 TEST(Prerequisites, DisplayFlagsAndExcludedSystems) {
@@ -30,21 +30,21 @@ TEST(Prerequisites, DisplayFlagsAndExcludedSystems) {
       "VIDEORES: 1024 x 768 ", "VIDEOBIT:16", "NOLIMITOS:1", "BYPASSADMINCHECK:1",
       "ALLOWNONADMIN:0", "REQUIRESELEVATEDADMIN:2", "NOINSTALLOS:95,98",
   }));
-  EXPECT_EQ(state.VideoWidthRequirement, 1024);
-  EXPECT_EQ(state.VideoHeightRequirement, 768);
-  EXPECT_EQ(state.VideoBitsRequirement, 16);
-  EXPECT_TRUE(state.NoOsUpperLimit);
-  EXPECT_TRUE(state.BypassAdminCheck);
-  EXPECT_FALSE(state.AllowNonAdmin);
-  EXPECT_TRUE(state.RequireElevatedAdmin);
-  EXPECT_EQ(state.ExcludedOsList, "95,98");
+  EXPECT_EQ(state.settings.requirements.VideoWidthRequirement, 1024);
+  EXPECT_EQ(state.settings.requirements.VideoHeightRequirement, 768);
+  EXPECT_EQ(state.settings.requirements.VideoBitsRequirement, 16);
+  EXPECT_TRUE(state.settings.requirements.NoOsUpperLimit);
+  EXPECT_TRUE(state.settings.requirements.BypassAdminCheck);
+  EXPECT_FALSE(state.settings.requirements.AllowNonAdmin);
+  EXPECT_TRUE(state.settings.requirements.RequireElevatedAdmin);
+  EXPECT_EQ(state.settings.requirements.ExcludedOsList, "95,98");
 }
 
 TEST(Prerequisites, NoInstallOsWinsOverNoInstall) {
   SettingsFixture setup;
   RunState& state = setup.Parse(testing::MinimalDefinition({"NOINSTALL:XP"}) +
                                 testing::SectionText("PREREQUISITES", {"NOINSTALLOS:VISTA"}));
-  EXPECT_EQ(state.ExcludedOsList, "VISTA");
+  EXPECT_EQ(state.settings.requirements.ExcludedOsList, "VISTA");
 }
 
 TEST(Prerequisites, CustomPrerequisiteBlocksAreNotReadForTheseKeys) {
@@ -57,8 +57,8 @@ TEST(Prerequisites, CustomPrerequisiteBlocksAreNotReadForTheseKeys) {
       "/CUSTOMPREREQUISITE",
       "CPU:500M",
   }));
-  EXPECT_EQ(state.RamRequirement, "64M");
-  EXPECT_EQ(state.CpuRequirement, "500M");
+  EXPECT_EQ(state.settings.requirements.RamRequirement, "64M");
+  EXPECT_EQ(state.settings.requirements.CpuRequirement, "500M");
 }
 
 TEST(Prerequisites, MalformedValuesAndRetiredKeysEndTheEarlyPassWithAnErrorBox) {

@@ -26,7 +26,7 @@ struct Detected {
 
 Detected Detect(SetupFixture& setup, bool installAs64Bit) {
   setup.run.state.facts.Is64BitWindows = setup.computer.profile().is64Bit;
-  setup.run.state.InstallAs64Bit = installAs64Bit;
+  setup.run.state.settings.program.InstallAs64Bit = installAs64Bit;
   DetectProgramFiles(setup.run);
   return {setup.run.state.ProgramFilesFolder, setup.run.state.CommonFilesFolder,
           setup.run.state.RegistryReadAccess};
@@ -120,7 +120,7 @@ TEST(ClassicWindowLoad, A64BitPackageNamesThe64BitProgramFiles) {
     EXPECT_EQ(file.Line(5), "INITIALBASEPATH:C:\\Program Files") << registryKnowsIt;
     EXPECT_EQ(file.Line(6), "COMMON:C:\\Program Files\\Common Files\\Shared") << registryKnowsIt;
     EXPECT_EQ(file.Line(11), "app.exe<TO><PROGRAMFOLDER>\\app.exe");
-    EXPECT_EQ(setup.run.state.InitialBasePath, "C:\\Program Files");
+    EXPECT_EQ(setup.run.state.settings.program.InitialBasePath, "C:\\Program Files");
   }
 }
 

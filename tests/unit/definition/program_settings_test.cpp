@@ -41,8 +41,8 @@ TEST(ProgramInfo, NameAndVersionKeepTheirBlanksAndMustStartTheLine) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(ProgramInfo(c.lines), false);
-    EXPECT_EQ(state.ProgramName, c.name) << *c.lines.begin();
-    EXPECT_EQ(state.ProgramVersionSuffix, c.suffix) << *c.lines.begin();
+    EXPECT_EQ(state.settings.program.ProgramName, c.name) << *c.lines.begin();
+    EXPECT_EQ(state.settings.program.ProgramVersionSuffix, c.suffix) << *c.lines.begin();
   }
 }
 
@@ -63,8 +63,8 @@ TEST(ProgramInfo, InitialFolderAndBasePathLoseOneBackslash) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(MinimalDefinition({c.line}));
-    EXPECT_EQ(state.InitialFolder, c.folder) << c.line;
-    EXPECT_EQ(state.InitialBasePath, c.basePath) << c.line;
+    EXPECT_EQ(state.settings.program.InitialFolder, c.folder) << c.line;
+    EXPECT_EQ(state.settings.program.InitialBasePath, c.basePath) << c.line;
   }
 }
 
@@ -84,7 +84,7 @@ TEST(ProgramInfo, TypeKeywordsInAnyCaseButUntrimmed) {
     SettingsFixture setup;
     RunState& state = setup.Parse(MinimalDefinition({c.line}), false);
     EXPECT_EQ(state.InstallType, c.type) << c.line;
-    EXPECT_EQ(state.DeclaredInstallType, c.type) << c.line;
+    EXPECT_EQ(state.settings.program.DeclaredInstallType, c.type) << c.line;
   }
 }
 
@@ -98,7 +98,7 @@ TEST(ProgramInfo, UpgradeFolderModeOutsideOneToThreeIsOne) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(MinimalDefinition({std::string("UPGRADEFOLDERMODE:") + c.value}));
-    EXPECT_EQ(state.UpgradeFolderMode, c.mode) << c.value;
+    EXPECT_EQ(state.settings.program.UpgradeFolderMode, c.mode) << c.value;
   }
 }
 
@@ -115,9 +115,9 @@ TEST(ProgramInfo, UpgradeTargetsShareOneTableInFileOrder) {
                                           "Relative"};
   const std::vector<std::string> programs = {"", "bin\\app.exe", "", "\\\\server\\share\\up.exe",
                                              "tools\\up.exe"};
-  EXPECT_EQ(state.UpgradeTargetNames, names);
-  EXPECT_EQ(state.UpgradeTargetPrograms, programs);
-  EXPECT_EQ(state.UpgradeTargetCount, 5);
+  EXPECT_EQ(state.settings.program.UpgradeTargetNames, names);
+  EXPECT_EQ(state.settings.program.UpgradeTargetPrograms, programs);
+  EXPECT_EQ(state.settings.program.UpgradeTargetCount, 5);
 }
 
 TEST(ProgramInfo, AHundredUpgradeTargetsFitAndOneMoreEndsTheRun) {
@@ -131,8 +131,8 @@ TEST(ProgramInfo, AHundredUpgradeTargetsFitAndOneMoreEndsTheRun) {
                                  "</PROGRAMINFO>\r\n<INSTALL>\r\na<TO>b\r\n</INSTALL>\r\n");
     if (count == 100) {
       EXPECT_FALSE(ended);
-      EXPECT_EQ(setup.run.state.UpgradeTargetCount, 100);
-      EXPECT_EQ(setup.run.state.UpgradeTargetNames.back(), "Old 100");
+      EXPECT_EQ(setup.run.state.settings.program.UpgradeTargetCount, 100);
+      EXPECT_EQ(setup.run.state.settings.program.UpgradeTargetNames.back(), "Old 100");
     } else {
       EXPECT_EQ(ended, 0u);
       EXPECT_TRUE(setup.Showed(kGenericParserNotice)) << setup.Transcript();
@@ -155,8 +155,8 @@ TEST(ProgramInfo, SixtyFourBitSwitchesFollowTheLineOrder) {
   for (const Case& c : cases) {
     SettingsFixture setup;
     RunState& state = setup.Parse(MinimalDefinition(c.lines));
-    EXPECT_EQ(state.InstallAs64Bit, c.installAs64Bit) << *c.lines.begin();
-    EXPECT_EQ(state.ProcessRegistryAs64Bit, c.registryAs64Bit) << *c.lines.begin();
+    EXPECT_EQ(state.settings.program.InstallAs64Bit, c.installAs64Bit) << *c.lines.begin();
+    EXPECT_EQ(state.settings.program.ProcessRegistryAs64Bit, c.registryAs64Bit) << *c.lines.begin();
   }
 }
 
@@ -169,12 +169,12 @@ TEST(ProgramInfo, FlagsAndTextsAreStored) {
       "UPGRADELEAVEOLD:1",
       "UPGRADELEAVEOLDREGISTRY:&H1",
   }));
-  EXPECT_EQ(state.PatchInfo, "Fixes the printing.");
-  EXPECT_TRUE(state.PatchNoUninstallLink);
-  EXPECT_EQ(state.ExcludedOsList, "95,98, ME");
-  EXPECT_TRUE(state.UpgradeLeaveOld);
-  EXPECT_TRUE(state.UpgradeLeaveOldRegistry);
-  EXPECT_FALSE(state.Patch5xFormat);
+  EXPECT_EQ(state.settings.program.PatchInfo, "Fixes the printing.");
+  EXPECT_TRUE(state.settings.program.PatchNoUninstallLink);
+  EXPECT_EQ(state.settings.requirements.ExcludedOsList, "95,98, ME");
+  EXPECT_TRUE(state.settings.program.UpgradeLeaveOld);
+  EXPECT_TRUE(state.settings.program.UpgradeLeaveOldRegistry);
+  EXPECT_FALSE(state.settings.program.Patch5xFormat);
 }
 
 TEST(ProgramInfo, TheFiveXPatchFormatNamesAPatchByItsVersion) {
@@ -189,9 +189,9 @@ TEST(ProgramInfo, TheFiveXPatchFormatNamesAPatchByItsVersion) {
     SettingsFixture setup;
     RunState& state = setup.Parse(
         ProgramInfo({"NAME:Test App", "VERSION: Patch 7 ", c.type, "PATCH5XFORMATFLAG:1"}));
-    EXPECT_TRUE(state.Patch5xFormat);
-    EXPECT_EQ(state.ProgramName, c.name) << c.type;
-    EXPECT_EQ(state.ProgramVersionSuffix, c.suffix) << c.type;
+    EXPECT_TRUE(state.settings.program.Patch5xFormat);
+    EXPECT_EQ(state.settings.program.ProgramName, c.name) << c.type;
+    EXPECT_EQ(state.settings.program.ProgramVersionSuffix, c.suffix) << c.type;
   }
 }
 
@@ -243,25 +243,27 @@ TEST(ProgramInfo, TheFullPassNamesTheUninstallerOrWarnsWithoutOne) {
 TEST(ParseSettings, EveryPassRestoresTheDefaultsAndKeepsTheRest) {
   SettingsFixture setup;
   RunState& state = setup.run.state;
-  state.InterfaceType = "CLASSIC";
-  state.PatchInfo = "kept";  // not reset: only a line sets it
+  state.settings.gui.InterfaceType = "CLASSIC";
+  state.settings.program.PatchInfo = "kept";  // not reset: only a line sets it
   auto spoil = [&] {
     state.InstallType = kPatch;
-    state.ProgramsCheckVisible = state.DesktopCheckVisible = false;
-    state.StartMenuCheckVisible = true;
-    state.ProgramsCheckValue = state.DesktopCheckValue = state.StartMenuCheckValue = false;
-    state.KeepLogFile = true;
-    state.ShowSuccessful = false;
-    state.LanguageSetting = 3;
-    state.AutoKeepExtraFiles = 1;
-    state.ShowProgressBar = false;
-    state.ForceShellUpdate = false;
-    state.HiResolutionScale = 2;
-    state.DisabledLanguages = "FRENCH";
-    state.UpgradeFolderMode = 3;
-    state.UninstallSupport = 0;
-    state.OpenProgramChecked = state.OpenReadmeChecked = false;
-    state.ShowAboutButton = true;
+    state.settings.gui.ProgramsCheckVisible = state.settings.gui.DesktopCheckVisible = false;
+    state.settings.gui.StartMenuCheckVisible = true;
+    state.settings.gui.ProgramsCheckValue = state.settings.gui.DesktopCheckValue =
+        state.settings.gui.StartMenuCheckValue = false;
+    state.settings.miscellaneous.KeepLogFile = true;
+    state.settings.miscellaneous.ShowSuccessful = false;
+    state.settings.gui.LanguageSetting = 3;
+    state.settings.miscellaneous.AutoKeepExtraFiles = 1;
+    state.settings.gui.ShowProgressBar = false;
+    state.settings.miscellaneous.ForceShellUpdate = false;
+    state.settings.gui.HiResolutionScale = 2;
+    state.settings.gui.DisabledLanguages = "FRENCH";
+    state.settings.program.UpgradeFolderMode = 3;
+    state.settings.program.UninstallSupport = 0;
+    state.settings.miscellaneous.OpenProgramChecked =
+        state.settings.miscellaneous.OpenReadmeChecked = false;
+    state.settings.gui.ShowAboutButton = true;
   };
   spoil();
   setup.WriteDefinition(MinimalDefinition());
@@ -270,35 +272,39 @@ TEST(ParseSettings, EveryPassRestoresTheDefaultsAndKeepsTheRest) {
   RestoreSettingDefaults(setup.run, false);
   auto expectDefaults = [&](const char* pass) {
     EXPECT_EQ(state.InstallType, kApplication) << pass;
-    EXPECT_TRUE(state.ProgramsCheckVisible && state.DesktopCheckVisible) << pass;
-    EXPECT_FALSE(state.StartMenuCheckVisible) << pass;
-    EXPECT_TRUE(state.ProgramsCheckValue && state.DesktopCheckValue && state.StartMenuCheckValue)
+    EXPECT_TRUE(state.settings.gui.ProgramsCheckVisible && state.settings.gui.DesktopCheckVisible)
         << pass;
-    EXPECT_FALSE(state.KeepLogFile) << pass;
-    EXPECT_TRUE(state.ShowSuccessful) << pass;
+    EXPECT_FALSE(state.settings.gui.StartMenuCheckVisible) << pass;
+    EXPECT_TRUE(state.settings.gui.ProgramsCheckValue && state.settings.gui.DesktopCheckValue &&
+                state.settings.gui.StartMenuCheckValue)
+        << pass;
+    EXPECT_FALSE(state.settings.miscellaneous.KeepLogFile) << pass;
+    EXPECT_TRUE(state.settings.miscellaneous.ShowSuccessful) << pass;
     EXPECT_EQ(state.settings.disclaimer.DisclaimerType, 0) << pass;
-    EXPECT_EQ(state.LanguageSetting, 0) << pass;
-    EXPECT_EQ(state.AutoKeepExtraFiles, 0) << pass;
-    EXPECT_TRUE(state.ShowProgressBar) << pass;
-    EXPECT_TRUE(state.ForceShellUpdate) << pass;
-    EXPECT_EQ(state.HiResolutionScale, 1) << pass;
-    EXPECT_EQ(state.DisabledLanguages, "") << pass;
-    EXPECT_EQ(state.UpgradeFolderMode, 1) << pass;
+    EXPECT_EQ(state.settings.gui.LanguageSetting, 0) << pass;
+    EXPECT_EQ(state.settings.miscellaneous.AutoKeepExtraFiles, 0) << pass;
+    EXPECT_TRUE(state.settings.gui.ShowProgressBar) << pass;
+    EXPECT_TRUE(state.settings.miscellaneous.ForceShellUpdate) << pass;
+    EXPECT_EQ(state.settings.gui.HiResolutionScale, 1) << pass;
+    EXPECT_EQ(state.settings.gui.DisabledLanguages, "") << pass;
+    EXPECT_EQ(state.settings.program.UpgradeFolderMode, 1) << pass;
     EXPECT_EQ(state.UninstallerFileName, "") << pass;
-    EXPECT_EQ(state.UninstallSupport, 1) << pass;
-    EXPECT_TRUE(state.OpenProgramChecked && state.OpenReadmeChecked) << pass;
-    EXPECT_FALSE(state.ShowAboutButton) << pass;
-    EXPECT_EQ(state.PatchInfo, "kept") << pass;
+    EXPECT_EQ(state.settings.program.UninstallSupport, 1) << pass;
+    EXPECT_TRUE(state.settings.miscellaneous.OpenProgramChecked &&
+                state.settings.miscellaneous.OpenReadmeChecked)
+        << pass;
+    EXPECT_FALSE(state.settings.gui.ShowAboutButton) << pass;
+    EXPECT_EQ(state.settings.program.PatchInfo, "kept") << pass;
   };
   expectDefaults("early");
-  EXPECT_EQ(state.InterfaceType, "WIZARD1");
+  EXPECT_EQ(state.settings.gui.InterfaceType, "WIZARD1");
 
-  state.InterfaceType = "CLASSIC";
+  state.settings.gui.InterfaceType = "CLASSIC";
   state.UninstallerFileName = "Uninstall-x.exe";
   spoil();
   RestoreSettingDefaults(setup.run, true);
   expectDefaults("full");
-  EXPECT_EQ(state.InterfaceType, "CLASSIC");  // GUITYPE: belongs to the early pass
+  EXPECT_EQ(state.settings.gui.InterfaceType, "CLASSIC");  // GUITYPE: belongs to the early pass
 }
 
 TEST(ParseSettings, ParserErrorsEndTheRunWithTheirNotices) {

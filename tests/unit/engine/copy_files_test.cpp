@@ -253,7 +253,7 @@ TEST(CopyFiles, TheElevenProgressStepsSpreadOverEntriesAndTheFirstPatternsFolder
     CopyFixture hidden({"app.exe<TO><PROGRAMFOLDER>"});
     hidden.AddPayload("app.exe");
     hidden.PrepareInstallation();
-    hidden.run.state.ShowProgressBar = false;
+    hidden.run.state.settings.gui.ShowProgressBar = false;
     EXPECT_EQ(hidden.Copy(), std::nullopt);
     EXPECT_EQ(hidden.run.state.ProgressStepsTaken, 0);
   }

@@ -165,14 +165,15 @@ TEST_F(Installation, SetInstalledPatchNamesAreRecordedOnce) {
 TEST_F(Installation, APatchAddsOneRecordLinePerRun) {
   Ready(MinimalDefinition({"VERSION:1.1"}), [](RunState& state) {
     state.InstallType = kPatch;
-    state.DeclaredInstallType = kPatch;
+    state.settings.program.DeclaredInstallType = kPatch;
     state.FoundUninstaller = std::string(kProgramPath) + "\\Uninstall-Old.exe";
   });
   ASSERT_EQ(Install(), std::nullopt) << Transcript();
   run.install.DoingTheInstall = true;
   ASSERT_EQ(Install(), std::nullopt) << Transcript();
   EXPECT_EQ(run.state.UninstallerFileName, "Uninstall-Old.exe");
-  const std::string line = "Test App/*\\" + run.state.ProgramVersionSuffix + "\r\n";
+  const std::string line =
+      "Test App/*\\" + run.state.settings.program.ProgramVersionSuffix + "\r\n";
   EXPECT_EQ(computer.FileContents(InProgram(kPatchRecordFileName)), line + line);
 }
 
@@ -192,7 +193,7 @@ TEST_F(Installation, RestorePointFollowsTheMarkerKeyAndTheCommandLine) {
     RunState& state = run.state;
     SetCommandArguments(state, c.arguments);
     state.CreateRestorePoint = c.createRestorePoint;
-    state.NoSystemRestore = false;
+    state.settings.miscellaneous.NoSystemRestore = false;
     if (c.markerKey) {
       ASSERT_TRUE(computer.registry()
                       .CreateKey(RegistryRoot::LocalMachine, "SOFTWARE\\ZEB Setup", 0)
@@ -201,7 +202,8 @@ TEST_F(Installation, RestorePointFollowsTheMarkerKeyAndTheCommandLine) {
       (void)computer.registry().DeleteKey(RegistryRoot::LocalMachine, "SOFTWARE\\ZEB Setup", 0);
     }
     DecideSystemRestore(run);
-    EXPECT_EQ(state.NoSystemRestore, !c.created) << c.arguments << " key " << c.markerKey;
+    EXPECT_EQ(state.settings.miscellaneous.NoSystemRestore, !c.created)
+        << c.arguments << " key " << c.markerKey;
   }
 }
 
@@ -243,7 +245,7 @@ TEST_F(Installation, TheInternetUpdateModuleIsInstalledWhenPreparedAndWanted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.prepared << c.wanted << c.arguments);
     Ready(MinimalDefinition(), [&](RunState& state) {
-      state.InstallUpdater = c.wanted;
+      state.settings.miscellaneous.InstallUpdater = c.wanted;
       SetCommandArguments(state, c.arguments);
     });
     const std::string updater = run.state.facts.TempFolder + "\\ROZOZ.exe";
@@ -371,7 +373,7 @@ class Installation64 : public Installation {
 TEST_F(Installation64, SwitchesRedirectionOffAroundTheCopy) {
   Ready(MinimalDefinition({"INSTALLAS64BIT:1"}),
         [](RunState& state) { state.facts.Is64BitWindows = true; });
-  ASSERT_TRUE(run.state.InstallAs64Bit);
+  ASSERT_TRUE(run.state.settings.program.InstallAs64Bit);
   ASSERT_EQ(Install(), std::nullopt) << Transcript();
   const std::vector<std::string> lines = {" - DISABLE 64-BIT File Redirection",
                                           " - 64-BIT File Redirection disabled",

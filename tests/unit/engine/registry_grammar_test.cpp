@@ -111,11 +111,12 @@ TEST_F(RegistrySection, FillsTheTablesInFileOrderAndDropsAMalformedStatementWith
                                                    "SETKEYVALUE:K<VALUE>N<TO>1",
                                                    "DELETEVALUE:K<VALUE>V", "CREATEKEY:Software\\B",
                                                    "DELETEKEY:Software\\C"}));
-  EXPECT_EQ(state.CreateKeyList, (std::vector<std::string>{"Software\\A", "Software\\B"}));
-  EXPECT_EQ(state.DeleteKeyList, (std::vector<std::string>{"Software\\C"}));
-  EXPECT_EQ(state.DeleteValueList, (std::vector<DeleteValueEntry>{{"K", "V"}}));
-  ASSERT_EQ(state.SetKeyValueList.size(), 1u);
-  EXPECT_EQ(state.SetKeyValueList[0].Data, "1");
+  EXPECT_EQ(state.settings.registry.CreateKeyList,
+            (std::vector<std::string>{"Software\\A", "Software\\B"}));
+  EXPECT_EQ(state.settings.registry.DeleteKeyList, (std::vector<std::string>{"Software\\C"}));
+  EXPECT_EQ(state.settings.registry.DeleteValueList, (std::vector<DeleteValueEntry>{{"K", "V"}}));
+  ASSERT_EQ(state.settings.registry.SetKeyValueList.size(), 1u);
+  EXPECT_EQ(state.settings.registry.SetKeyValueList[0].Data, "1");
   EXPECT_TRUE(Showed(kMalformedSetKeyValueNotice)) << Transcript();
 }
 

@@ -32,13 +32,15 @@ TEST_F(RegistryPrimitives, SplitRegistryRootFindsTheRootNamesAnywhereInAnyCase) 
       {"HKEY_LOCAL_MACHINE\\HKEY_USERS\\x", RegistryRoot::Users, "x", "HKEY_USERS"},
   };
   for (const Case& c : cases) {
-    run.state.ForceShellUpdate = false;
+    run.state.settings.miscellaneous.ForceShellUpdate = false;
     RegistryLocation location = SplitRegistryRoot(run, c.key);
     EXPECT_EQ(location.root, c.root) << c.key;
     EXPECT_EQ(location.path, c.path) << c.key;
     EXPECT_EQ(location.rootName, c.rootName) << c.key;
     EXPECT_EQ(location.written, c.key);
-    EXPECT_EQ(run.state.ForceShellUpdate, c.root == RegistryRoot::ClassesRoot) << c.key;
+    EXPECT_EQ(run.state.settings.miscellaneous.ForceShellUpdate,
+              c.root == RegistryRoot::ClassesRoot)
+        << c.key;
   }
 }
 

@@ -60,16 +60,17 @@ TEST_F(RegistryStatements, TheDestinationGoesIntoEveryFieldButTheKeys) {
        "DELETEVALUE:Software\\<PROGRAMFOLDER><VALUE><PROGRAMFOLDER>\\v",
        "CREATEKEY:Software\\<PROGRAMFOLDER>", "DELETEKEY:Software\\<PROGRAMFOLDER>"}));
   std::string folder = kProgramPath;
-  const SetKeyValueEntry& set = state.SetKeyValueList.at(0);
+  const SetKeyValueEntry& set = state.settings.registry.SetKeyValueList.at(0);
   EXPECT_EQ(set.Key, "Software\\<PROGRAMFOLDER>");
   EXPECT_EQ(set.ValueName, folder + "\\n");
   EXPECT_EQ(set.Data, folder + "\\d");
   EXPECT_EQ(set.Condition, folder + "\\c");
   EXPECT_EQ(set.UsingFile, folder + "\\u.txt");
   EXPECT_THAT(set.Statement, ::testing::StartsWith("SETKEYVALUE:Software\\<PROGRAMFOLDER><VALUE><PROGRAMFOLDER>"));
-  EXPECT_EQ(state.DeleteValueList.at(0), (DeleteValueEntry{"Software\\<PROGRAMFOLDER>", folder + "\\v"}));
-  EXPECT_THAT(state.CreateKeyList, ElementsAre("Software\\<PROGRAMFOLDER>"));
-  EXPECT_THAT(state.DeleteKeyList, ElementsAre("Software\\<PROGRAMFOLDER>"));
+  EXPECT_EQ(state.settings.registry.DeleteValueList.at(0),
+            (DeleteValueEntry{"Software\\<PROGRAMFOLDER>", folder + "\\v"}));
+  EXPECT_THAT(state.settings.registry.CreateKeyList, ElementsAre("Software\\<PROGRAMFOLDER>"));
+  EXPECT_THAT(state.settings.registry.DeleteKeyList, ElementsAre("Software\\<PROGRAMFOLDER>"));
 }
 
 TEST_F(RegistryStatements, AValueIsNotWrittenIntoAKeyThatDoesNotExist) {
@@ -238,11 +239,10 @@ TEST_F(RegistryStatements, DataComesFromTheNamedLineOfAUsingFile) {
 }
 
 TEST_F(RegistryStatements, ClassesRootKeysAskForAShellUpdate) {
-  Prepare(Registry({"CREATEKEY:HKEY_CLASSES_ROOT\\.abc"}), [](RunState& state) {
-    state.ForceShellUpdate = false;
-  });
+  Prepare(Registry({"CREATEKEY:HKEY_CLASSES_ROOT\\.abc"}),
+          [](RunState& state) { state.settings.miscellaneous.ForceShellUpdate = false; });
   ProcessRegistryStatements(run);
-  EXPECT_TRUE(run.state.ForceShellUpdate);
+  EXPECT_TRUE(run.state.settings.miscellaneous.ForceShellUpdate);
   EXPECT_THAT(Records(), ElementsAre("DELETEKEY:HKEY_CLASSES_ROOT\\.abc"));
 }
 
@@ -270,8 +270,8 @@ TEST_P(RegistryViews, StatementsGoToTheViewTheSettingsChoose) {
                         "DELETEKEY:SOFTWARE\\Gone"}),
               [&](RunState& s) {
                 s.facts.Is64BitWindows = true;
-                s.InstallAs64Bit = c.installAs64Bit;
-                s.ProcessRegistryAs64Bit = c.processRegistryAs64Bit;
+                s.settings.program.InstallAs64Bit = c.installAs64Bit;
+                s.settings.program.ProcessRegistryAs64Bit = c.processRegistryAs64Bit;
               });
   computer.AddRegistryKey(HKLM, c.realGoneKey);
   ProcessRegistryStatements(run);

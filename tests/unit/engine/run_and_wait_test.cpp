@@ -23,7 +23,7 @@ TEST(RunAndWait, KeepsTheExitCodeAndAsksForARestartOn3010) {
     });
     EXPECT_TRUE(RunAndWait(setup.run, kProgram + " /quiet"));
     EXPECT_EQ(setup.run.state.LastExitCode, static_cast<std::int32_t>(c.exitCode));
-    EXPECT_EQ(setup.run.state.RebootSetting, c.rebootSetting) << c.exitCode;
+    EXPECT_EQ(setup.run.state.settings.miscellaneous.RebootSetting, c.rebootSetting) << c.exitCode;
     ASSERT_EQ(setup.computer.StartedProcesses().size(), 1u);
     EXPECT_EQ(setup.computer.StartedProcesses()[0].commandLine, kProgram + " /quiet");
     EXPECT_GE(setup.computer.PumpCount(), 1);

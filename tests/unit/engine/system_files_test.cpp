@@ -257,7 +257,7 @@ TEST(ProcessSystemFile, SixtyFourBitFilesGoToTheRealSystemFolder) {
 
 TEST(ProcessSystemFile, A32BitFileOfA64BitInstallationGoesToThe32BitSystemFolder) {
   SystemFileRun setup(sim::MakeProfile(sim::WindowsVersion::Windows7, sim::Bitness::Bits64));
-  setup.run.state.InstallAs64Bit = true;
+  setup.run.state.settings.program.InstallAs64Bit = true;
   // The installation driver has switched redirection off for the 64-bit installation.
   ASSERT_TRUE(setup.computer.files().DisableWow64FsRedirection());
   std::size_t entry = setup.AddSystemFile("old32.dll", std::nullopt, "<SYSTEMFOLDER32BIT>\\old32.dll");
@@ -331,7 +331,7 @@ TEST(InUseProcess, ASystemFileInUseOnNtIsReplacedAndRegisteredAfterTheRestart) {
   ProcessSystemFile(setup.run, entry);
 
   EXPECT_EQ(setup.run.state.journal.InUseCount, 1);
-  EXPECT_EQ(setup.run.state.RebootSetting, 1);
+  EXPECT_EQ(setup.run.state.settings.miscellaneous.RebootSetting, 1);
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("zebprocren1.dat")), "new busy.dll");
   ASSERT_EQ(setup.computer.PendingRenames().size(), 1u);
   EXPECT_TRUE(EqualsIgnoringCase(setup.computer.PendingRenames()[0].target, setup.System("busy.dll")));
@@ -405,7 +405,7 @@ TEST(InUseProcess, Windows98ReplacesThroughWinInit) {
   EXPECT_EQ(winInit, "[Rename]\r\nNUL=C:\\OLD.TMP\r\n" + shortName(setup.System("busy.dll")) + "=" +
                          shortName(setup.InProgram("zebprocren1.dat")) + "\r\n");
   EXPECT_TRUE(setup.computer.PendingRenames().empty());
-  EXPECT_EQ(setup.run.state.RebootSetting, 1);
+  EXPECT_EQ(setup.run.state.settings.miscellaneous.RebootSetting, 1);
 
   setup.computer.SetFileInUse(setup.System("busy.dll"), false);
   setup.computer.Restart();

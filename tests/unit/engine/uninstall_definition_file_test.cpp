@@ -18,7 +18,7 @@ class UninstallDefinitionFile : public ::testing::Test, public RegistryFixture {
   RunState& PrepareInstallation(const std::string& sections = "",
                                 const std::function<void(RunState&)>& adjust = {}) {
     RunState& state = Prepare(sections, [&](RunState& s) {
-      s.DeclaredInstallType = kApplication;
+      s.settings.program.DeclaredInstallType = kApplication;
       s.UninstallerTarget = std::string(kProgramPath) + "\\" + s.UninstallerFileName;
       s.UninstallDefinitionPath = std::string(kProgramPath) + "\\ZEBun.dat";
       s.journal.InstalledFiles = {std::string(kProgramPath) + "\\app.exe",
@@ -43,7 +43,8 @@ TEST_F(UninstallDefinitionFile, APlainInstallationWritesEveryFixedLine) {
                                     "C:\\Program Files\\Test App\\Data"};
       });
   run.destination.ProgramPathMade = true;
-  run.state.UninstallRegistryList.push_back("DELETEVALUE:HKEY_CURRENT_USER\\Software\\Co<VALUE>V");
+  run.state.settings.uninstall.UninstallRegistryList.push_back(
+      "DELETEVALUE:HKEY_CURRENT_USER\\Software\\Co<VALUE>V");
   EXPECT_EQ(Written(), DefinitionText({
                            "****************************************************************",
                            "*UNINSTALL DEFINITION FILE                                     *",
@@ -134,18 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {"ADMINREQ:1"}},
         InstallationCase{"64-bit with 64-bit registry",
                          [](Run& run) {
-                           run.state.facts.Is64BitWindows = run.state.InstallAs64Bit = true;
-                           run.state.ProcessRegistryAs64Bit = true;
+                           run.state.facts.Is64BitWindows =
+                               run.state.settings.program.InstallAs64Bit = true;
+                           run.state.settings.program.ProcessRegistryAs64Bit = true;
                          },
                          {"64BITMODE:1"},
                          {}},
-        InstallationCase{
-            "64-bit with 32-bit registry",
-            [](Run& run) { run.state.facts.Is64BitWindows = run.state.InstallAs64Bit = true; },
-            {"64BITMODE:2"},
-            {}},
+        InstallationCase{"64-bit with 32-bit registry",
+                         [](Run& run) {
+                           run.state.facts.Is64BitWindows =
+                               run.state.settings.program.InstallAs64Bit = true;
+                         },
+                         {"64BITMODE:2"},
+                         {}},
         InstallationCase{"64-bit package on 32-bit Windows",
-                         [](Run& run) { run.state.InstallAs64Bit = true; },
+                         [](Run& run) { run.state.settings.program.InstallAs64Bit = true; },
                          {"64BITMODE:0"},
                          {}},
         InstallationCase{"no uninstaller",
@@ -154,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"C:\\Program Files\\Test App\\Uninstall-TestApp.exe"}},
         InstallationCase{"patch",
                          [](Run& run) {
-                           run.state.InstallType = run.state.DeclaredInstallType = kPatch;
+                           run.state.InstallType = run.state.settings.program.DeclaredInstallType =
+                               kPatch;
                            run.state.FoundUninstallFile = "C:\\Big\\ZEBun.dat";
                          },
                          {"TYPE:Patch", "ADDEDAUTORUNUNINSTALLTO:C:\\Big\\ZEBun.dat"},
@@ -164,9 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
             [](Run& run) {
               run.state.InstallType = kPatch;
               run.state.FoundProgramFolder = "c:\\program files\\test app";
-              run.state.UpgradeLeaveOldRegistry = true;
+              run.state.settings.program.UpgradeLeaveOldRegistry = true;
               run.state.OldRegistryLines = {"DELETEKEY:HKEY_CURRENT_USER\\Old"};
-              run.state.UninstallRegistryList = {"DELETEKEY:HKEY_CURRENT_USER\\New"};
+              run.state.settings.uninstall.UninstallRegistryList = {
+                  "DELETEKEY:HKEY_CURRENT_USER\\New"};
             },
             {"REMPROGFOLDER:1\r\nOLDREMOVEDSAMEFOLDER:1",
              "<REGISTRY>\r\nDELETEKEY:HKEY_CURRENT_USER\\Old\r\nDELETEKEY:HKEY_CURRENT_USER\\New",
@@ -184,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
             "miscellaneous settings",
             [](Run& run) {
               RunState& s = run.state;
-              s.AutoKeepExtraFiles = 1;
-              s.OpenProgramCommand = "C:\\Program Files\\Test App\\app.exe";
-              s.RequireElevatedAdmin = true;
-              s.UninstallShellRefresh = 2;
-              s.NoVirtualStoreProcess = true;
-              s.OpenUrlOnUninstall = "http://co.test/bye";
+              s.settings.miscellaneous.AutoKeepExtraFiles = 1;
+              s.settings.miscellaneous.OpenProgramCommand = "C:\\Program Files\\Test App\\app.exe";
+              s.settings.requirements.RequireElevatedAdmin = true;
+              s.settings.miscellaneous.UninstallShellRefresh = 2;
+              s.settings.miscellaneous.NoVirtualStoreProcess = true;
+              s.settings.miscellaneous.OpenUrlOnUninstall = "http://co.test/bye";
               s.LanguageBase = 1200;
             },
             {"LANGUAGE:1200\r\nAUTOKEEPEXTRAFILES:1\r\nMAINPROG:C:\\Program Files\\Test "
@@ -200,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         InstallationCase{
             "programs to run and program folders the interface made",
             [](Run& run) {
-              run.state.UninstallProgramsList = {"C:\\x.exe /q"};
+              run.state.settings.uninstall.UninstallProgramsList = {"C:\\x.exe /q"};
               run.state.journal.CreatedProgramFolders = {"C:\\A\\B", "C:\\A"};
             },
             {"</REGISTRY>\r\n\r\n<RUNPROGRAMS>\r\nC:\\x.exe /q\r\n</RUNPROGRAMS>\r\n\r\n"
@@ -217,14 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UninstallDefinitionFile, ALongNameKeepsOneBlankBeforeTheBannersEdge) {
   PrepareInstallation("", [](RunState& s) {
-    s.ProgramName = std::string(55, 'N');
-    s.ProgramVersionSuffix = " 1234";  // 60 characters together
+    s.settings.program.ProgramName = std::string(55, 'N');
+    s.settings.program.ProgramVersionSuffix = " 1234";  // 60 characters together
   });
   EXPECT_THAT(Written(), HasSubstr("\r\n*For " + std::string(55, 'N') + " 1234 *\r\n"));
 }
 
 TEST_F(UninstallDefinitionFile, IsWrittenInTheAnsiCodePageWithTheBannerCountedInCharacters) {
-  PrepareInstallation("", [](RunState& s) { s.ProgramName = "Caf\u00e9"; });
+  PrepareInstallation("", [](RunState& s) { s.settings.program.ProgramName = "Caf\u00e9"; });
   std::string file = Written();
   // "*For Café 1.0", blanks and "*": 64 characters, one byte each in code page 1252.
   std::string banner = "*For Caf\xe9 1.0" + std::string(50, ' ') + "*";

@@ -31,14 +31,14 @@ TEST_F(UninstallSections, KeepTheAuthorsLinesWithTheDestinationPutIn) {
                    "createkey:A deletekey:B", "no statement here"}) +
       SectionText("UNINSTALLRUNPROGRAMS", {"", " <PROGRAMFOLDER>\\cleanup.exe /quiet "}));
   std::string system = state.facts.SystemFolder;
-  EXPECT_THAT(state.UninstallFilesList,
+  EXPECT_THAT(state.settings.uninstall.UninstallFilesList,
               ElementsAre(std::string(kProgramPath) + "\\settings.ini", "C:\\Shared\\x.dat",
                           system + "\\a.dll<64BIT>"));
-  EXPECT_THAT(state.UninstallRegistryList,
+  EXPECT_THAT(state.settings.uninstall.UninstallRegistryList,
               ElementsAre("DELETEKEY:HKEY_CURRENT_USER\\Software\\Co",
                           std::string("SETKEYVALUE:K<VALUE>P<TO>") + kProgramPath, "deletekey:B",
                           "createkey:A deletekey:B"));
-  EXPECT_THAT(state.UninstallProgramsList,
+  EXPECT_THAT(state.settings.uninstall.UninstallProgramsList,
               ElementsAre(std::string(kProgramPath) + "\\cleanup.exe /quiet"));
 }
 
@@ -81,8 +81,9 @@ TEST(UninstallSectionCapacity, HoldsItsCapacityAndRefusesOneMore) {
       if (entries == c.capacity) {
         EXPECT_FALSE(ended.has_value()) << setup.Transcript();
         const RunState& state = setup.run.state;
-        EXPECT_EQ(state.UninstallFilesList.size() + state.UninstallRegistryList.size() +
-                      state.UninstallProgramsList.size(),
+        EXPECT_EQ(state.settings.uninstall.UninstallFilesList.size() +
+                      state.settings.uninstall.UninstallRegistryList.size() +
+                      state.settings.uninstall.UninstallProgramsList.size(),
                   c.capacity);
       } else {
         EXPECT_EQ(ended, 0u);
@@ -152,7 +153,7 @@ class ArpEntry : public ::testing::Test, public RegistryFixture {
 
 TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
   RunState& state = PrepareEntry([](RunState& s) {
-    s.ArpIcon = "<PROGRAMFOLDER>\\app.exe,0";
+    s.settings.miscellaneous.ArpIcon = "<PROGRAMFOLDER>\\app.exe,0";
     s.settings.publisher.Publisher = "Co Ltd";
     s.settings.publisher.PublisherUrl = "http://www.co.test/";
     s.settings.publisher.SupportUrl = "WWW.co.test/help";
@@ -204,7 +205,7 @@ TEST_F(ArpEntry, ACurrentUserInstallationWritesItUnderTheUser) {
 TEST_F(ArpEntry, APatchNamesTheProgramItUpdates) {
   PrepareEntry([](RunState& s) {
     s.InstallType = kPatch;
-    s.DeclaredInstallType = kPatch;
+    s.settings.program.DeclaredInstallType = kPatch;
     s.FoundVersionName = "Big App 2";
   });
   WriteArpEntry(run);
@@ -226,7 +227,7 @@ class ArpEntry64 : public ArpEntry {
 TEST_F(ArpEntry64, A64BitInstallationWritesIntoThe64BitView) {
   PrepareEntry([](RunState& s) {
     s.facts.Is64BitWindows = true;
-    s.InstallAs64Bit = true;
+    s.settings.program.InstallAs64Bit = true;
   });
   WriteArpEntry(run);
   EXPECT_TRUE(Value("DisplayName"));

@@ -196,7 +196,7 @@ TEST(LogLines, AnOpenLogIsClosedBeforeAnotherIsOpened) {
   OpenLog(setup.run);
   WriteLogLine(setup.run, "first log");
   std::string first = setup.run.state.LogFilePath;
-  setup.run.state.ProgramName = "Other";
+  setup.run.state.settings.program.ProgramName = "Other";
   OpenLog(setup.run);
   EXPECT_EQ(setup.computer.FileContents(first).value_or(""), "first log\r\n");
 }
@@ -231,7 +231,7 @@ TEST(FinishLog, TheLogIsKeptOnlyWhenAsked) {
   };
   for (const Case& c : cases) {
     StartedRun setup;
-    setup.run.state.KeepLogFile = c.keepLogFile;
+    setup.run.state.settings.miscellaneous.KeepLogFile = c.keepLogFile;
     SetCommandArguments(setup.run.state, c.arguments);
     OpenLog(setup.run);
     WriteLogLine(setup.run, "done");
@@ -253,10 +253,10 @@ TEST(FinishLog, AReadOnlyLogInTheProgramFolderIsRemovedToo) {
 TEST(KeepLogOnRequest, TheMessageNamesTheProgramAsWritten) {
   StartedRun setup(sim::MakeProfile(WindowsVersion::WindowsXP),
                    MinimalDefinition().replace(MinimalDefinition().find("Test App"), 8, "Tool #1 (beta)"));
-  ASSERT_EQ(setup.run.state.ProgramName, "Tool #1 (beta)");
+  ASSERT_EQ(setup.run.state.settings.program.ProgramName, "Tool #1 (beta)");
   const std::size_t noticesBefore = setup.forms.transcript().Windows("Notice1").size();
   KeepLogOnRequest(setup.run);
-  EXPECT_TRUE(setup.run.state.KeepLogFile);
+  EXPECT_TRUE(setup.run.state.settings.miscellaneous.KeepLogFile);
   ASSERT_EQ(setup.computer.MessageBoxes().size(), 1u);
   EXPECT_EQ(setup.computer.MessageBoxes()[0].caption, "Information");
   EXPECT_EQ(setup.computer.MessageBoxes()[0].text,

@@ -207,12 +207,12 @@ TEST(LogHeader, HowTheRunWasStarted) {
 TEST(LogHeader, PreliminaryInfoOfUpgradesPatchesAndWizards) {
   StartedRun upgrade;
   RunState& state = upgrade.run.state;
-  state.DeclaredInstallType = kApplicationWithUpgradeSupport;
+  state.settings.program.DeclaredInstallType = kApplicationWithUpgradeSupport;
   state.InstallType = kPatch;
   state.FoundVersionName = "Test App 0.9";
   state.FoundProgramFolder = "C:\\Program Files\\Test App";
-  state.Wizard5Style = true;
-  state.WizardLeftImage = "C:\\SETUP\\LEFT.BMP";
+  state.settings.gui.Wizard5Style = true;
+  state.settings.gui.WizardLeftImage = "C:\\SETUP\\LEFT.BMP";
   state.UninstallerFileName.clear();
   EXPECT_EQ(Section(upgrade.Header(0), "**PRELIMINARY INFO**"),
             Lines({"Uninstall Support: DISABLED", "Installation Type: ApplicationWithUpgradeSupport",
@@ -222,16 +222,16 @@ TEST(LogHeader, PreliminaryInfoOfUpgradesPatchesAndWizards) {
                    "Installation Destination: "}));
 
   StartedRun patch;
-  patch.run.state.DeclaredInstallType = kPatch;
+  patch.run.state.settings.program.DeclaredInstallType = kPatch;
   patch.run.state.InstallType = kPatch;
   patch.run.state.FoundVersionName = "Test App 1.0";
-  patch.run.state.WizardSmallImage = "C:\\SETUP\\SMALL.BMP";
+  patch.run.state.settings.gui.WizardSmallImage = "C:\\SETUP\\SMALL.BMP";
   std::string log = patch.Header(0);
   EXPECT_TRUE(Contains(log, "\r\nPatch Version FOUND: Test App 1.0\r\nPatch Version location: \r\n"));
   EXPECT_TRUE(Contains(log, "\r\nGUI Type: WIZARD1\r\nWizard Small Image: C:\\SETUP\\SMALL.BMP\r\n"));
 
   StartedRun nothingFound;
-  nothingFound.run.state.DeclaredInstallType = kUpgradeOnly;
+  nothingFound.run.state.settings.program.DeclaredInstallType = kUpgradeOnly;
   nothingFound.run.state.InstallType = kApplication;
   EXPECT_TRUE(Contains(nothingFound.Header(0), "\r\nNO VERSIONS FOUND FOR UPGRADING\r\nGUI Type: "));
 }
@@ -239,9 +239,9 @@ TEST(LogHeader, PreliminaryInfoOfUpgradesPatchesAndWizards) {
 TEST(LogHeader, WindowsInfoFollowsTheSettings) {
   StartedRun setup(Computer(WindowsVersion::Windows7, Bitness::Bits64));
   RunState& state = setup.run.state;
-  state.BypassAdminCheck = true;
-  state.ExcludedOsList = "all32bit";
-  state.RequireElevatedAdmin = true;
+  state.settings.requirements.BypassAdminCheck = true;
+  state.settings.requirements.ExcludedOsList = "all32bit";
+  state.settings.requirements.RequireElevatedAdmin = true;
   state.ProgramFilesFolder.clear();
   setup.run.destination.DriveProgramFiles = "D:\\Program Files";
   std::string info = Section(setup.Header(0), "**WINDOWS & USER INFO**");

@@ -24,7 +24,7 @@ class DiskFixture : public SetupFixture {
  public:
   explicit DiskFixture(std::int16_t silentLevel, std::int16_t languageBase = 100) {
     computer.SetFreeSpace('C', 150 * kMega);
-    run.state.DiskRequirement = " 200M";
+    run.state.settings.requirements.DiskRequirement = " 200M";
     run.state.SilentLevel = silentLevel;
     run.state.LanguageBase = languageBase;
     run.state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
@@ -45,7 +45,7 @@ TEST(ConfirmDiskSpace, KeepsAnInteractiveUserOnTheFolderPage) {
   setup.computer.SetFreeSpace('C', 300 * kMega);
   EXPECT_FALSE(ConfirmDiskSpace(setup.run, "C:\\Program Files\\App"));
   setup.computer.SetFreeSpace('C', 0);
-  setup.run.state.DiskRequirement.clear();
+  setup.run.state.settings.requirements.DiskRequirement.clear();
   EXPECT_FALSE(ConfirmDiskSpace(setup.run, "C:\\Program Files\\App"));
 }
 

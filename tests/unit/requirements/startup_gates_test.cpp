@@ -262,7 +262,7 @@ TEST(WindowsVersionGates, RefuseVersionsOutsideTheKnownRange) {
   for (const Case& c : cases) {
     SetupFixture setup;
     setup.run.state.facts.OsMajor = c.major;
-    setup.run.state.NoOsUpperLimit = c.noLimit;
+    setup.run.state.settings.requirements.NoOsUpperLimit = c.noLimit;
     setup.run.state.SilentLevel = c.silentLevel;
     setup.run.state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
     bool ended = setup.Ends([&] { ApplyWindowsVersionGates(setup.run); }).has_value();

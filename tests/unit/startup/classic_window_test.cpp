@@ -342,7 +342,9 @@ TEST(ClassicWindow, WithoutTheBootstrapperTheProgramOpensElevated) {
   for (const char* arguments : {"", "/BS"}) {
     ClassicRun setup(testing::ProfileWithArguments(arguments));
     setup.Start(ClassicPackage(), {"Install: press Command2"});
-    EXPECT_EQ(setup.run.state.RequireElevatedAdmin, std::string(arguments).empty()) << arguments;
+    EXPECT_EQ(setup.run.state.settings.requirements.RequireElevatedAdmin,
+              std::string(arguments).empty())
+        << arguments;
   }
 }
 
@@ -359,19 +361,20 @@ TEST(ClassicWindow, TheInstallButtonRunsOneInstallation) {
 TEST(ClassicWindow, AltF11AsksForARestorePointAndAltF12KeepsTheLog) {
   struct Case {
     const char* key;
-    bool RunState::*setting;
+    bool (*setting)(const RunState&);
     const char* message;
   };
   const Case cases[] = {
-      {"Alt+F11", &RunState::CreateRestorePoint, "A system restore point will be created."},
-      {"Alt+F12", &RunState::KeepLogFile,
+      {"Alt+F11", [](const RunState& state) { return state.CreateRestorePoint; },
+       "A system restore point will be created."},
+      {"Alt+F12", [](const RunState& state) { return state.settings.miscellaneous.KeepLogFile; },
        "The installation log file will be kept. It will be named Install Log-Test App.txt."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     ClassicRun setup;
     setup.Start(ClassicPackage(), {std::string("Install: key ") + c.key + "; press Command2"});
-    EXPECT_TRUE(setup.run.state.*c.setting);
+    EXPECT_TRUE(c.setting(setup.run.state));
     ASSERT_EQ(setup.computer.MessageBoxes().size(), 1u);
     EXPECT_EQ(setup.computer.MessageBoxes()[0].caption, "Information");
     EXPECT_TRUE(setup.computer.MessageBoxes()[0].text.starts_with(c.message))

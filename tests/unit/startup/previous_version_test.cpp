@@ -43,9 +43,9 @@ class Detection : public SetupFixture {
   }
 
   void Targets(std::vector<std::string> names) {
-    run.state.UpgradeTargetNames = names;
-    run.state.UpgradeTargetPrograms.assign(names.size(), "");
-    run.state.UpgradeTargetCount = static_cast<std::int16_t>(names.size());
+    run.state.settings.program.UpgradeTargetNames = names;
+    run.state.settings.program.UpgradeTargetPrograms.assign(names.size(), "");
+    run.state.settings.program.UpgradeTargetCount = static_cast<std::int16_t>(names.size());
   }
 };
 
@@ -94,7 +94,7 @@ TEST(FindPreviousVersion, TheFirstTargetFoundFillsTheRecord) {
   setup.Register({"Two", "C:\\Apps\\Two\\ZEBUninstaller.exe C:\\Apps\\Two\\ZEBun.dat",
                   RegistryRoot::CurrentUser});
   setup.Targets({"Missing", "Two", "One"});
-  setup.run.state.UpgradeTargetPrograms = {"", "upgrade.exe", ""};
+  setup.run.state.settings.program.UpgradeTargetPrograms = {"", "upgrade.exe", ""};
   FindPreviousVersion(setup.run);
   const RunState& state = setup.run.state;
   EXPECT_EQ(state.FoundVersionName, "Two");

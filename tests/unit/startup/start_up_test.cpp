@@ -52,7 +52,7 @@ TEST(StartSetup, APackageWithoutUninstallerWarnsAndGoesOn) {
   setup.Ends([&] { StartSetup(setup.run); });
   EXPECT_TRUE(Contains(setup.Transcript(), "No uninstall program was detected")) << setup.Transcript();
   EXPECT_TRUE(setup.run.state.UninstallerFileName.empty());
-  EXPECT_EQ(setup.run.state.ProgramName, "Test App");  // the full pass went on
+  EXPECT_EQ(setup.run.state.settings.program.ProgramName, "Test App");  // the full pass went on
 }
 
 TEST(StartSetup, TheStartUpMessageIsShownUnlessSilent) {
@@ -61,7 +61,7 @@ TEST(StartSetup, TheStartUpMessageIsShownUnlessSilent) {
       MinimalDefinition({}, {"MSGONSTARTUP:Hello", "/ENDMSGONSTARTUP"}) +
       "MSGONSTARTUP:Read this first.\r\n  Second line.  \r\n/ENDMSGONSTARTUP\r\n");
   setup.Ends([&] { StartSetup(setup.run); });
-  EXPECT_EQ(setup.run.state.StartupMessage, "Read this first.\r\nSecond line.");
+  EXPECT_EQ(setup.run.state.settings.gui.StartupMessage, "Read this first.\r\nSecond line.");
   EXPECT_TRUE(Contains(setup.Transcript(), "Read this first.")) << setup.Transcript();
 }
 
@@ -251,8 +251,9 @@ TEST(SecondStage, TheClassicWindowKnowsTheSetupFolderBeforeTheFullPass) {
                          testing::MinimalDefinition({}, {"WIZARDLEFTIMAGE:art\\left.bmp"}));
   setup.Ends([&] { StartSetup(setup.run); });
   EXPECT_EQ(setup.run.destination.InitCurrentDir, "C:\\Pkg");
-  EXPECT_TRUE(text::EqualsIgnoringCase(setup.run.state.WizardLeftImage, "C:\\Pkg\\art\\left.bmp"))
-      << setup.run.state.WizardLeftImage;
+  EXPECT_TRUE(text::EqualsIgnoringCase(setup.run.state.settings.gui.WizardLeftImage,
+                                       "C:\\Pkg\\art\\left.bmp"))
+      << setup.run.state.settings.gui.WizardLeftImage;
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ std::int16_t ChooseOn(std::uint16_t systemLanguage, std::int16_t setting, const 
   sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP);
   profile.systemLanguage = systemLanguage;
   testing::RunOnComputer fixture(profile);
-  fixture.run.state.LanguageSetting = setting;
-  fixture.run.state.DisabledLanguages = disabled;
+  fixture.run.state.settings.gui.LanguageSetting = setting;
+  fixture.run.state.settings.gui.DisabledLanguages = disabled;
   ChooseLanguage(fixture.run);
   return fixture.run.state.LanguageBase;
 }
@@ -78,13 +78,13 @@ TEST(ChooseLanguage, ChooseKeepsTheFirstChoiceAndIgnoresDisabledLanguages) {
   ChooseLanguage(run);  // before the definition file is read
   EXPECT_EQ(run.state.LanguageBase, 200);
 
-  run.state.LanguageSetting = kChoose;
-  run.state.DisabledLanguages = "FRENCH";
+  run.state.settings.gui.LanguageSetting = kChoose;
+  run.state.settings.gui.DisabledLanguages = "FRENCH";
   ChooseLanguage(run);
   EXPECT_EQ(run.state.LanguageBase, 200);
 
   // Without CHOOSE, the second choice applies the disabled list.
-  run.state.LanguageSetting = 0;
+  run.state.settings.gui.LanguageSetting = 0;
   ChooseLanguage(run);
   EXPECT_EQ(run.state.LanguageBase, 100);
 }
@@ -132,7 +132,7 @@ TEST(ChooseLanguage, RegistryLocaleWhenTheSystemGivesNoLanguage) {
     } else {
       computer.DenyRegistryKey(platform::RegistryRoot::CurrentUser, desktop);
     }
-    fixture.run.state.DisabledLanguages = c.disabled;
+    fixture.run.state.settings.gui.DisabledLanguages = c.disabled;
     ChooseLanguage(fixture.run);
     EXPECT_EQ(fixture.run.state.LanguageBase, c.expected) << c.name;
   }

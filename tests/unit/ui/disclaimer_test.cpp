@@ -47,8 +47,8 @@ TEST(Disclaimer, TheTextGoesToTheLabelOrTheTextBox) {
 
 struct DisclaimerFixture : SetupFixture {
   DisclaimerFixture() {
-    run.state.ProgramName = "Test App";
-    run.state.ProgramVersionSuffix = " 1.0";
+    run.state.settings.program.ProgramName = "Test App";
+    run.state.settings.program.ProgramVersionSuffix = " 1.0";
     run.state.settings.disclaimer.DisclaimerType = kTypeNotSet;
   }
 };
@@ -167,7 +167,7 @@ TEST(Disclaimer, TitleAndButtonsFollowTheProgramName) {
     SCOPED_TRACE(c.name);
     DisclaimerFixture setup;
     setup.run.state.LanguageBase = static_cast<std::int16_t>(c.languageBase);
-    setup.run.state.ProgramName = c.name;
+    setup.run.state.settings.program.ProgramName = c.name;
     setup.run.state.settings.disclaimer.DisclaimerText = "Terms\r\n";
     Disclaimer disclaimer(setup.run);
     disclaimer.Load();

@@ -13,8 +13,8 @@ namespace {
 using testing::SetupFixture;
 
 void NameTheProgram(SetupFixture& setup) {
-  setup.run.state.ProgramName = "Test App";
-  setup.run.state.ProgramVersionSuffix = " 1.0";
+  setup.run.state.settings.program.ProgramName = "Test App";
+  setup.run.state.settings.program.ProgramVersionSuffix = " 1.0";
 }
 
 TEST(InstSuccess, OffersWhatTheSettingsAsk) {
@@ -37,10 +37,10 @@ TEST(InstSuccess, OffersWhatTheSettingsAsk) {
     SCOPED_TRACE(c.name);
     SetupFixture setup;
     NameTheProgram(setup);
-    setup.run.state.OpenProgramCommand = c.openProgram;
-    setup.run.state.OpenReadmeFile = c.openReadme;
-    setup.run.state.OpenReadmeChecked = c.readmeChecked;
-    setup.run.state.RebootSetting = c.rebootSetting;
+    setup.run.state.settings.miscellaneous.OpenProgramCommand = c.openProgram;
+    setup.run.state.settings.miscellaneous.OpenReadmeFile = c.openReadme;
+    setup.run.state.settings.miscellaneous.OpenReadmeChecked = c.readmeChecked;
+    setup.run.state.settings.miscellaneous.RebootSetting = c.rebootSetting;
     InstSuccess success(setup.run);
     success.Load();
 

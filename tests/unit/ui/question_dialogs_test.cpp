@@ -47,7 +47,7 @@ TEST(InstallQuestion, TheMessageNamesPatchOrUpgrade) {
     SCOPED_TRACE(c.declaredType);
     SetupFixture setup;
     setup.run.state.LanguageBase = static_cast<std::int16_t>(c.languageBase);
-    setup.run.state.DeclaredInstallType = c.declaredType;
+    setup.run.state.settings.program.DeclaredInstallType = c.declaredType;
     InstallQuestion question(setup.run);
     question.Load();
     const std::string& message = question.lblMessage.caption();

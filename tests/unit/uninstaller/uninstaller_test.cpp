@@ -320,7 +320,9 @@ TEST_F(Uninstaller, KeepsOrAsksAboutFilesTheUserAdded) {
     UninstallFixture setup;
     setup.computer.AddFile(setup.SetupFolder() + "\\readme.txt", "read me");
     setup.Ready(Package({}, {"readme.txt<TO><PROGRAMFOLDER>\\docs\\readme.txt"}),
-                [&](RunState& state) { state.AutoKeepExtraFiles = c.autoKeep ? 1 : 0; });
+                [&](RunState& state) {
+                  state.settings.miscellaneous.AutoKeepExtraFiles = c.autoKeep ? 1 : 0;
+                });
     ASSERT_TRUE(setup.Install());
     const std::string added = std::string(kProgramPath) + "\\docs\\mine.txt";
     setup.computer.AddFile(added, "the user's");
@@ -402,8 +404,8 @@ TEST_F(Uninstaller, RefreshesTheShellAndOpensOnlyAWebAddressForAUser) {
     SCOPED_TRACE(c.url + c.switches);
     UninstallFixture setup;
     setup.Ready(Package({}, {}), [&](RunState& state) {
-      state.OpenUrlOnUninstall = c.url;
-      state.UninstallShellRefresh = 1;
+      state.settings.miscellaneous.OpenUrlOnUninstall = c.url;
+      state.settings.miscellaneous.UninstallShellRefresh = 1;
     });
     ASSERT_TRUE(setup.Install());
     setup.computer.SetMessageBoxResponder([](const sim::MessageBoxRecord&) { return box::IdYes; });

@@ -62,8 +62,9 @@ void PrepareRun(Run& run, const Options& options) {
   state.facts.TempFolder = temp ? *temp : std::string();
   while (!state.facts.TempFolder.empty() && state.facts.TempFolder.back() == '\\')
     state.facts.TempFolder.pop_back();
-  state.ProgramName = options.Has("--long") ? "Sample Application Suite" : "Sample App";
-  state.ProgramVersionSuffix = " 2.5";
+  state.settings.program.ProgramName =
+      options.Has("--long") ? "Sample Application Suite" : "Sample App";
+  state.settings.program.ProgramVersionSuffix = " 2.5";
   state.ApplicationTitle = "Setup";
   state.settings.disclaimer.DisclaimerType = static_cast<std::int16_t>(options.disclaimerType);
   run.destination.ProgramPath = state.facts.TempFolder + "\\Sample App";
@@ -103,11 +104,11 @@ void ShowNotice1(Run& run, const Options& options) {
 
 void ShowInstSuccess(Run& run, const Options& options) {
   if (options.Has("--open")) {
-    run.state.OpenProgramCommand = "<PROGRAMFOLDER>\\sample.exe";
-    run.state.OpenReadmeFile = "<PROGRAMFOLDER>\\readme.txt";
-    run.state.OpenReadmeChecked = false;
+    run.state.settings.miscellaneous.OpenProgramCommand = "<PROGRAMFOLDER>\\sample.exe";
+    run.state.settings.miscellaneous.OpenReadmeFile = "<PROGRAMFOLDER>\\readme.txt";
+    run.state.settings.miscellaneous.OpenReadmeChecked = false;
   }
-  if (options.Has("--reboot")) run.state.RebootSetting = 1;
+  if (options.Has("--reboot")) run.state.settings.miscellaneous.RebootSetting = 1;
   zeb::InstSuccess success(run);
   success.Show(zeb::toolkit::ShowMode::Modal);
   Print("finished=" + Flag(!success.visible()));
@@ -123,7 +124,8 @@ void ShowInstallingWindowOf(Run& run, zeb::toolkit::win32::Win32Backend& forms) 
 }
 
 void ShowInstallQuestion(Run& run, const Options& options) {
-  run.state.DeclaredInstallType = options.Has("--patch") ? "Patch" : "ApplicationWithUpgradeSupport";
+  run.state.settings.program.DeclaredInstallType =
+      options.Has("--patch") ? "Patch" : "ApplicationWithUpgradeSupport";
   zeb::InstallQuestion question(run);
   question.Show(zeb::toolkit::ShowMode::Modal);
   Print("ContinueSelected=" + Flag(question.ContinueSelected));

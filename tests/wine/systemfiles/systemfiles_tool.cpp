@@ -52,7 +52,7 @@ void PrepareRun(Run& run, const std::string& programFolder) {
   state.facts.WindowsFolder = Trimmed(run.machine.files().WindowsFolder());
   state.facts.TempFolder = Trimmed(run.machine.files().TempFolder());
   state.LanguageBase = 100;
-  state.ProgramName = "System Files Test";
+  state.settings.program.ProgramName = "System Files Test";
   state.InstallScope = 1;
   run.destination.ProgramPath = programFolder;
 }
@@ -63,11 +63,11 @@ int Install(Run& run, const std::vector<std::string>& arguments) {
   PrepareRun(run, arguments.at(0));
   std::size_t at = 1;
   if (at < arguments.size() && arguments[at] == "--64") {
-    run.state.InstallAs64Bit = true;
+    run.state.settings.program.InstallAs64Bit = true;
     ++at;
   }
   // A 64-bit installation runs its phases with redirection off.
-  if (run.state.InstallAs64Bit && run.state.facts.Is64BitWindows) {
+  if (run.state.settings.program.InstallAs64Bit && run.state.facts.Is64BitWindows) {
     (void)run.machine.files().DisableWow64FsRedirection();
   }
   zeb::OpenLog(run);
@@ -95,7 +95,7 @@ int Install(Run& run, const std::vector<std::string>& arguments) {
   Print("systemfolder=" + run.state.facts.SystemFolder);
   Print("backups=" + std::to_string(run.state.journal.SystemBackupCount));
   Print("backupfolder=" + std::to_string(run.state.journal.SystemBackupFolderNumber));
-  Print("reboot=" + std::to_string(run.state.RebootSetting));
+  Print("reboot=" + std::to_string(run.state.settings.miscellaneous.RebootSetting));
   Print("log=" + run.state.LogFilePath);
   return result;
 }
@@ -110,7 +110,7 @@ int RunProgram(Run& run, std::string command, const std::string& setupFolder) {
   if (!setupFolder.empty()) zeb::RestoreSetupFolder(run, setupFolder);
   Print("started=" + std::to_string(started ? 1 : 0));
   Print("exit=" + std::to_string(run.state.LastExitCode));
-  Print("reboot=" + std::to_string(run.state.RebootSetting));
+  Print("reboot=" + std::to_string(run.state.settings.miscellaneous.RebootSetting));
   Print("waitmode=" + std::to_string(run.state.UninstallWaitMode));
   return 0;
 }
