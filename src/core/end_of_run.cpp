@@ -45,7 +45,6 @@ void StopWithNotice(Run& run, const std::string& text) {
 }
 
 void ShowRefusal(Run& run, const std::string& notice, const std::string& shortForm) {
-  run.install.TheCaptionLine = notice;
   if (run.state.SilentLevel == 2) {
     WriteReturnError(run, shortForm);
   } else {

@@ -6,7 +6,6 @@ namespace zeb {
 
 void ShowNotice(Run& run, const std::string& text) {
   FlushLog(run);
-  run.install.TheCaptionLine = text;
   if (run.windows) run.windows->ShowNoticeDialog(text);
 }
 

@@ -39,12 +39,10 @@ struct Destination {
 // The state of the install action that the windows and the session share.
 struct InstallActionState {
   bool DoingTheInstall = false;   // re-entry guard while an installation runs
-  std::string TheCaptionLine;     // text of the next notice
-  std::string TheCaptionFrmCapt;  // caption of the next notice, cleared after use
+  // A patch that needs a restart was installed: the notice offers to put
+  // the restart off.
   bool PatchReboot = false;
-  std::string ZEBVersion = "1.0";  // the setup builder's version text
-  std::string DFullFileToOpen;  // the information file the disclaimer shows
-  std::int16_t DisclaimerUseBy = 0;  // 0 the inline disclaimer text, 1 DFullFileToOpen
+  std::string ZEBVersion = "1.0";    // the setup builder's version text
   bool NoAnimation = false;          // no animation plays in this run
 };
 

@@ -13,14 +13,15 @@ bool ConfirmDiskSpace(Run& run, const std::string& destination) {
   if (CheckDiskSpace(run, destination[0], state.settings.requirements.DiskRequirement) != 0)
     return false;
 
+  std::string notice;
   if (state.LanguageBase == 100) {
-    run.install.TheCaptionLine =
+    notice =
         "Error: The drive you selected does not have enough disk space to install this program. "
         "This program requires " +
         state.settings.requirements.DiskRequirement + "B of space.  The drive you selected has " +
         state.DiskFreeText + "B of space. Please select a different drive.";
   } else {
-    run.install.TheCaptionLine =
+    notice =
         LoadText(run, 66) + " " + state.settings.requirements.DiskRequirement + "B HD disk space.";
   }
   if (state.SilentLevel == 2) {
@@ -29,7 +30,7 @@ bool ConfirmDiskSpace(Run& run, const std::string& destination) {
                               "B of space is required, but your default drive only has " +
                               state.DiskFreeText + "B of space.");
   } else {
-    ShowNotice(run, run.install.TheCaptionLine);
+    ShowNotice(run, notice);
   }
   if (state.SilentLevel > 0) EndSetupRun(run);
   return true;

@@ -117,11 +117,10 @@ void ApplyWindowsVersionGates(Run& run) {
   RunState& state = run.state;
   if (state.facts.OsMajor < 4) RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);
   if (state.settings.requirements.NoOsUpperLimit || state.facts.OsMajor <= 6) return;
-  run.install.TheCaptionLine = LoadText(run, 53);
   if (state.SilentLevel == 2) {
     WriteReturnError(run, kWindowsNotSupported);
   } else {
-    ShowNotice(run, run.install.TheCaptionLine);
+    ShowNotice(run, LoadText(run, 53));
     run.machine.ui().ShowMessageBox(
         "Your operating system is not supported by this installer version. Please check with the "
         "provider of this program for an update.",

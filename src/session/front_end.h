@@ -15,9 +15,10 @@ class FrontEnd {
   // The folder to install to, as the user gave it.
   virtual std::string ChosenFolder() = 0;
 
-  // The disclaimer dialog; it returns when the user agreed, and its Cancel
-  // ends the run.
-  virtual void ShowDisclaimer() = 0;
+  // The disclaimer dialog with the information file at `informationFile`,
+  // or with the inline disclaimer text when that is empty; it returns when
+  // the user agreed, and its Cancel ends the run.
+  virtual void ShowDisclaimer(const std::string& informationFile) = 0;
 
   // The destination folder does not exist: true to create it.
   virtual bool AskToCreateFolder() = 0;

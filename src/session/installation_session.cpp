@@ -45,8 +45,9 @@ void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
   const std::string file = DisclaimerFileName(state.settings.disclaimer, state.LanguageBase);
   if (file.empty()) {
     if (state.settings.disclaimer.DisclaimerText.empty() || state.SilentLevel != 0) return;
-    run.install.DisclaimerUseBy = 0;
-  } else {
+    frontEnd.ShowDisclaimer("");
+    return;
+  }
     const std::string path = state.SetupFolder + "\\" + file;
     if (!FileExists(run, path)) {
       const std::string missing =
@@ -55,10 +56,7 @@ void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
       RefuseRun(run, missing, missing);
     }
     if (state.SilentLevel != 0) return;
-    run.install.DisclaimerUseBy = 1;
-    run.install.DFullFileToOpen = path;
-  }
-  frontEnd.ShowDisclaimer();
+    frontEnd.ShowDisclaimer(path);
 }
 
 std::string TrimmedFolder(const std::string& text) {

@@ -64,7 +64,7 @@ class ClassicWindow : public toolkit::Form, public FrontEnd {
 
   // The session's front end.
   std::string ChosenFolder() override;
-  void ShowDisclaimer() override;
+  void ShowDisclaimer(const std::string& informationFile) override;
   bool AskToCreateFolder() override;
   void ShowInstallingWindow() override;
   void CloseInstallingWindow() override;

@@ -19,8 +19,8 @@ void ClassicWindow::InstallNow() { zeb::InstallNow(run_, *this); }
 
 std::string ClassicWindow::ChosenFolder() { return txtFolder.text(); }
 
-void ClassicWindow::ShowDisclaimer() {
-  Disclaimer dialog(run_);
+void ClassicWindow::ShowDisclaimer(const std::string& informationFile) {
+  Disclaimer dialog(run_, informationFile);
   dialog.Show(toolkit::ShowMode::Modal, this);
   dialog.Unload();
 }

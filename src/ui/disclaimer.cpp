@@ -1,6 +1,7 @@
 #include "ui/disclaimer.h"
 
 #include <string_view>
+#include <utility>
 
 #include "base/text_rules.h"
 #include "core/run.h"
@@ -46,7 +47,8 @@ DisclaimerView ChooseDisclaimerView(int disclaimerUseBy, int disclaimerType,
   return disclaimerType == 1 ? DisclaimerView::TextBox : DisclaimerView::Label;
 }
 
-Disclaimer::Disclaimer(Run& run) : Form(run.forms, "Disclaimer"), run_(run) {}
+Disclaimer::Disclaimer(Run& run, std::string informationFile)
+    : Form(run.forms, "Disclaimer"), run_(run), informationFile_(std::move(informationFile)) {}
 
 void Disclaimer::Design() {
   borderStyle = toolkit::BorderStyle::FixedDialog;
@@ -85,8 +87,8 @@ void Disclaimer::Design() {
 // The text to show: the information file's text or the inline text. A file
 // that cannot be read ends the run.
 std::string Disclaimer::ReadContent() {
-  if (run_.install.DisclaimerUseBy != 1) return run_.state.settings.disclaimer.DisclaimerText;
-  const std::string& path = run_.install.DFullFileToOpen;
+  if (informationFile_.empty()) return run_.state.settings.disclaimer.DisclaimerText;
+  const std::string& path = informationFile_;
   platform::Result<std::string> bytes = run_.machine.files().ReadFile(path);
   if (!bytes) {
     StopWithNotice(run_, "The file: " + path +
@@ -114,7 +116,7 @@ void Disclaimer::OnLoad() {
   }
 
   std::string content = ReadContent();
-  bool inTextBox = ChooseDisclaimerView(run_.install.DisclaimerUseBy,
+  bool inTextBox = ChooseDisclaimerView(informationFile_.empty() ? 0 : 1,
                                         state.settings.disclaimer.DisclaimerType,
                                         text::CharacterCount(content)) == DisclaimerView::TextBox;
   txtContent.visible = inTextBox;

@@ -24,7 +24,9 @@ DisclaimerView ChooseDisclaimerView(int disclaimerUseBy, int disclaimerType,
 
 class Disclaimer : public toolkit::Form {
  public:
-  explicit Disclaimer(Run& run);
+  // `informationFile`: the file whose text is shown; empty: the inline
+  // disclaimer text.
+  Disclaimer(Run& run, std::string informationFile = "");
 
   toolkit::Label lblTitle{*this, "lblTitle"};
   toolkit::Label lblContent{*this, "lblContent"};
@@ -43,6 +45,7 @@ class Disclaimer : public toolkit::Form {
   std::string ReadContent();
 
   Run& run_;
+  std::string informationFile_;
 };
 
 }  // namespace zeb

@@ -1,6 +1,7 @@
 #include "ui/notice1.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text_rules.h"
 #include "core/run.h"
@@ -21,7 +22,11 @@ constexpr int kCheckMarkWidth = 330;
 
 }  // namespace
 
-Notice1::Notice1(Run& run) : Form(run.forms, "Notice1"), run_(run) {}
+Notice1::Notice1(Run& run, std::string message, bool offerRestartLater)
+    : Form(run.forms, "Notice1"),
+      run_(run),
+      message_(std::move(message)),
+      offerRestartLater_(offerRestartLater) {}
 
 void Notice1::Design() {
   borderStyle = toolkit::BorderStyle::FixedDialog;
@@ -52,21 +57,13 @@ void Notice1::Design() {
 }
 
 void Notice1::OnLoad() {
-  InstallActionState& install = run_.install;
-  if (!install.TheCaptionFrmCapt.empty()) {
-    caption = install.TheCaptionFrmCapt;
-    install.TheCaptionFrmCapt.clear();
-  } else {
-    caption = LoadText(run_, 22);
-  }
+  caption = LoadText(run_, 22);
   cmdOK.caption = LoadText(run_, 23);
-  if (text::CharacterCount(install.TheCaptionLine) > kLongMessageCharacters) {
-    lblMessage.width = kLongMessageWidth;
-  }
-  lblMessage.caption = install.TheCaptionLine;
+  if (text::CharacterCount(message_) > kLongMessageCharacters) lblMessage.width = kLongMessageWidth;
+  lblMessage.caption = message_;
   chkKeepLog.visible = run_.state.ReportingInstallFailure && LogLiesInProgramFolder();
   if (chkKeepLog.visible()) chkKeepLog.caption = LoadText(run_, 24);
-  chkRestart.visible = install.PatchReboot;
+  chkRestart.visible = offerRestartLater_;
   if (chkRestart.visible()) chkRestart.caption = LoadText(run_, 41);
   ApplyLanguageFontToTextControls(run_, *this);
   LayOut();

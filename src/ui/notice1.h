@@ -4,6 +4,8 @@
 // offers to put the restart off.
 #pragma once
 
+#include <string>
+
 #include "forms/controls.h"
 #include "forms/form.h"
 
@@ -13,7 +15,8 @@ class Run;
 
 class Notice1 : public toolkit::Form {
  public:
-  explicit Notice1(Run& run);
+  // `offerRestartLater`: a patch that needs a restart was installed.
+  Notice1(Run& run, std::string message, bool offerRestartLater = false);
 
   toolkit::Image imgIcon{*this, "imgIcon"};
   toolkit::Label lblMessage{*this, "lblMessage"};
@@ -36,6 +39,8 @@ class Notice1 : public toolkit::Form {
   void ApplyChoices();
 
   Run& run_;
+  std::string message_;
+  bool offerRestartLater_;
 };
 
 }  // namespace zeb

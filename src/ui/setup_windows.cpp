@@ -11,9 +11,8 @@ SetupWindows::SetupWindows(Run& run) : run_(run) {}
 
 SetupWindows::~SetupWindows() = default;
 
-void SetupWindows::ShowNoticeDialog(const std::string& /*text*/) {
-  // The notice reads its text from the run, where ShowNotice put it.
-  Notice1 notice(run_);
+void SetupWindows::ShowNoticeDialog(const std::string& text) {
+  Notice1 notice(run_, text, run_.install.PatchReboot);
   notice.Show(toolkit::ShowMode::Modal);
 }
 

@@ -21,7 +21,7 @@ class SilentRun : public FrontEnd {
   [[noreturn]] void Install();
 
   std::string ChosenFolder() override;
-  void ShowDisclaimer() override {}
+  void ShowDisclaimer(const std::string& /*informationFile*/) override {}
   bool AskToCreateFolder() override { return true; }
   void ShowInstallingWindow() override;
   void CloseInstallingWindow() override;

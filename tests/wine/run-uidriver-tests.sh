@@ -96,12 +96,26 @@ row() {
 }
 
 # start_fixture NAME: starts the fixture with a fresh report and waits for it.
+# A fixture that ended before showing its window never ran its own code (it
+# reports "ready" first): Wine could not start it. That is told with what
+# Wine printed, and the fixture is started once more.
 start_fixture() {
   report=$work/report.$1
-  : >"$report"
-  wine "$fixture" "$(winepath -w "$report")" &
-  fixture_job=$!
-  ok "the fixture shows" wait-window "$caption"
+  local attempt code
+  for attempt in 1 2; do
+    : >"$report"
+    wine "$fixture" "$(winepath -w "$report")" 2>"$work/fixture.err" &
+    fixture_job=$!
+    ui wait-window "$caption"
+    [ "$rc" = 0 ] && return
+    if kill -0 "$fixture_job" 2>/dev/null || grep -qx ready "$report"; then break; fi
+    code=0
+    wait "$fixture_job" || code=$?
+    fixture_job=
+    echo "note: Wine did not start the fixture (attempt $attempt, exit code $code); it printed:"
+    tail -n 20 "$work/fixture.err" | tr -d '\r' | sed 's/^/  /'
+  done
+  fail "the fixture shows: exit code $rc: $err"
 }
 
 # reported LINE: the fixture reports LINE. It acts in its own time (clicks

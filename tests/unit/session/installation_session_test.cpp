@@ -47,7 +47,9 @@ class ScriptedFrontEnd : public FrontEnd {
     plan_.push_back("folder");
     return folder_;
   }
-  void ShowDisclaimer() override { plan_.push_back("disclaimer"); }
+  void ShowDisclaimer(const std::string& informationFile) override {
+    plan_.push_back(informationFile.empty() ? "disclaimer" : "disclaimer: " + informationFile);
+  }
   bool AskToCreateFolder() override {
     plan_.push_back("create folder?");
     return createFolder_;

@@ -181,8 +181,7 @@ TEST(FirstStage, WithoutAFontForTheScriptTheRunIsInEnglish) {
 TEST(Notice1, EveryTextControlGetsTheFontOfTheLanguage) {
   testing::RunOnComputer fixture;
   fixture.run.state.LanguageBase = 1100;
-  fixture.run.install.TheCaptionLine = "A message";
-  Notice1 notice(fixture.run);
+  Notice1 notice(fixture.run, "A message");
   notice.Load();
   EXPECT_EQ(notice.lblMessage.fontName(), kSimplifiedFont);
   EXPECT_EQ(notice.lblMessage.fontCharset(), charset::Gb2312);
@@ -193,7 +192,7 @@ TEST(Notice1, EveryTextControlGetsTheFontOfTheLanguage) {
 
   testing::RunOnComputer english;
   english.run.state.LanguageBase = 100;
-  Notice1 plain(english.run);
+  Notice1 plain(english.run, "A message");
   plain.Load();
   EXPECT_EQ(plain.lblMessage.fontName(), "MS Sans Serif");
   EXPECT_EQ(plain.lblMessage.fontCharset(), charset::Ansi);

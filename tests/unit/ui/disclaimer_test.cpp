@@ -96,9 +96,7 @@ TEST(Disclaimer, AnInformationFileLosesOnlyAByteOrderMark) {
     DisclaimerFixture setup;
     std::string path = setup.SetupFolder() + "\\license.txt";
     setup.computer.AddFile(path, c.bytes);
-    setup.run.install.DisclaimerUseBy = 1;
-    setup.run.install.DFullFileToOpen = path;
-    Disclaimer disclaimer(setup.run);
+    Disclaimer disclaimer(setup.run, path);
     disclaimer.Load();
     EXPECT_TRUE(disclaimer.txtContent.visible());
     EXPECT_EQ(disclaimer.txtContent.text(), "Café terms\r\nLine two");
@@ -117,15 +115,14 @@ TEST(Disclaimer, ALongTextOfType0IsShownWholeInTheTextBox) {
     SCOPED_TRACE(useBy);
     DisclaimerFixture setup;
     setup.run.state.settings.disclaimer.DisclaimerType = 0;
+    std::string informationFile;
     if (useBy == 0) {
       setup.run.state.settings.disclaimer.DisclaimerText = text;
     } else {
-      std::string path = setup.SetupFolder() + "\\license.txt";
-      setup.computer.AddFile(path, text);
-      setup.run.install.DisclaimerUseBy = 1;
-      setup.run.install.DFullFileToOpen = path;
+      informationFile = setup.SetupFolder() + "\\license.txt";
+      setup.computer.AddFile(informationFile, text);
     }
-    Disclaimer disclaimer(setup.run);
+    Disclaimer disclaimer(setup.run, informationFile);
     disclaimer.Load();
     EXPECT_TRUE(disclaimer.txtContent.visible());
     EXPECT_FALSE(disclaimer.lblContent.visible());
@@ -137,9 +134,7 @@ TEST(Disclaimer, ALongTextOfType0IsShownWholeInTheTextBox) {
 TEST(Disclaimer, AnUnreadableFileEndsTheRun) {
   DisclaimerFixture setup;
   std::string path = setup.SetupFolder() + "\\missing.txt";
-  setup.run.install.DisclaimerUseBy = 1;
-  setup.run.install.DFullFileToOpen = path;
-  Disclaimer disclaimer(setup.run);
+  Disclaimer disclaimer(setup.run, path);
   EXPECT_EQ(setup.Ends([&] { disclaimer.Show(toolkit::ShowMode::Modal); }), 0u);
   EXPECT_NE(setup.Transcript().find("The file: " + path +
                                     " that contains information about the program cannot be "

@@ -133,9 +133,7 @@ TEST(Notice1, OkSitsCentredUnderTheMessageAndTheBoxesBesideIt) {
     SetupFixture setup;
     if (c.failure) FailedInstallation(setup, kProgramPath);
     setup.run.state.ReportingInstallFailure = c.failure;
-    setup.run.install.PatchReboot = c.patchReboot;
-    setup.run.install.TheCaptionLine = c.message;
-    Notice1 notice(setup.run);
+    Notice1 notice(setup.run, c.message, c.patchReboot);
     notice.Load();
 
     const auto& label = notice.lblMessage;
@@ -161,9 +159,7 @@ TEST(Notice1, OkSitsCentredUnderTheMessageAndTheBoxesBesideIt) {
 TEST(Notice1, JapaneseTextsGetTheJapaneseFont) {
   SetupFixture setup;
   setup.run.state.LanguageBase = 800;
-  setup.run.install.PatchReboot = true;
-  setup.run.install.TheCaptionLine = "テスト";
-  Notice1 notice(setup.run);
+  Notice1 notice(setup.run, "テスト", true);
   notice.Load();
   for (const toolkit::Control* control :
        {static_cast<toolkit::Control*>(&notice.lblMessage), static_cast<toolkit::Control*>(&notice.cmdOK),

@@ -132,18 +132,18 @@ void ShowInstallQuestion(Run& run, const Options& options) {
 }
 
 void ShowDisclaimer(Run& run, const Options& options) {
+  std::string informationFile;
   if (options.Has("--file")) {
     std::string path = run.state.facts.TempFolder + "\\sample-license.txt";
     (void)run.machine.files().WriteFile(
         path, "SAMPLE LICENSE\r\n\r\nThis sample program is provided as it is, without any "
               "warranty.\r\nYou may install it on any number of computers.\r\n");
-    run.install.DisclaimerUseBy = 1;
-    run.install.DFullFileToOpen = path;
+    informationFile = path;
   } else {
     run.state.settings.disclaimer.DisclaimerText =
         "By using Sample App you agree that it is a sample.\r\nIt comes without any warranty.\r\n";
   }
-  zeb::Disclaimer disclaimer(run);
+  zeb::Disclaimer disclaimer(run, informationFile);
   disclaimer.Show(zeb::toolkit::ShowMode::Modal);
   Print("disclaimer=install");
 }
