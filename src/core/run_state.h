@@ -144,7 +144,6 @@ struct RunState {
   std::string FoundUninstaller;  // the earlier installation's uninstaller (previous-version detection)
 
   // --- registry statements and the uninstall information
-  RegistryData LastRegistryValue;                  // the last value ReadRegistryValue read
   std::string UninstallDefinitionPath;             // the uninstall definition file chosen
   // The earlier installation's registry lines an upgrade keeps for the new
   // uninstaller, and how many of its uninstall definition files were copied
@@ -161,9 +160,6 @@ struct RunState {
   // The overwrite index while the file phase appends to it.
   platform::FileHandle OverwriteIndexHandle = platform::FileHandle::Invalid;
   bool OverwriteIndexUsed = false;
-  // The error CreateFolderPath met, for the failure's log block.
-  std::int32_t FolderErrorNumber = 0;
-  std::string FolderErrorDescription;
   // Steps the wizard's progress bar has advanced in this run.
   std::int32_t ProgressStepsTaken = 0;
 

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/run.h"
+#include "core/run_time_error.h"
 
 namespace zeb {
 
@@ -18,11 +20,11 @@ void CopyFiles(Run& run);
 void CopyOneFile(Run& run, const std::string& source, const std::string& target);
 
 // Creates every missing level of the folder path, recording the new levels
-// in CreatedFolders unless doNotRecord. False when a level could not be made
-// (and errors are not ignored); the error is then kept in FolderErrorNumber
-// and FolderErrorDescription.
-bool CreateFolderPath(Run& run, const std::string& path, std::size_t entry, bool ignoreErrors,
-                      bool doNotRecord, bool applyAttributes, std::uint32_t attributes);
+// in CreatedFolders unless doNotRecord. The error that stopped it when a
+// level could not be made (and errors are not ignored); none otherwise.
+std::optional<RunTimeError> CreateFolderPath(Run& run, const std::string& path, std::size_t entry,
+                                             bool ignoreErrors, bool doNotRecord,
+                                             bool applyAttributes, std::uint32_t attributes);
 
 // Puts created folders into their order (case-insensitive text order,
 // children after their parents); CreateFolderPath appends, the file phase

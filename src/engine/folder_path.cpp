@@ -23,35 +23,31 @@ std::vector<std::string> FolderLevels(const std::string& path) {
   return levels;
 }
 
-void KeepFolderError(RunState& state, const RunTimeError& error) {
-  state.FolderErrorNumber = error.number;
-  state.FolderErrorDescription = error.description;
-}
-
 }  // namespace
 
-bool CreateFolderPath(Run& run, const std::string& path, std::size_t entry, bool ignoreErrors,
-                      bool doNotRecord, bool applyAttributes, std::uint32_t attributes) {
+std::optional<RunTimeError> CreateFolderPath(Run& run, const std::string& path, std::size_t entry,
+                                             bool ignoreErrors, bool doNotRecord,
+                                             bool applyAttributes, std::uint32_t attributes) {
   RunState& state = run.state;
   const bool ignoring =
       ignoreErrors || (entry >= 1 && entry <= state.InstallEntries.size() &&
                        state.InstallEntries[entry - 1].ErrorMode < 1);
   std::vector<std::string> levels = FolderLevels(path);
   if (levels.size() > kMaxFolderLevels) {
-    if (ignoring) return true;
-    KeepFolderError(state, {error_number::PathNotFound, "Path not found"});
-    return false;
+    if (ignoring) return std::nullopt;
+    return RunTimeError{error_number::PathNotFound, "Path not found"};
   }
   // The shallowest missing level: the one below the deepest existing one.
   std::size_t first = levels.size();
   while (first > 0 && !FolderExists(run, levels[first - 1])) --first;
 
   std::vector<std::string> created;
+  std::optional<RunTimeError> failure;
   for (std::size_t n = first; n < levels.size(); ++n) {
     platform::Status status = run.machine.files().CreateFolder(levels[n]);
     if (!status) {
       if (ignoring) continue;
-      KeepFolderError(state, RunTimeErrorFrom(status.error()));
+      failure = RunTimeErrorFrom(status.error());
       break;
     }
     if (applyAttributes) SetAttributes(run, levels[n], attributes);
@@ -61,7 +57,7 @@ bool CreateFolderPath(Run& run, const std::string& path, std::size_t entry, bool
     state.journal.CreatedFolders.insert(state.journal.CreatedFolders.end(), created.rbegin(),
                                         created.rend());
   }
-  return ignoring || created.size() == levels.size() - first;
+  return failure;
 }
 
 void SortCreatedFolders(std::vector<std::string>& folders) {

@@ -54,24 +54,22 @@ bool KeyExists(Run& run, RegistryRoot root, const std::string& path) {
   return run.machine.registry().OpenKey(root, path, run.state.RegistryReadAccess).ok();
 }
 
-std::int32_t ReadRegistryValue(Run& run, RegistryRoot root, const std::string& path,
-                               const std::string& name) {
+RegistryReading ReadRegistryValue(Run& run, RegistryRoot root, const std::string& path,
+                                  const std::string& name) {
   auto value = run.machine.registry().ReadValue(root, path, name, run.state.RegistryReadAccess);
-  if (!value) return static_cast<std::int32_t>(platform::ToNumber(value.error()));
+  if (!value) return {static_cast<std::int32_t>(platform::ToNumber(value.error())), {}};
   switch (value->type) {
     case RegistryValueType::String:
     case RegistryValueType::ExpandString: {
       // Stored without its terminating NUL and without expanding.
       std::string data = value->data;
       if (std::size_t nul = data.find('\0'); nul != std::string::npos) data.resize(nul);
-      run.state.LastRegistryValue = std::move(data);
-      return 0;
+      return {0, std::move(data)};
     }
     case RegistryValueType::DWord:
-      run.state.LastRegistryValue = static_cast<std::uint32_t>(value->number);
-      return 0;
+      return {0, static_cast<std::uint32_t>(value->number)};
     default:
-      return -1;
+      return {-1, {}};
   }
 }
 

@@ -30,11 +30,17 @@ RegistryLocation SplitRegistryRoot(Run& run, const std::string& key);
 // True when the key opens with RegistryReadAccess.
 bool KeyExists(Run& run, platform::RegistryRoot root, const std::string& path);
 
-// Reads a value into LastRegistryValue: 0 when read; the system error code
-// when it cannot be read; -1 for a value that is neither a (expandable)
-// string nor a DWORD, which leaves LastRegistryValue as it was.
-std::int32_t ReadRegistryValue(Run& run, platform::RegistryRoot root, const std::string& path,
-                               const std::string& name);
+// A value as ReadRegistryValue read it. `code`: 0 when read; the system
+// error code when it cannot be read; -1 for a value that is neither a
+// (expandable) string nor a DWORD. `value` holds the data only when read.
+struct RegistryReading {
+  std::int32_t code = 0;
+  RegistryData value;
+  bool read() const { return code == 0; }
+};
+
+RegistryReading ReadRegistryValue(Run& run, platform::RegistryRoot root, const std::string& path,
+                                  const std::string& name);
 
 // Creates (or opens) the key with RegistryWriteAccess.
 platform::Status CreateRegistryKey(Run& run, platform::RegistryRoot root, const std::string& path);

@@ -100,8 +100,9 @@ void ProcessSetKeyValue(Run& run, const SetKeyValueEntry& entry) {
   }
 
   std::optional<RegistryData> present;
-  if (ReadRegistryValue(run, key.root, key.path, entry.ValueName) == 0) {
-    present = run.state.LastRegistryValue;
+  if (RegistryReading reading = ReadRegistryValue(run, key.root, key.path, entry.ValueName);
+      reading.read()) {
+    present = std::move(reading.value);
   }
   if (!ConditionHolds(run, entry, data, present)) return LogResult(run, false);
   if (!WriteRegistryValue(run, key.root, key.path, entry.ValueName, data)) {
@@ -132,8 +133,9 @@ void ProcessDeleteValues(Run& run) {
     WriteTimedLogLine(run, " - DELETEVALUE:" + entry.Key + "<VALUE>" + entry.ValueName);
     RegistryLocation key = SplitRegistryRoot(run, entry.Key);
     std::optional<RegistryData> old;
-    if (ReadRegistryValue(run, key.root, key.path, entry.ValueName) == 0) {
-      old = run.state.LastRegistryValue;
+    if (RegistryReading reading = ReadRegistryValue(run, key.root, key.path, entry.ValueName);
+        reading.read()) {
+      old = std::move(reading.value);
     }
     if (!DeleteRegistryValue(run, key.root, key.path, entry.ValueName)) {
       LogResult(run, false);

@@ -28,8 +28,9 @@ void CreateTargetFolder(Run& run, const EntryWork& work, const std::string& fold
     } catch (const RunTimeError&) {
     }
   }
-  if (!CreateFolderPath(run, folder, work.index, false, false, run.state.RunningFromCd, attributes)) {
-    throw RunTimeError{run.state.FolderErrorNumber, run.state.FolderErrorDescription};
+  if (std::optional<RunTimeError> error = CreateFolderPath(run, folder, work.index, false, false,
+                                                           run.state.RunningFromCd, attributes)) {
+    throw *error;
   }
 }
 

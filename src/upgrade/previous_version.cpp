@@ -31,10 +31,9 @@ FoundEntry LookUpUninstallEntry(Run& run, const std::string& name, RegistryRoot 
   UseInstallRegistryView(run);
   FoundEntry found;
   const std::string key = std::string(kArpKeyPath) + name;
-  if (!KeyExists(run, root, key) || ReadRegistryValue(run, root, key, "UninstallString") != 0) {
-    return found;
-  }
-  const auto* command = std::get_if<std::string>(&run.state.LastRegistryValue);
+  if (!KeyExists(run, root, key)) return found;
+  RegistryReading reading = ReadRegistryValue(run, root, key, "UninstallString");
+  const auto* command = reading.read() ? std::get_if<std::string>(&reading.value) : nullptr;
   if (command == nullptr || command->empty()) return found;
   UninstallCommandParts parts = SplitUninstallCommand(*command);
   if (parts.uninstaller.empty() || !text::ContainsIgnoringCase(parts.definitionFile, ".DAT")) {

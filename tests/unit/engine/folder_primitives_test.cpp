@@ -13,8 +13,10 @@ TEST(CreateFolderPath, CreatesAndRecordsOnlyTheMissingLevels) {
   CopyFixture setup({"app.exe<TO><PROGRAMFOLDER>"});
   setup.computer.AddFolder("C:\\Base");
 
-  EXPECT_TRUE(CreateFolderPath(setup.run, "C:\\Base\\A\\B\\C", 0, false, false, false, 0));
-  EXPECT_TRUE(CreateFolderPath(setup.run, "C:\\Base\\A\\B2", 0, false, true, false, 0));
+  EXPECT_FALSE(
+      CreateFolderPath(setup.run, "C:\\Base\\A\\B\\C", 0, false, false, false, 0).has_value());
+  EXPECT_FALSE(
+      CreateFolderPath(setup.run, "C:\\Base\\A\\B2", 0, false, true, false, 0).has_value());
 
   EXPECT_TRUE(setup.computer.Exists("C:\\Base\\A\\B\\C"));
   EXPECT_TRUE(setup.computer.Exists("C:\\Base\\A\\B2"));
@@ -45,8 +47,10 @@ TEST(CreateFolderPath, ReportsTheFirstErrorUnlessErrorsAreIgnored) {
     SCOPED_TRACE(c.name);
     CopyFixture setup({"app.exe<TO><PROGRAMFOLDER>"});
     if (c.refuseCreation) setup.computer.FailNthFolderCreation(1, platform::OsError::AccessDenied);
-    EXPECT_EQ(CreateFolderPath(setup.run, c.path, 0, c.ignore, false, false, 0), c.result);
-    EXPECT_EQ(setup.run.state.FolderErrorNumber, c.number);
+    std::optional<RunTimeError> error =
+        CreateFolderPath(setup.run, c.path, 0, c.ignore, false, false, 0);
+    EXPECT_EQ(!error, c.result);
+    EXPECT_EQ(error ? error->number : 0, c.number);
   }
 }
 

@@ -54,16 +54,24 @@ TEST_F(RegistryPrimitives, ReadRegistryValueKeepsTextsAndNumbersAndRefusesOtherK
   auto read = [&](const char* name) {
     return ReadRegistryValue(run, RegistryRoot::CurrentUser, "Software\\Co", name);
   };
-  ASSERT_EQ(read("Text"), 0);
-  EXPECT_EQ(run.state.LastRegistryValue, RegistryData(std::string("plain")));
-  ASSERT_EQ(read("Path"), 0);
-  EXPECT_EQ(run.state.LastRegistryValue, RegistryData(std::string("%SystemRoot%\\x")));  // not expanded
-  ASSERT_EQ(read("Count"), 0);
-  EXPECT_EQ(run.state.LastRegistryValue, RegistryData(std::uint32_t{0xFFFFFFFF}));
-  EXPECT_EQ(read("Bytes"), -1);
-  EXPECT_EQ(run.state.LastRegistryValue, RegistryData(std::uint32_t{0xFFFFFFFF}));  // unchanged
-  EXPECT_EQ(read("Missing"), 2);  // the system's "file not found"
-  EXPECT_EQ(ReadRegistryValue(run, RegistryRoot::CurrentUser, "Software\\Nothing", "Text"), 2);
+  struct Case {
+    const char* name;
+    std::int32_t code;
+    RegistryData value;
+  };
+  const Case cases[] = {
+      {"Text", 0, std::string("plain")},
+      {"Path", 0, std::string("%SystemRoot%\\x")},  // not expanded
+      {"Count", 0, std::uint32_t{0xFFFFFFFF}},
+      {"Bytes", -1, std::string()},
+      {"Missing", 2, std::string()},  // the system's "file not found"
+  };
+  for (const Case& c : cases) {
+    RegistryReading reading = read(c.name);
+    EXPECT_EQ(reading.code, c.code) << c.name;
+    EXPECT_EQ(reading.value, c.value) << c.name;
+  }
+  EXPECT_EQ(ReadRegistryValue(run, RegistryRoot::CurrentUser, "Software\\Nothing", "Text").code, 2);
 }
 
 }  // namespace
