@@ -86,7 +86,8 @@ void LogRegistration(Run& run, bool registered) {
                                       "because the file is not self-registration capable");
 }
 
-// Steps 5 and 6: true when the source is newer than the existing file.
+// The version comparison: true when the source is newer than the existing
+// file.
 bool SourceIsNewer(Run& run, const SystemFile& file) {
   WriteTimedLogLine(run, " - The system file already exists");
   WriteTimedLogLine(run, " - Getting source file version info");
@@ -137,8 +138,8 @@ std::string MakeBackupFolder(Run& run) {
   return folder;
 }
 
-// Step 9's repair: the backup goes back in place of the file that failed
-// to register, and is registered again.
+// The repair after a failed registration: the backup goes back in place of
+// the file that failed to register, and is registered again.
 void RestoreFromBackup(Run& run, SystemFile& file, std::uint32_t attributes) {
   platform::FileSystem& files = run.machine.files();
   WriteTimedLogLine(run,
@@ -190,7 +191,7 @@ void HandOverInUseFile(Run& run, const SystemFile& file, platform::OsError delet
   Attempt(file, [&] { InUseProcess(run, number, file.source, file.target, true, file.is64); });
 }
 
-// Steps 7 to 9 for an existing, older file.
+// An existing, older file: unregistered, backed up, replaced and registered.
 void ReplaceExisting(Run& run, SystemFile& file) {
   platform::FileSystem& files = run.machine.files();
   bool wasRegistered = false;
