@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Checks that the shipped Windows programs are self-contained: every DLL they
-# import is a system DLL (no C++ run-time, libgcc or winpthread DLL).
+# Checks that the shipped Windows programs are self-contained and load no DLL
+# from their own folder: every DLL they import at load time is one that
+# Windows always takes from the System folder (a known DLL). Every other
+# system DLL (version, comctl32, ...) is loaded at run time by its full
+# System-folder path, and no C++ run-time, libgcc or winpthread DLL is needed.
 set -euo pipefail
-allowed='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|uuid|version|comctl32|comdlg32|shlwapi|msvcrt|winmm|wininet|psapi|srclient|sensapi|winspool\.drv|imm32|rpcrt4|api-ms-win-.*)\.dll$'
+allowed='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|msvcrt|comdlg32|shlwapi|imm32|rpcrt4)\.dll$'
 status=0
 for dir in "$@"; do
   for exe in "$dir"/src/apps/*/*.exe; do
@@ -10,7 +13,7 @@ for dir in "$@"; do
     while read -r dll; do
       lower=$(echo "$dll" | tr 'A-Z' 'a-z')
       if ! [[ "$lower" =~ $allowed ]]; then
-        echo "$exe imports $dll, which is not a system DLL"
+        echo "$exe imports $dll at load time, which Windows may take from the program's folder"
         status=1
       fi
     done < <(objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')

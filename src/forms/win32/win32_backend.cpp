@@ -10,6 +10,7 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/message_loop.h"
 #include "forms/win32/wide_text.h"
+#include "platform/win32/runtime_library.h"
 
 namespace zeb::toolkit::win32 {
 
@@ -70,8 +71,14 @@ HCURSOR CursorOf(MousePointer pointer) {
 }
 
 Win32Backend::Win32Backend() : scale_(ScreenScale()), gdi_(scale_) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
-  InitCommonControlsEx(&controls);
+  // The common controls' window classes; comctl32 comes from the System
+  // folder, its version from the program's manifest.
+  static ::zeb::win32::RuntimeLibrary commonControls(L"comctl32.dll");
+  using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  if (auto initialize = commonControls.Find<InitCommonControlsExFunction>("InitCommonControlsEx")) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+    initialize(&controls);
+  }
   RegisterClasses();
   // The hidden owner of the forms that have no taskbar button.
   appWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, kAppClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,

@@ -2,6 +2,7 @@
 // DllUnregisterServer, called on a thread of its own with a time limit.
 #include <memory>
 
+#include "platform/win32/dll_search.h"
 #include "platform/win32/os_error.h"
 #include "platform/win32/processes.h"
 #include "platform/win32/utf16.h"
@@ -34,7 +35,7 @@ DWORD WINAPI RunRegistrationEntry(LPVOID parameter) {
 Result<std::int32_t> RealProcesses::CallRegistrationEntry(const std::string& libraryPath,
                                                           bool registerServer,
                                                           std::uint32_t milliseconds) {
-  HMODULE library = ::LoadLibraryW(ToUtf16(redirection_.Path(libraryPath)).c_str());
+  HMODULE library = LoadLibraryFromItsFolder(ToUtf16(redirection_.Path(libraryPath)));
   if (library == nullptr) return OsError::ModuleNotFound;
   auto call = std::make_unique<RegistrationCall>();
   call->entry = CastProcedure<RegistrationEntry>(
