@@ -3,13 +3,13 @@
 #include "core/install_mutex.h"
 #include "core/log_file.h"
 #include "core/run_control.h"
+#include "core/run_folder.h"
 
 namespace zeb {
 namespace {
 
 // Temporary files a run may leave in the temporary folder.
-constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE",
-                                           "ZEBTEMP.GIF"};
+constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe", "ZEBTEMP.GIF"};
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void EndSetupRun(Run& run) {
   for (const char* name : kTemporaryFiles) {
     (void)files.DeleteFile(run.state.facts.TempFolder + "\\" + name);
   }
-  (void)files.DeleteFile(run.state.facts.TempFolder + "\\S-" + run.state.UninstallerFileName);
+  RemoveRunFolder(run);
   // The background audio stops here once it exists.
   CloseLogFile(run);
   ReleaseInstallMutex(run);

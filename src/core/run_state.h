@@ -85,6 +85,8 @@ struct RunState {
   std::string CommandArguments;
   Switches switches;  // read from CommandArguments (SetCommandArguments)
   std::string SetupFolder;
+  // The folder made for the run's own programs (RunFolder), or "".
+  std::string RunFolder;
   std::string RedirectedExeFolder;
   std::int16_t SilentLevel = 0;  // 0 normal, 1 "/SILENT", 2 "/VERYSILENT"
   std::string InstallType = kApplication;

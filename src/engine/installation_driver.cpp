@@ -7,6 +7,7 @@
 #include "base/text_rules.h"
 #include "core/file_checks.h"
 #include "core/run_control.h"
+#include "core/run_folder.h"
 #include "definition/install_section.h"
 #include "definition/program_folder.h"
 #include "engine/file_copy.h"
@@ -84,7 +85,7 @@ void FinalizeInstallRestorePoint(Run& run) {
 
 void AddInternetUpdater(Run& run) {
   const RunState& state = run.state;
-  const std::string updater = state.facts.TempFolder + "\\ROZOZ.exe";
+  const std::string updater = RunFolder(run) + "\\ROZOZ.exe";
   if (!FileExists(run, updater) || state.switches.byPatchStub ||
       !state.settings.miscellaneous.InstallUpdater) {
     return;
@@ -171,7 +172,7 @@ void RunInstallation(Run& run) {
     state.UninstallerFileName = state.FoundUninstaller.substr(state.FoundUninstaller.rfind('\\') + 1);
   }
   state.UninstallerTarget = run.destination.ProgramPath + "\\" + state.UninstallerFileName;
-  state.UninstallerTempCopy = state.facts.TempFolder + "\\S-" + state.UninstallerFileName;
+  state.UninstallerTempCopy = RunFolder(run) + "\\S-" + state.UninstallerFileName;
 
   // The copy list learns the uninstaller, the setup program and the updater.
   if (!state.UninstallerFileName.empty()) ExtractUninstaller(run);
@@ -192,6 +193,8 @@ void RunInstallation(Run& run) {
 
   WriteTimedLogLine(run, " - END Copying Files");
   LogEmptyLine(run);
+  // What the run's own folder held is installed now.
+  RemoveRunFolder(run);
   if (mode64) DisableRedirection(run, " - DISABLE 64-BIT File Redirection (again)");
   // The definition's lines are no longer needed.
   run.definition.Lines = {std::string()};

@@ -7,6 +7,7 @@
 
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
+#include "core/run_folder.h"
 #include "engine/overwrite_backup.h"
 #include "engine/undo_backups.h"
 #include "engine/undo_installed_files.h"
@@ -50,10 +51,10 @@ void PutOverwrittenFilesBack(Run& run) {
 
 void DeleteTemporaryFiles(Run& run) {
   platform::FileSystem& files = run.machine.files();
-  for (const char* name : {"\\ZEBTEMP.GIF", "\\ZEBAnimSupport.EXE", "\\ROZOZ.EXE"}) {
+  for (const char* name : {"\\ZEBTEMP.GIF", "\\ZEBAnimSupport.EXE"}) {
     (void)files.DeleteFile(run.state.facts.TempFolder + name);
   }
-  if (!run.state.UninstallerTempCopy.empty()) (void)files.DeleteFile(run.state.UninstallerTempCopy);
+  RemoveRunFolder(run);
 }
 
 void RemoveMadeProgramFolder(Run& run) {

@@ -1,13 +1,14 @@
 // Closing the log, and the one-message log of a refused requirement.
 #include <string>
 
+#include "core/run_folder.h"
 #include "log/installation_log.h"
 
 namespace zeb {
 namespace {
 
 // Temporary files the run may have left in the temporary folder.
-constexpr const char* kTemporaryFiles[] = {"ZEBTEMP.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE"};
+constexpr const char* kTemporaryFiles[] = {"ZEBTEMP.GIF", "ZEBAnimSupport.exe"};
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void CloseLog(Run& run) {
   }
   for (const char* name : kTemporaryFiles)
     (void)files.DeleteFile(state.facts.TempFolder + "\\" + name);
-  (void)files.DeleteFile(state.facts.TempFolder + "\\S-" + state.UninstallerFileName);
+  RemoveRunFolder(run);
 }
 
 void LogRequirementAbort(Run& run, const std::string& text) {

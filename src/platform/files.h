@@ -113,6 +113,11 @@ class FileSystem {
   // --- folders (CreateDirectory makes one level; RemoveDirectory needs it empty)
   virtual Status CreateFolder(const std::string& path) = 0;
   virtual Status RemoveFolder(const std::string& path) = 0;
+  // A new folder in `parent` under a name nobody can predict, made so that
+  // it cannot have existed before; with `administratorsOnly` only
+  // administrators and the system may change it. Its path.
+  virtual Result<std::string> CreatePrivateFolder(const std::string& parent,
+                                                  bool administratorsOnly) = 0;
   virtual std::string CurrentFolder() = 0;
   virtual Status SetCurrentFolder(const std::string& path) = 0;
 

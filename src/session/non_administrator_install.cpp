@@ -2,6 +2,7 @@
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"
+#include "core/run_folder.h"
 #include "definition/folder_writable.h"
 #include "definition/system_folders.h"
 #include "platform/files.h"
@@ -18,7 +19,7 @@ bool IsWindowsNt4(const RunState& state) {
 
 bool UpdaterNeedsMissingControl(Run& run) {
   const RunState& state = run.state;
-  const std::string updater = state.facts.TempFolder + "\\ROZOZ.exe";
+  const std::string updater = RunFolder(run) + "\\ROZOZ.exe";
   if (!FileExists(run, updater)) return false;
   platform::Result<platform::VersionInfo> info = run.machine.files().ReadVersionInfo(updater);
   if (!info || !info->hasFixedInfo || (info->fileVersionMS >> 16) != 1) return false;

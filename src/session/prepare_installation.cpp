@@ -9,6 +9,7 @@
 #include "core/file_checks.h"
 #include "core/registry_view.h"
 #include "core/run_control.h"
+#include "core/run_folder.h"
 #include "core/run_time_error.h"
 #include "core/version_strings.h"
 #include "definition/folder_keywords.h"
@@ -60,11 +61,11 @@ void ReadZebVersion(Run& run) {
   }
 }
 
-// The internet updater goes to TempFolder\ROZOZ.exe, from resource 16 or
-// from the setup folder; errors are ignored.
+// The internet updater goes to ROZOZ.exe in the run's own folder, from
+// resource 16 or from the setup folder; errors are ignored.
 void PrepareInternetUpdater(Run& run) {
   platform::FileSystem& files = run.machine.files();
-  const std::string target = run.state.facts.TempFolder + "\\ROZOZ.exe";
+  const std::string target = RunFolder(run) + "\\ROZOZ.exe";
   platform::Result<std::string> carried = run.machine.resources().LoadResourceData(
       platform::resource_type::RawData, static_cast<std::uint32_t>(kInternetUpdaterResource));
   const std::string beside = run.state.SetupFolder + "\\ZEBInternetUpdater.exe";

@@ -45,6 +45,8 @@ class SimFileSystem final : public platform::FileSystem {
                                 platform::FileTime lastWrite) override;
   platform::Status CreateFolder(const std::string& path) override;
   platform::Status RemoveFolder(const std::string& path) override;
+  platform::Result<std::string> CreatePrivateFolder(const std::string& parent,
+                                                    bool administratorsOnly) override;
   std::string CurrentFolder() override;
   platform::Status SetCurrentFolder(const std::string& path) override;
   platform::Result<std::string> GetShortPathName(const std::string& path) override;
@@ -91,6 +93,8 @@ class SimFileSystem final : public platform::FileSystem {
   platform::FileTime Now() const;
 
  private:
+  // CreateFolder without its injected faults.
+  platform::Status MakeFolder(const std::string& path);
   struct OpenFile {
     Volume* volume = nullptr;
     FileNode* node = nullptr;
@@ -123,6 +127,9 @@ class SimFileSystem final : public platform::FileSystem {
   std::vector<PathRef> protected_;
   std::map<std::uint64_t, OpenFile> openFiles_;
   std::uint64_t nextHandle_ = 0x100;
+  // Private folders are numbered on the simulated computer, so tests can
+  // name them; the first free number is taken.
+  int nextPrivateFolder_ = 1;
   CountedFault copyFault_;
   CountedFault writeFault_;
   CountedFault folderFault_;

@@ -32,6 +32,10 @@ platform::DirectoryEntry EntryOf(const FileNode& node) {
 
 Status SimFileSystem::CreateFolder(const std::string& path) {
   if (auto due = Count(folderFault_); !due) return due;
+  return MakeFolder(path);
+}
+
+Status SimFileSystem::MakeFolder(const std::string& path) {
   auto real = Resolve(path);
   if (!real) return real.error();
   if (!path.starts_with("\\\\?\\") && DecodeUtf8(real->Text()).size() > kMaxFolderPath) {
@@ -45,6 +49,18 @@ Status SimFileSystem::CreateFolder(const std::string& path) {
   if (where->volume->forcedFull) return OsError::DiskFull;
   store_.AddChild(*where->parent, real->parts.back(), true, Now());
   return Status::Ok();
+}
+
+Result<std::string> SimFileSystem::CreatePrivateFolder(const std::string& parent,
+                                                       bool /*administratorsOnly*/) {
+  for (;;) {
+    std::string path = parent + "\\ZEB-" + std::to_string(nextPrivateFolder_++);
+    // Not one of the folder creations a test may make fail: those count
+    // what the installation itself creates.
+    Status made = MakeFolder(path);
+    if (made) return path;
+    if (made.error() != OsError::AlreadyExists) return made.error();
+  }
 }
 
 Status SimFileSystem::RemoveFolder(const std::string& path) {

@@ -36,6 +36,8 @@ class RealFileSystem final : public platform::FileSystem {
 
   platform::Status CreateFolder(const std::string& path) override;
   platform::Status RemoveFolder(const std::string& path) override;
+  platform::Result<std::string> CreatePrivateFolder(const std::string& parent,
+                                                    bool administratorsOnly) override;
   std::string CurrentFolder() override;
   platform::Status SetCurrentFolder(const std::string& path) override;
 

@@ -2,13 +2,15 @@
 // and the decisions the driver owns between the phases.
 #include "engine/installation_driver.h"
 
-#include <algorithm>
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "base/path_parts.h"
 #include "base/text_rules.h"
+#include "core/run_folder.h"
 #include "engine/file_copy.h"
 #include "engine/uninstall_information.h"
 #include "platform/files.h"
@@ -154,6 +156,22 @@ TEST_F(Installation, UninstallerTestModeInstallsTheSetupFoldersUninstaller) {
   EXPECT_EQ(computer.FileContents(InProgram(run.state.UninstallerFileName)), "MZ test uninstaller");
 }
 
+// The uninstaller's copy waits in a folder made for the run, never in a
+// folder that was there before (another process could have prepared it),
+// and that folder goes once the files are installed.
+TEST_F(Installation, TheUninstallerCopyWaitsInAFolderOfTheRunsOwn) {
+  Ready();
+  const std::string temp = run.state.facts.TempFolder;
+  computer.AddFile(temp + "\\ZEB-1\\S-" + std::string("Uninstall-TestApp.exe"), "planted");
+  ASSERT_EQ(Install(), std::nullopt) << Transcript();
+  const std::string copy = run.state.UninstallerTempCopy;
+  EXPECT_TRUE(copy.starts_with(temp + "\\ZEB-")) << copy;
+  EXPECT_FALSE(copy.starts_with(temp + "\\ZEB-1\\")) << copy;
+  EXPECT_FALSE(computer.Exists(text::FolderOf(copy)));
+  EXPECT_NE(computer.FileContents(InProgram(run.state.UninstallerFileName)), "planted");
+  EXPECT_EQ(computer.FileContents(temp + "\\ZEB-1\\S-Uninstall-TestApp.exe"), "planted");
+}
+
 TEST_F(Installation, SetInstalledPatchNamesAreRecordedOnce) {
   Ready(MinimalDefinition() + SectionText("MISCELLANEOUS", {"SETINSTALLEDPATCH: Fix 1 ,Fix 2"}));
   const std::string record = InProgram(kPatchRecordFileName);
@@ -248,7 +266,7 @@ TEST_F(Installation, TheInternetUpdateModuleIsInstalledWhenPreparedAndWanted) {
       state.settings.miscellaneous.InstallUpdater = c.wanted;
       SetCommandArguments(state, c.arguments);
     });
-    const std::string updater = run.state.facts.TempFolder + "\\ROZOZ.exe";
+    const std::string updater = RunFolder(run) + "\\ROZOZ.exe";
     (void)computer.files().DeleteFile(InProgram("ZEBInternetUpdater.exe"));
     (void)computer.files().DeleteFile(updater);
     if (c.prepared) computer.AddFile(updater, "updater");

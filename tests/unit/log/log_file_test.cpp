@@ -4,6 +4,7 @@
 
 #include "base/text_rules.h"
 #include "core/run_control.h"
+#include "core/run_folder.h"
 #include "log_fixture.h"
 
 namespace zeb {
@@ -204,16 +205,19 @@ TEST(LogLines, AnOpenLogIsClosedBeforeAnotherIsOpened) {
 TEST(CloseLog, TheRunsTemporaryFilesAreRemoved) {
   StartedRun setup;
   const std::string temp = setup.run.state.facts.TempFolder;
-  for (const char* name : {"ZEBTEMP.GIF", "ZEBAnimSupport.exe", "ROZOZ.EXE", "S-Uninstall-TestApp.exe",
-                           "ZEBTICA5.GIF"}) {
+  for (const char* name : {"ZEBTEMP.GIF", "ZEBAnimSupport.exe", "ZEBTICA5.GIF"}) {
     setup.computer.AddFile(temp + "\\" + name);
+  }
+  const std::string own = RunFolder(setup.run);
+  ASSERT_FALSE(own.empty());
+  for (const char* name : {"ROZOZ.exe", "S-Uninstall-TestApp.exe"}) {
+    setup.computer.AddFile(own + "\\" + name);
   }
   OpenLog(setup.run);
   CloseLog(setup.run);
   EXPECT_FALSE(setup.computer.Exists(temp + "\\ZEBTEMP.GIF"));
   EXPECT_FALSE(setup.computer.Exists(temp + "\\ZEBAnimSupport.exe"));
-  EXPECT_FALSE(setup.computer.Exists(temp + "\\ROZOZ.EXE"));
-  EXPECT_FALSE(setup.computer.Exists(temp + "\\S-Uninstall-TestApp.exe"));
+  EXPECT_FALSE(setup.computer.Exists(own)) << "the run's own folder goes with what it holds";
   EXPECT_TRUE(setup.computer.Exists(temp + "\\ZEBTICA5.GIF"));  // only the end of the run removes it
 }
 

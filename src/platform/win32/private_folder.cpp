@@ -1,0 +1,67 @@
+// Folders of the run's own programs: a random name from the system's random
+// source (rand_s), made with CreateDirectoryW, which fails for a folder that
+// already exists, so nobody can have prepared it.
+#define _CRT_RAND_S
+#include <sddl.h>
+#include <stdlib.h>
+
+#include <cstdio>
+
+#include "platform/win32/files.h"
+#include "platform/win32/os_error.h"
+#include "platform/win32/utf16.h"
+
+namespace zeb::win32 {
+
+using platform::OsError;
+using platform::Result;
+
+namespace {
+
+constexpr int kAttempts = 16;
+
+// Full control for the administrators and the system, nothing inherited.
+constexpr const wchar_t* kAdministratorsOnly = L"D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)";
+
+Result<std::string> RandomName() {
+  unsigned int high = 0;
+  unsigned int low = 0;
+  if (rand_s(&high) != 0 || rand_s(&low) != 0) return OsError::AccessDenied;
+  char name[32];
+  std::snprintf(name, sizeof name, "ZEB-%08X%08X", high, low);
+  return std::string(name);
+}
+
+}  // namespace
+
+Result<std::string> RealFileSystem::CreatePrivateFolder(const std::string& parent,
+                                                        bool administratorsOnly) {
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (administratorsOnly) {
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            kAdministratorsOnly, SDDL_REVISION_1, &descriptor, nullptr)) {
+      return LastOsError();
+    }
+    attributes.lpSecurityDescriptor = descriptor;
+  }
+  Result<std::string> made = OsError::AlreadyExists;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    Result<std::string> name = RandomName();
+    if (!name) {
+      made = name.error();
+      break;
+    }
+    std::string path = parent + "\\" + *name;
+    if (::CreateDirectoryW(Native(path).c_str(), &attributes)) {
+      made = path;
+      break;
+    }
+    made = LastOsError();
+    if (made.error() != OsError::AlreadyExists) break;
+  }
+  if (descriptor != nullptr) ::LocalFree(descriptor);
+  return made;
+}
+
+}  // namespace zeb::win32
