@@ -46,6 +46,9 @@ struct InstallActionState {
   std::string DFullFileToOpen;  // the information file the disclaimer shows
   std::int16_t DisclaimerUseBy = 0;  // 0 the inline disclaimer text, 1 DFullFileToOpen
   bool NoAnimation = false;          // no animation plays in this run
+  // The user pressed Cancel while the installation ran; the driver honours
+  // it between two phases.
+  bool CancelRequested = false;
 };
 
 class Run {

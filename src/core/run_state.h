@@ -282,6 +282,9 @@ struct RunState {
   bool ShowProgressBar = true;
   std::string FolderChangeMessage;
   std::string SuccessEndMessage;
+  // The links' scope, "ALL" or "USER", shown as a ticked scope box; empty
+  // for none. Read with the links' settings.
+  std::string LinkScope;
 
   // --- miscellaneous settings (<MISCELLANEOUS>): AUDIOPLAY: and AUDIOLOOP:
   // on the early pass, the rest on the full pass
