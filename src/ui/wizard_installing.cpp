@@ -1,0 +1,166 @@
+// The wizard as the installation session's front end: Next on its last
+// screen starts the session, which asks the window for the folder and its
+// questions, turns it into the installing screen while the installation
+// runs and into the finishing screen at the end. Cancel ends the run before
+// the installation and asks for its cancelling while it runs.
+#include <string>
+
+#include "core/run.h"
+#include "core/run_control.h"
+#include "engine/cancel_request.h"
+#include "engine/finish_sequence.h"
+#include "session/installation_session.h"
+#include "session/prepare_installation.h"
+#include "text/catalogue.h"
+#include "ui/classic_window.h"
+#include "ui/create_dir.h"
+#include "ui/frm_wizard1.h"
+#include "ui/installed_sentence.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kProgressStep = 5;
+
+}  // namespace
+
+// The information screen (when there was one) came before: the session has
+// nothing left to show.
+void frmWizard1::ShowDisclaimer() {}
+
+void frmWizard1::StartInstallation() {
+  ShowFolderScreen(false);
+  txtInfoText.visible = false;
+  InfoAgree.visible = false;
+  InfoDisagree.visible = false;
+  BackButton().visible = false;
+  NextButton().visible = false;
+  cmdAbout.visible = false;
+  zeb::InstallNow(run_, *this);
+  // The session returns only when the user is to choose again.
+  ResetObjectsToFirstScreen();
+}
+
+std::string frmWizard1::ChosenFolder() { return RealCaption; }
+
+bool frmWizard1::AskToCreateFolder() {
+  CreateDir question(run_);
+  question.Show(toolkit::ShowMode::Modal, this);
+  const bool create = question.Create;
+  question.Unload();
+  return create;
+}
+
+// The installing screen: the title says what is installed, the progress
+// indicator moves, and only Cancel is left.
+void frmWizard1::ShowInstallingWindow() {
+  const RunState& state = run_.state;
+  stage_ = Stage::Installing;
+  const std::string pleaseWait = LoadText(run_, 21);
+  lblMainTitle.caption = LoadText(run_, 20) + " " + state.ProgramName + "\n" +
+                         (pleaseWait.size() > 2 ? pleaseWait.substr(2) : std::string());
+  ResetProgBar();
+  picProgress.visible = state.ShowProgressBar;
+  toolkit::CommandButton& cancel = CancelButton();
+  cancel.visible = true;
+  cancel.enabled = true;
+  PlaceButtons();
+}
+
+void frmWizard1::CloseInstallingWindow() {
+  picProgress.visible = false;
+  ResetProgBar();
+}
+
+// Files of the package already lie in the folder: the preparation runs
+// again, the main window is loaded anew, and the wizard starts over at its
+// first screen.
+void frmWizard1::ReturnToFolderChoice() {
+  PrepareInstallation(run_);
+  LoadInstallWindow(run_);
+}
+
+// The finishing screen; returns when the user confirmed it (or closed the
+// window).
+void frmWizard1::ShowSuccess() {
+  const RunState& state = run_.state;
+  stage_ = Stage::Finishing;
+  CancelButton().visible = false;
+  FinishButton().visible = true;
+  const bool restart = state.RebootSetting == 1;
+  chkFinish.visible = !restart && !state.OpenProgramCommand.empty();
+  chkFinish.value = state.OpenProgramChecked ? toolkit::kChecked : toolkit::kUnchecked;
+  chkReadme.visible = !restart && !state.OpenReadmeFile.empty();
+  chkReadme.value = state.OpenReadmeChecked ? toolkit::kChecked : toolkit::kUnchecked;
+  lblRestart.visible = restart;
+  chkReboot.visible = restart;
+  lblMainTitle.caption = InstalledMessage(run_);
+  PlaceButtons();
+  FinishButton().SetFocus();
+  run_.forms.RunMessageLoopUntil([this] { return stage_ == Stage::Finished; });
+}
+
+// OK on the finishing screen: the finishing actions, once.
+void frmWizard1::Finish() {
+  if (stage_ != Stage::Finishing || finishing_) return;
+  finishing_ = true;
+  auto ticked = [](const toolkit::CheckBox& box) { return box.value() == toolkit::kChecked; };
+  FinishingChoices choices;
+  choices.restartBoxShown = chkReboot.visible();
+  choices.restartBoxTicked = ticked(chkReboot);
+  choices.openProgramShown = chkFinish.visible();
+  choices.openProgramTicked = ticked(chkFinish);
+  choices.openReadmeShown = chkReadme.visible();
+  choices.openReadmeTicked = ticked(chkReadme);
+  FinishSequence(run_, FinishingDialog::Wizard, choices);
+  stage_ = Stage::Finished;
+}
+
+// Cancel, and the close box. Before the installation it ends the run
+// without a question; while the installation runs it asks for the
+// installation to be cancelled, which the installation does between its
+// phases; on the finishing screen it ends the run.
+void frmWizard1::GoEnd() {
+  switch (stage_) {
+    case Stage::Installing:
+      if (RequestCancel(run_)) {
+        CancelButton().visible = false;
+        CancelButton().enabled = false;
+      }
+      return;
+    case Stage::Finishing:
+      // Seam: OPENURLINSTALL: opens its page here when the computer is online.
+      stage_ = Stage::Finished;
+      return;
+    case Stage::Finished:
+      return;
+    case Stage::Choosing:
+      // A question of the session is open: it answers first.
+      if (run_.install.DoingTheInstall) return;
+      DiscardLog(run_);
+      EndSetupRun(run_);
+  }
+}
+
+void frmWizard1::UpdateProgBar(int steps) {
+  for (int i = 0; i < steps && picProgress.visible(); ++i) {
+    int value = picProgress.value() + progressStep_;
+    if (value >= picProgress.max()) {
+      value = picProgress.max();
+      progressStep_ = -kProgressStep;
+    } else if (value <= picProgress.min()) {
+      value = picProgress.min();
+      progressStep_ = kProgressStep;
+    }
+    picProgress.value = value;
+  }
+  // The user's input runs, Cancel among it.
+  run_.forms.PumpMessages();
+}
+
+void frmWizard1::ResetProgBar() {
+  picProgress.value = picProgress.min();
+  progressStep_ = kProgressStep;
+}
+
+}  // namespace zeb
