@@ -5,6 +5,7 @@
 // the installation and asks for its cancelling while it runs.
 #include <string>
 
+#include "base/text_rules.h"
 #include "core/run.h"
 #include "core/run_control.h"
 #include "engine/cancel_request.h"
@@ -21,6 +22,7 @@ namespace zeb {
 namespace {
 
 constexpr int kProgressStep = 5;
+constexpr int kFinishingTitleHeight = 1095;
 
 }  // namespace
 
@@ -56,11 +58,16 @@ bool frmWizard1::AskToCreateFolder() {
 void frmWizard1::ShowInstallingWindow() {
   const RunState& state = run_.state;
   stage_ = Stage::Installing;
+  // The second line is string +21 from its third character: the full stop
+  // that ends the name's sentence elsewhere is not wanted here.
   const std::string pleaseWait = LoadText(run_, 21);
   lblMainTitle.caption = LoadText(run_, 20) + " " + state.ProgramName + "\n" +
-                         (pleaseWait.size() > 2 ? pleaseWait.substr(2) : std::string());
+                         pleaseWait.substr(text::LeftCharacters(pleaseWait, 2).size());
   ResetProgBar();
   picProgress.visible = state.ShowProgressBar;
+  NextButton().visible = false;
+  BackButton().visible = false;
+  cmdAbout.visible = false;
   toolkit::CommandButton& cancel = CancelButton();
   cancel.visible = true;
   cancel.enabled = true;
@@ -95,6 +102,8 @@ void frmWizard1::ShowSuccess() {
   lblRestart.visible = restart;
   chkReboot.visible = restart;
   lblMainTitle.caption = InstalledMessage(run_);
+  // The sentence takes up to three lines; the boxes start lower.
+  lblMainTitle.height = kFinishingTitleHeight;
   PlaceButtons();
   FinishButton().SetFocus();
   run_.forms.RunMessageLoopUntil([this] { return stage_ == Stage::Finished; });

@@ -2,6 +2,7 @@
 // a scripted user, with the simulated uninstaller in place.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class WizardRun : public SetupFixture {
       : SetupFixture(std::move(profile)) {
     computer.AddFile(SetupFolder() + "\\app.exe", "application");
     uninstaller::InstallSimUninstaller(computer);
+    // The wizard tests answer the wizard themselves.
+    forms.SetAgent(forms.script());
     // A screen of the normal layout unless a test says otherwise.
     forms.SetScreen(800, 600);
   }
@@ -62,6 +65,22 @@ class WizardRun : public SetupFixture {
     auto screens = forms.transcript().Windows("frmWizard1");
     return screens.empty() ? toolkit::headless::WindowSnapshot{} : screens.back();
   }
+};
+
+// The wizard loaded on its own, with the run's settings as a test sets
+// them.
+struct LoadedWizard : SetupFixture {
+  explicit LoadedWizard(int screenWidth = 800) {
+    forms.SetScreen(screenWidth, 600);
+    run.destination.InitText1 = "C:\\Program Files\\Test App";
+    run.state.ProgramName = "Test App";
+  }
+  frmWizard1& Load() {
+    wizard = std::make_unique<frmWizard1>(run);
+    wizard->Load();
+    return *wizard;
+  }
+  std::unique_ptr<frmWizard1> wizard;
 };
 
 }  // namespace zeb::testing

@@ -10,7 +10,7 @@
 namespace zeb {
 namespace {
 
-using testing::SetupFixture;
+using testing::LoadedWizard;
 using testing::WizardPackage;
 using testing::WizardRun;
 
@@ -161,22 +161,6 @@ TEST(WizardLooks, LargeScreensGetTheEnlargedLayout) {
   }
 }
 
-// The wizard loaded on its own, with the run's settings as a test sets
-// them.
-struct LoadedWizard : SetupFixture {
-  explicit LoadedWizard(int screenWidth) {
-    forms.SetScreen(screenWidth, 600);
-    run.destination.InitText1 = "C:\\Program Files\\Test App";
-    run.state.ProgramName = "Test App";
-  }
-  frmWizard1& Load() {
-    wizard = std::make_unique<frmWizard1>(run);
-    wizard->Load();
-    return *wizard;
-  }
-  std::unique_ptr<frmWizard1> wizard;
-};
-
 // The scope box above, the link boxes in rows below it, the group moved to
 // sit well; on a narrow screen the scope box and three link boxes enlarge
 // the layout, or cost the "Programs folder" box.
@@ -261,6 +245,47 @@ TEST(WizardLooks, ALongFolderIsShortenedInTheLabelOnly) {
     }
   }
   EXPECT_TRUE(shortened) << setup.Transcript();
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+using testing::LoadedWizard;
+
+// The installing screen: its title in two lines, and the indicator going
+// back and forth by steps of 5 as the installation advances.
+TEST(WizardInstalling, TitleAndMovingIndicator) {
+  struct Case {
+    int languageBase;
+    const char* title;
+  };
+  for (const Case& c : {Case{100, "Installing Test App\n Please wait..."},
+                        Case{1100,
+                             "\xE6\xAD\xA3\xE5\x9C\xA8\xE5\xAE\x89\xE8\xA3\x85 Test App\n"
+                             "\xE8\xAF\xB7\xE7\xA8\x8D\xE5\x80\x99..."}}) {
+    SCOPED_TRACE(c.languageBase);
+    LoadedWizard setup;
+    setup.run.state.LanguageBase = static_cast<std::int16_t>(c.languageBase);
+    setup.run.state.ShowProgressBar = true;
+    frmWizard1& wizard = setup.Load();
+    wizard.ShowInstallingWindow();
+    EXPECT_EQ(wizard.lblMainTitle.caption(), c.title);
+    EXPECT_TRUE(wizard.picProgress.visible());
+    EXPECT_FALSE(wizard.cmdGoNext.visible());
+    EXPECT_TRUE(wizard.cmdGoEnd.visible());
+    EXPECT_EQ(wizard.cmdGoEnd.left(), 7080);
+    wizard.UpdateProgBar(25);  // up to 100, then back down
+    EXPECT_EQ(wizard.picProgress.value(), 75);
+    wizard.UpdateProgBar(15);
+    EXPECT_EQ(wizard.picProgress.value(), 0);
+    wizard.UpdateProgBar(1);
+    EXPECT_EQ(wizard.picProgress.value(), 5);
+    wizard.CloseInstallingWindow();
+    EXPECT_FALSE(wizard.picProgress.visible());
+  }
 }
 
 }  // namespace

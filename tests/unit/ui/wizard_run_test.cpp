@@ -15,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::kDefaultFolder;
+using testing::MinimalDefinition;
 using testing::WizardPackage;
 using testing::WizardRun;
 using toolkit::headless::HeadlessBackend;
@@ -251,6 +252,89 @@ TEST(Wizard, CancelWhileInstalling) {
       EXPECT_EQ(setup.computer.Exists(std::string(folder) + "\\Install Log-Test App.txt"), false);
     }
   }
+}
+
+// Files of the package already in the chosen folder: the user is told and
+// chooses again on the first screen; the files there stay as they were.
+TEST(Wizard, FilesAlreadyInTheFolderSendTheUserBack) {
+  WizardRun setup;
+  setup.computer.AddFile(std::string(kDefaultFolder) + "\\app.exe", "someone else's");
+  EXPECT_EQ(
+      setup.Start(WizardPackage(), {"frmWizard1: press cmdGoNext", "Notice1: press cmdOK",
+                                    "frmWizard1: press lblChangeSelFolder",
+                                    R"(frmFolderBrowse: type txtFolder "C:\\Other"; press cmdOK)",
+                                    "frmWizard1: press cmdGoNext", "CreateDir: press cmdYes",
+                                    "frmWizard1: press cmdFinish"}),
+      0u);
+  EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << setup.Transcript();
+  EXPECT_TRUE(Contains(setup.Transcript(), "already exist")) << setup.Transcript();
+  EXPECT_EQ(setup.computer.FileContents(std::string(kDefaultFolder) + "\\app.exe"),
+            "someone else's");
+  EXPECT_TRUE(setup.Installed("C:\\Other"));
+}
+
+// The finishing screen offers to open the program and the read-me, or
+// says a restart is due; OK ends the run.
+TEST(Wizard, TheFinishingScreenOffersWhatThePackageAsks) {
+  struct Case {
+    const char* name;
+    std::string miscellaneous;
+    bool openProgram, openProgramTicked, openReadme, restart;
+  };
+  const Case cases[] = {
+      {"nothing to open", "", false, false, false, false},
+      {"the program", "OPENPROGRAM:<PROGRAMFOLDER>\\app.exe", true, true, false, false},
+      {"the program, unticked", "OPENPROGRAM:<PROGRAMFOLDER>\\app.exe<UNCHECKED>", true, false,
+       false, false},
+      {"the read-me", "OPENREADME:<PROGRAMFOLDER>\\readme.txt", false, false, true, false},
+      {"a restart instead", "OPENPROGRAM:<PROGRAMFOLDER>\\app.exe\r\nREBOOT:1", false, false, false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRun setup;
+    setup.Start(
+        WizardPackage({}, "<MISCELLANEOUS>\r\n" + c.miscellaneous + "\r\n</MISCELLANEOUS>\r\n"),
+        {"frmWizard1: press cmdGoNext", "frmWizard1: press cmdFinish"});
+    EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << setup.Transcript();
+    const auto finishing = setup.LastWizardScreen();
+    EXPECT_NE(finishing.Find("cmdFinish"), nullptr) << FormatSnapshot(finishing);
+    EXPECT_EQ(finishing.Find("cmdGoEnd"), nullptr);
+    const auto* openProgram = finishing.Find("chkFinish");
+    ASSERT_EQ(openProgram != nullptr, c.openProgram) << FormatSnapshot(finishing);
+    if (openProgram) {
+      EXPECT_EQ(openProgram->text, "Open the Test App program when you click OK");
+      EXPECT_EQ(openProgram->value, c.openProgramTicked ? 1 : 0);
+    }
+    EXPECT_EQ(finishing.Find("chkReadme") != nullptr, c.openReadme);
+    EXPECT_EQ(finishing.Find("lblRestart") != nullptr, c.restart);
+    EXPECT_EQ(finishing.Find("chkReboot") != nullptr, c.restart);
+  }
+}
+
+// About shows where the package was made; the window's keys answer in a
+// system message box.
+TEST(Wizard, AboutAndTheWindowsKeys) {
+  WizardRun setup;
+  setup.Start(
+      MinimalDefinition({}, {"SHOWABOUTBUTTON:1"}),
+      {"frmWizard1: key Alt+F11; key Alt+F12; press cmdAbout", "frmWizard1: press cmdGoEnd"});
+  EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << setup.Transcript();
+  const auto notices = setup.forms.transcript().Windows("Notice1");
+  ASSERT_EQ(notices.size(), 1u) << setup.Transcript();
+  EXPECT_TRUE(notices[0]
+                  .Find("lblMessage")
+                  ->text.starts_with("This install package was created with ZEB Setup "));
+  EXPECT_TRUE(setup.run.state.CreateRestorePoint);
+  EXPECT_TRUE(setup.run.state.KeepLogFile);
+  ASSERT_EQ(setup.computer.MessageBoxes().size(), 2u);
+  EXPECT_EQ(setup.computer.MessageBoxes()[0].text, "A system restore point will be created.");
+}
+
+TEST(Wizard, TheAboutButtonOnlyWhenAsked) {
+  WizardRun setup;
+  setup.Start(WizardPackage(), {"frmWizard1: press cmdGoEnd"});
+  EXPECT_FALSE(setup.wizard().cmdAbout.visible());
 }
 
 }  // namespace
