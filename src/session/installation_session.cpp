@@ -34,11 +34,6 @@ std::string InformationFileName(const Run& run) {
 
 namespace {
 
-// An installation shorter than this keeps the "installing" window up a
-// while longer, so that the user sees it.
-constexpr std::uint64_t kShortInstallation = 3000;
-constexpr std::uint64_t kVeryShortInstallation = 1500;
-
 // The disclaimer (an information file, or the inline text) must be agreed
 // to before installing; its Cancel ends the run.
 void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
@@ -162,9 +157,8 @@ void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
   }
   if (installingWindow) {
     const std::uint64_t took = run.machine.clock().TickCount() - started;
-    if (took < kShortInstallation) {
-      run.machine.ui().WaitPumpingMessages("ZEBInstallDisplay",
-                                           took < kVeryShortInstallation ? 4000 : 3000);
+    if (const std::uint64_t more = frontEnd.KeepInstallingWindowShown(took); more > 0) {
+      run.machine.ui().WaitPumpingMessages("ZEBInstallDisplay", static_cast<std::uint32_t>(more));
     }
     frontEnd.CloseInstallingWindow();
   }

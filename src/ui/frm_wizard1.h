@@ -14,6 +14,7 @@
 //   wizard_captions.cpp       SetWizardCaptions, SetCheckBoxes, the folder label
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "forms/controls.h"
@@ -91,6 +92,7 @@ class frmWizard1 : public toolkit::Form, public FrontEnd {
   bool AskToCreateFolder() override;
   void ShowInstallingWindow() override;
   void CloseInstallingWindow() override;
+  std::uint64_t KeepInstallingWindowShown(std::uint64_t took) override;
   void ReturnToFolderChoice() override;
   void ShowSuccess() override;
 

@@ -74,6 +74,20 @@ void frmWizard1::ShowInstallingWindow() {
   PlaceButtons();
 }
 
+// A short installation keeps the installing screen 1 second more (3 with
+// the animation), a very short one another second; the progress indicator
+// takes a last step and stays a second longer.
+std::uint64_t frmWizard1::KeepInstallingWindowShown(std::uint64_t took) {
+  if (took >= 3000) return 0;
+  std::uint64_t more = run_.state.AnimationOff ? 1000 : 3000;
+  if (took < 1500) more += 1000;
+  if (picProgress.visible()) {
+    UpdateProgBar(1);
+    more += 1000;
+  }
+  return more;
+}
+
 void frmWizard1::CloseInstallingWindow() {
   picProgress.visible = false;
   ResetProgBar();

@@ -288,5 +288,29 @@ TEST(WizardInstalling, TitleAndMovingIndicator) {
   }
 }
 
+// After a short installation the installing screen stays a little longer;
+// the indicator takes its last step.
+TEST(WizardInstalling, ShortInstallationsStayOnScreen) {
+  struct Case {
+    std::uint64_t took;
+    bool animation, progressBar;
+    std::uint64_t more;
+  };
+  const Case cases[] = {
+      {500, false, true, 3000}, {2000, false, true, 2000}, {2000, false, false, 1000},
+      {500, true, false, 4000}, {2999, true, true, 4000},  {3000, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.took);
+    LoadedWizard setup;
+    setup.run.state.AnimationOff = !c.animation;
+    setup.run.state.ShowProgressBar = c.progressBar;
+    frmWizard1& wizard = setup.Load();
+    wizard.ShowInstallingWindow();
+    EXPECT_EQ(wizard.KeepInstallingWindowShown(c.took), c.more);
+    EXPECT_EQ(wizard.picProgress.value(), c.progressBar && c.more > 0 ? 5 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace zeb
