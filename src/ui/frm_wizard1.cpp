@@ -148,7 +148,7 @@ void frmWizard1::OnLoad() {
     SetUpLook();
     ShowFolder(ProposedDestination(run_));
     SetWizardCaptions();
-    SetCheckBoxes();
+    ShowFolderScreen(true);
     CheckAlreadyInstalled(run_);
     cmdAbout.visible = state.ShowAboutButton;
     EnlargeForHighResolution();

@@ -337,5 +337,45 @@ TEST(Wizard, TheAboutButtonOnlyWhenAsked) {
   EXPECT_FALSE(setup.wizard().cmdAbout.visible());
 }
 
+// An upgrade names the version it found; UPGRADEFOLDERMODE: 2 and 3 take
+// "Change..." away, 3 shows the earlier version's folder.
+TEST(Wizard, AnUpgradeNamesTheEarlierVersion) {
+  const std::string oldFolder = "C:\\Program Files\\Old App";
+  const std::string found =
+      "This wizard found Old App on your computer. It will be upgraded and located in:";
+  struct Case {
+    const char* mode;
+    std::string instructions;
+    bool change;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"UPGRADEFOLDERMODE:1", found, true, kDefaultFolder},
+      {"UPGRADEFOLDERMODE:2", found, false, kDefaultFolder},
+      {"UPGRADEFOLDERMODE:3",
+       "This wizard found Old App on your computer in the following folder. It will be upgraded.",
+       false, oldFolder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    WizardRun setup;
+    setup.computer.AddFile(oldFolder + "\\ZEBun.dat", "uninstall");
+    setup.computer.SetRegistryValue(
+        platform::RegistryRoot::LocalMachine,
+        "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\UNINSTALL\\Old App", "UninstallString",
+        platform::RegistryValue::String(oldFolder + "\\ZEBUninstaller.exe " + oldFolder +
+                                        "\\ZEBun.dat"));
+    setup.computer.AddFile(oldFolder + "\\ZEBUninstaller.exe", "MZ");
+    setup.Start(MinimalDefinition({"TYPE:APPWITHUPGRADE", "UPGRADETHIS:Old App", c.mode}),
+                {"frmWizard1: press cmdGoEnd"});
+    const auto first = setup.LastWizardScreen();
+    ASSERT_NE(first.Find("lblMainInstructions"), nullptr) << setup.Transcript();
+    EXPECT_EQ(first.Find("lblMainInstructions")->text, c.instructions);
+    EXPECT_EQ(first.Find("lblChangeSelFolder") != nullptr, c.change);
+    EXPECT_EQ(first.Find("lblInstallPath")->text, c.folder);
+    EXPECT_EQ(setup.wizard().RealCaption, c.folder);
+  }
+}
+
 }  // namespace
 }  // namespace zeb
