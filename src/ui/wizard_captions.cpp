@@ -80,13 +80,18 @@ void frmWizard1::SetWizardCaptions() {
   }
 
   if (!NeedsLanguageFont(base)) return;
+  // The language's font at 12 points (Russian keeps its font and takes
+  // only the size).
+  auto twelvePoints = [this](toolkit::Control& control) {
+    if (ApplyLanguageFont(run_, control, 12)) control.fontSize = 12;
+  };
   for (toolkit::Control* control : controls()) {
     switch (control->kind()) {
       case toolkit::ControlKind::Label:
       case toolkit::ControlKind::CheckBox:
       case toolkit::ControlKind::OptionButton:
       case toolkit::ControlKind::TextBox:
-        ApplyLanguageFont(run_, *control, 12);
+        twelvePoints(*control);
         break;
       default:
         break;
@@ -94,7 +99,7 @@ void frmWizard1::SetWizardCaptions() {
   }
   for (toolkit::CommandButton* button :
        {&cmdFinish, &cmdGoEnd2, &cmdGoBack2, &cmdGoNext2, &cmdFinish2}) {
-    ApplyLanguageFont(run_, *button, 12);
+    twelvePoints(*button);
   }
   if (base == kTraditionalChineseBase) {
     lblChangeSelFolder.fontSize = 12;

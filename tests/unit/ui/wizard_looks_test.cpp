@@ -312,5 +312,37 @@ TEST(WizardInstalling, ShortInstallationsStayOnScreen) {
   }
 }
 
+// Japanese, Korean, the Chinese and Russian get their fonts at 12 points;
+// Traditional Chinese makes the title and instructions larger. Their folder
+// label is never shortened.
+TEST(WizardLooks, EastAsianAndRussianFonts) {
+  struct Case {
+    int languageBase;
+    int charset;
+    double title, instructions, folderLabel;
+  };
+  const Case cases[] = {
+      {800, toolkit::charset::ShiftJis, 12, 12, 12},
+      {1000, toolkit::charset::ChineseBig5, 16, 14, 12},
+      {1200, toolkit::charset::Russian, 12, 12, 12},
+  };
+  const std::string longFolder =
+      "C:\\Program Files\\ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\\Test App 1.0 Tools";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.languageBase);
+    LoadedWizard setup;
+    setup.run.state.LanguageBase = static_cast<std::int16_t>(c.languageBase);
+    setup.run.destination.InitText1 = longFolder;
+    frmWizard1& wizard = setup.Load();
+    EXPECT_EQ(wizard.lblMainTitle.fontSize(), c.title);
+    EXPECT_EQ(wizard.lblMainInstructions.fontSize(), c.instructions);
+    EXPECT_EQ(wizard.lblInstallPath.fontSize(), c.folderLabel);
+    EXPECT_EQ(wizard.chkDesktop.fontSize(), 12);
+    EXPECT_EQ(wizard.InfoAgree.fontCharset(), c.charset);
+    EXPECT_EQ(wizard.cmdFinish.fontCharset(), c.charset);
+    EXPECT_EQ(wizard.lblInstallPath.caption(), longFolder);
+  }
+}
+
 }  // namespace
 }  // namespace zeb
