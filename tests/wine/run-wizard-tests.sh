@@ -105,13 +105,18 @@ done
 [ -n "${registered:-}" ] || fail "no Add/Remove Programs entry for Wizard Notes 1.0"
 
 # --- Cancel on the first screen of WIZARD4 ends the run; nothing is installed.
-# The screen is 1024 pixels wide: the enlarged layout, whose Next reads "Next >".
+# From 1024 pixels wide the screen gets the enlarged layout, whose Next reads
+# "Next >"; a smaller one "Next ->".
+import -window root "$e2e_work/screen.png"
+screen_width=$(identify -format %w "$e2e_work/screen.png")
+next4='Next ->'
+[ "$screen_width" -lt 1024 ] || next4='Next >'
 package WizardCancel WIZARD4
 sed -i 's/NAME:Wizard Notes/NAME:Cancel Notes/' "$WINEPREFIX/drive_c/WizardCancel/ZEBset.dat"
 e2e_start WizardCancel
 if await "Cancel Notes 1.0 Install"; then
   ui list "Cancel Notes 1.0 Install"
-  grep -q $'\tButton\tNext >\tvisible\tenabled' <<<"$out" || fail "WIZARD4: no 'Next >': $out"
+  grep -qF $'\tButton\t'"$next4"$'\tvisible\tenabled' <<<"$out" || fail "WIZARD4: no '$next4': $out"
   shot wizard4-folder
   act "Cancel" click "Cancel Notes 1.0 Install" Cancel
 fi
