@@ -226,6 +226,9 @@ TEST(Wizard, CancelWhileInstalling) {
        Outcome::Refused},
       {"after the uninstall definition file was written",
        [](WizardRun& s) { return s.run.state.CancelByUninstaller; }, Outcome::Uninstalled},
+      {"after the installation, while its screen stays up",
+       [](WizardRun& s) { return s.run.state.CancelByUninstaller && !s.run.state.CancelAllowed; },
+       Outcome::Refused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
