@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/file_checks.h"
 #include "core/run_control.h"
 #include "engine/overwrite_backup.h"
 #include "engine/rollback.h"
@@ -20,12 +21,14 @@ void LogCancel(Run& run) {
 }
 
 // The program's own uninstaller removes what was installed; false when it
-// could not be started.
+// is not there or could not be started.
 bool UninstallWhatWasInstalled(Run& run) {
   const RunState& state = run.state;
+  const std::string uninstaller = run.destination.ProgramPath + "\\" + state.UninstallerFileName;
+  if (state.UninstallerFileName.empty() || !FileExists(run, uninstaller)) return false;
+  LogCancel(run);
   CloseLog(run);
   DiscardLog(run);
-  const std::string uninstaller = run.destination.ProgramPath + "\\" + state.UninstallerFileName;
   return RunAndWait(run, AutomaticUninstallCommand(uninstaller, state.UninstallDefinitionPath));
 }
 
@@ -42,12 +45,12 @@ void HonourCancelRequest(Run& run) {
   if (!action.CancelRequested || !run.state.CancelAllowed) return;
   action.CancelRequested = false;
   const std::string cancelled = LoadText(run, 72);
-  LogCancel(run);
   if (run.state.CancelByUninstaller) {
     if (!UninstallWhatWasInstalled(run)) return;
     ShowNotice(run, cancelled);
     EndSetupRun(run);
   }
+  LogCancel(run);
   CloseOverwriteIndex(run);
   RollBack(run);
   CloseLog(run);

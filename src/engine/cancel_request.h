@@ -15,7 +15,7 @@ bool RequestCancel(Run& run);
 // Between two phases: a recorded request ends the installation. Before the
 // uninstall definition file exists the installation is rolled back; after
 // it, the new uninstaller removes it ("/AUTO"). Either way the user is told
-// and the run ends. When that uninstaller cannot be started, the request is
+// and the run ends. When that uninstaller is not there, the request is
 // dropped and the installation goes on to its end.
 void HonourCancelRequest(Run& run);
 

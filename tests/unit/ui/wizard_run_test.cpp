@@ -380,5 +380,30 @@ TEST(Wizard, AnUpgradeNamesTheEarlierVersion) {
   }
 }
 
+// A late Cancel whose uninstaller is gone cannot undo the installation: it
+// is dropped and the installation ends as it would have.
+TEST(Wizard, ALateCancelWithoutItsUninstallerLetsTheInstallationFinish) {
+  WizardRun setup;
+  CancelAtMoment user(setup.forms.script(), [&] {
+    if (!setup.run.state.CancelByUninstaller) return false;
+    (void)setup.computer.files().DeleteFile(setup.run.state.UninstallerTarget);
+    return true;
+  });
+  setup.forms.SetAgent(user);
+  EXPECT_EQ(
+      setup.Start(WizardPackage({}, "<MISCELLANEOUS>\r\nKEEPLOGFILE:1\r\n</MISCELLANEOUS>\r\n"),
+                  {"frmWizard1: press cmdGoNext", "frmWizard1: press cmdFinish"}),
+      0u);
+  EXPECT_TRUE(user.pressed());
+  EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << setup.Transcript();
+  EXPECT_FALSE(Contains(setup.Transcript(), kCancelled));
+  EXPECT_TRUE(setup.Installed());
+  EXPECT_TRUE(setup.Registered());
+  // The log tells the installation as it happened.
+  const std::string log = setup.computer.FileContents(setup.run.state.LogFilePath).value_or("");
+  EXPECT_TRUE(Contains(log, "**PROGRAM INSTALLATION COMPLETE!**")) << log;
+  EXPECT_FALSE(Contains(log, "CANCELLED")) << log;
+}
+
 }  // namespace
 }  // namespace zeb
