@@ -44,6 +44,9 @@ struct InstallActionState {
   bool PatchReboot = false;
   std::string ZEBVersion = "1.0";    // the setup builder's version text
   bool NoAnimation = false;          // no animation plays in this run
+  // The user pressed Cancel while the installation ran; the driver honours
+  // it between two phases.
+  bool CancelRequested = false;
 };
 
 class Run {

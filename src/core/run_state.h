@@ -180,6 +180,10 @@ struct RunState {
   std::string CpuSpeedText;
   std::string RequiredCpuText;
 
+  // The links' scope, "ALL" or "USER", shown as a ticked scope box; empty
+  // for none. Read with the links' settings.
+  std::string LinkScope;
+
   // --- the definition file's settings, one value per section
   Settings settings;
 };

@@ -24,6 +24,11 @@ class RunWindows {
 
   // Closes the "installing" window when one is shown.
   virtual void CloseInstallingWindow() = 0;
+
+  // Between two phases of the installation: the progress indicator moves
+  // `steps` steps (0: it stays) and the user's input runs, so that Cancel
+  // can be pressed.
+  virtual void InstallationProgress(int /*steps*/) {}
 };
 
 }  // namespace zeb

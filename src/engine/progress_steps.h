@@ -1,12 +1,15 @@
-// The installation's progress as the wizard's progress bar shows it: the
-// phases advance it step by step; runs without the bar count nothing.
+// The installation's progress between its phases: the wizard's progress
+// indicator moves (runs without it count nothing), the user's input runs,
+// and a Cancel the user asked for meanwhile is honoured.
 #pragma once
 
 #include "core/run.h"
 
 namespace zeb {
 
-// Advances the progress bar by `steps` when it is shown (ShowProgressBar).
+// Advances the progress indicator by `steps` when it is shown
+// (ShowProgressBar), lets the interface take the user's input and honours a
+// Cancel request (which may end the run).
 void AdvanceProgress(Run& run, int steps = 1);
 
 }  // namespace zeb

@@ -3,6 +3,7 @@
 // timers and measures text. Form logic never sees it beyond these calls.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -45,6 +46,10 @@ class Backend {
   virtual void ShowModal(Form& form, Form* owner) = 0;
   // The program's main loop: runs until no form is shown and no timer runs.
   virtual void RunMessageLoop() = 0;
+  // Runs the loop, as the main loop does, until `done` holds (a form waits
+  // for its user without being modal). Exceptions thrown by event handlers
+  // meanwhile come out of this call.
+  virtual void RunMessageLoopUntil(const std::function<bool()>& done) = 0;
   // Lets pending events run (user input, due timers) and returns.
   virtual void PumpMessages() = 0;
 

@@ -4,6 +4,7 @@
 // user, shows and closes its windows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zeb {
@@ -26,6 +27,14 @@ class FrontEnd {
   // The "installing" window while the installation runs.
   virtual void ShowInstallingWindow() = 0;
   virtual void CloseInstallingWindow() = 0;
+
+  // The installation is over after `took` milliseconds: how long the
+  // "installing" window stays up before it closes, so that the user sees
+  // it. A short installation keeps it 3 seconds more, a very short one 4.
+  virtual std::uint64_t KeepInstallingWindowShown(std::uint64_t took) {
+    if (took >= 3000) return 0;
+    return took < 1500 ? 4000 : 3000;
+  }
 
   // Files of the package already lie in the chosen folder and nothing was
   // changed: the interface lets the user choose another folder.

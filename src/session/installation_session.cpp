@@ -22,27 +22,23 @@
 #include "upgrade/already_installed.h"
 
 namespace zeb {
-namespace {
 
-// An installation shorter than this keeps the "installing" window up a
-// while longer, so that the user sees it.
-constexpr std::uint64_t kShortInstallation = 3000;
-constexpr std::uint64_t kVeryShortInstallation = 1500;
-
-// The information file for the run's language, else the DEFAULT one.
-std::string DisclaimerFileName(const DisclaimerSettings& disclaimer, std::int16_t languageBase) {
-  if (const Language* language = LanguageWithBase(languageBase)) {
+std::string InformationFileName(const Run& run) {
+  const DisclaimerSettings& disclaimer = run.state.settings.disclaimer;
+  if (const Language* language = LanguageWithBase(run.state.LanguageBase)) {
     const std::string& own = disclaimer.DisclaimerFiles[static_cast<std::size_t>(language->index)];
     if (!own.empty()) return own;
   }
   return disclaimer.DisclaimerFiles[kDefaultDisclaimerSlot];
 }
 
+namespace {
+
 // The disclaimer (an information file, or the inline text) must be agreed
 // to before installing; its Cancel ends the run.
 void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
   const RunState& state = run.state;
-  const std::string file = DisclaimerFileName(state.settings.disclaimer, state.LanguageBase);
+  const std::string file = InformationFileName(run);
   if (file.empty()) {
     if (state.settings.disclaimer.DisclaimerText.empty() || state.SilentLevel != 0) return;
     frontEnd.ShowDisclaimer("");
@@ -50,10 +46,7 @@ void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
   }
     const std::string path = state.SetupFolder + "\\" + file;
     if (!FileExists(run, path)) {
-      const std::string missing =
-          "The license/disclaimer file specified for this language cannot be found. You cannot "
-          "install this program.";
-      RefuseRun(run, missing, missing);
+      RefuseRun(run, kMissingInformationFile, kMissingInformationFile);
     }
     if (state.SilentLevel != 0) return;
     frontEnd.ShowDisclaimer(path);
@@ -148,6 +141,9 @@ void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
   // links' scope here.
   const std::uint64_t started = run.machine.clock().TickCount();
   RunDriver(run);
+  // The installation is over: a Cancel from now on has nothing to cancel.
+  run.state.CancelAllowed = false;
+  action.CancelRequested = false;
   if (!action.DoingTheInstall) {
     // The driver gave up before changing anything.
     run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
@@ -161,9 +157,8 @@ void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
   }
   if (installingWindow) {
     const std::uint64_t took = run.machine.clock().TickCount() - started;
-    if (took < kShortInstallation) {
-      run.machine.ui().WaitPumpingMessages("ZEBInstallDisplay",
-                                           took < kVeryShortInstallation ? 4000 : 3000);
+    if (const std::uint64_t more = frontEnd.KeepInstallingWindowShown(took); more > 0) {
+      run.machine.ui().WaitPumpingMessages("ZEBInstallDisplay", static_cast<std::uint32_t>(more));
     }
     frontEnd.CloseInstallingWindow();
   }

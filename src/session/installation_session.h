@@ -3,6 +3,8 @@
 // interface. It talks to its interface only through the front end.
 #pragma once
 
+#include <string>
+
 #include "core/run.h"
 #include "session/front_end.h"
 
@@ -14,5 +16,14 @@ namespace zeb {
 // Returns only when the user is to choose again (a refusal that leaves the
 // interface open, or files of the package already in the folder).
 void InstallNow(Run& run, FrontEnd& frontEnd);
+
+// The information file to agree to, for the run's language, else the
+// DEFAULT one; empty when there is none. Relative to the setup folder.
+std::string InformationFileName(const Run& run);
+
+// The message of an information file that is not there.
+inline constexpr const char* kMissingInformationFile =
+    "The license/disclaimer file specified for this language cannot be found. You cannot install "
+    "this program.";
 
 }  // namespace zeb

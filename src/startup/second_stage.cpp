@@ -12,6 +12,7 @@
 #include "startup/start_up.h"
 #include "text/catalogue.h"
 #include "ui/classic_window.h"
+#include "ui/frm_wizard1.h"
 #include "ui/setup_windows.h"
 #include "ui/silent_run.h"
 #include "upgrade/previous_version.h"
@@ -41,6 +42,12 @@ void RefuseUpgradeWithoutPreviousVersion(Run& run) {
   RefuseRun(run, text, text);
 }
 
+// WIZARD1, WIZARD2 and WIZARD3 (which stands for WIZARD3 to WIZARD6).
+bool IsWizardInterface(const std::string& type) {
+  return text::EqualsIgnoringCase(type, "WIZARD1") || text::EqualsIgnoringCase(type, "WIZARD2") ||
+         text::EqualsIgnoringCase(type, "WIZARD3");
+}
+
 void RunSecondStage(Run& run) {
   RunState& state = run.state;
   // The requirement gates, the folders and the full settings pass; they may
@@ -65,13 +72,19 @@ void RunSecondStage(Run& run) {
   }
 
   if (state.SilentLevel == 0) {
-    if (!text::EqualsIgnoringCase(state.settings.gui.InterfaceType, "CLASSIC")) {
-      RefuseMissingInterface(
-          run, "the wizard interface (GUITYPE:" + state.settings.gui.InterfaceType + ")");
+    const bool wizard = IsWizardInterface(state.settings.gui.InterfaceType);
+    if (!wizard && !text::EqualsIgnoringCase(state.settings.gui.InterfaceType, "CLASSIC")) {
+      RefuseMissingInterface(run, "the interface GUITYPE:" + state.settings.gui.InterfaceType);
     }
     run.AFormLoaded = true;
+    // The main window holds what every interface shares; it is loaded in
+    // every run and shown for the classic interface.
     LoadInstallWindow(run);
-    WindowsOf(run).classic->Show();
+    if (wizard) {
+      ShowWizard(run);
+    } else {
+      WindowsOf(run).classic->Show();
+    }
     return;
   }
   // Silent runs install upgrades; a first installation needs its window.

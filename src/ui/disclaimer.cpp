@@ -11,6 +11,7 @@
 #include "platform/version_info.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
+#include "ui/information_text.h"
 
 namespace zeb {
 namespace {
@@ -21,18 +22,6 @@ constexpr std::size_t kLongButtonCharacters = 15;
 // English to Portuguese: the languages whose install button shrinks for a
 // long program name.
 constexpr int kLastWesternBase = 700;
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16Mark = "\xFF\xFE";
-
-// The information file as text. A byte-order mark says how the rest is
-// encoded and is not shown; a file without one is ANSI text, kept whole.
-std::string InformationText(std::string_view bytes, platform::Locale& locale) {
-  if (bytes.starts_with(kUtf8Mark)) return std::string(bytes.substr(kUtf8Mark.size()));
-  if (bytes.starts_with(kUtf16Mark)) {
-    return platform::Utf16ToUtf8(bytes.substr(kUtf16Mark.size()));
-  }
-  return locale.AnsiToUtf8(bytes);
-}
 
 }  // namespace
 
@@ -88,15 +77,7 @@ void Disclaimer::Design() {
 // that cannot be read ends the run.
 std::string Disclaimer::ReadContent() {
   if (informationFile_.empty()) return run_.state.settings.disclaimer.DisclaimerText;
-  const std::string& path = informationFile_;
-  platform::Result<std::string> bytes = run_.machine.files().ReadFile(path);
-  if (!bytes) {
-    StopWithNotice(run_, "The file: " + path +
-                             " that contains information about the program cannot be accessed or "
-                             "is having trouble being read correctly.  Perhaps it is too long?  You "
-                             "cannot install this program.");
-  }
-  return InformationText(*bytes, run_.machine.locale());
+  return ReadInformationText(run_, informationFile_);
 }
 
 void Disclaimer::OnLoad() {

@@ -1,7 +1,8 @@
 #include "ui/setup_windows.h"
 
-#include "ui/fade_welcome.h"
 #include "ui/classic_window.h"
+#include "ui/fade_welcome.h"
+#include "ui/frm_wizard1.h"
 #include "ui/installing_window.h"
 #include "ui/notice1.h"
 
@@ -27,6 +28,10 @@ std::string SetupWindows::WelcomeCaption() const {
 }
 
 void SetupWindows::CloseInstallingWindow() { CloseInstallingWindowOf(run_); }
+
+void SetupWindows::InstallationProgress(int steps) {
+  if (wizard && wizard->loaded()) wizard->UpdateProgBar(steps);
+}
 
 SetupWindows& WindowsOf(Run& run) {
   if (auto* own = dynamic_cast<SetupWindows*>(run.windows.get())) return *own;

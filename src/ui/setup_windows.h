@@ -1,5 +1,5 @@
 // The setup program's windows of one run: the splash window, the classic
-// window and the "installing" window, and the notice dialog the layers
+// window, the wizard and the "installing" window, and the notice dialog the layers
 // below the interface show through the run.
 #pragma once
 
@@ -13,6 +13,7 @@ namespace zeb {
 
 class FadeWelcome;
 class ClassicWindow;
+class frmWizard1;
 class InstallingWindow;
 
 class SetupWindows : public RunWindows {
@@ -27,12 +28,15 @@ class SetupWindows : public RunWindows {
   // The classic window `Install`, loaded (hidden) by the second stage in
   // every run; shown for the classic interface.
   std::unique_ptr<ClassicWindow> classic;
+  // The wizard, for the wizard interface.
+  std::unique_ptr<frmWizard1> wizard;
 
   void ShowNoticeDialog(const std::string& text) override;
   bool SplashFadeRunning() const override;
   void SetSplashFade(bool running) override;
   std::string WelcomeCaption() const override;
   void CloseInstallingWindow() override;
+  void InstallationProgress(int steps) override;
 
  private:
   Run& run_;

@@ -9,8 +9,8 @@
 #                                   (a shell pattern); OK is pressed
 #   e2e_notice_ends WHAT CAPTION PATTERN
 #                                   e2e_notice; OK ends the run with 0
-#   e2e_refusal_ends WHAT [CAPTION] the notice that the package's interface is
-#                                   not built yet; OK ends the run with 0
+#   e2e_wizard_ends WHAT CAPTION    the wizard appears (CAPTION, or ~PART of
+#                                   it); its close box ends the run with 0
 #   ui ARGS...                      runs uidriver; sets rc, out, err
 #   fail MESSAGE                    counts a failure
 #   e2e_finish                      exits non-zero when anything failed
@@ -89,8 +89,15 @@ e2e_notice_ends() {
   [ "$exit_code" = 0 ] || fail "$what: exit code $exit_code"
 }
 
-e2e_refusal_ends() {
-  e2e_notice_ends "$1" "${2:-Notice}" "This setup needs the wizard interface*Nothing was installed*"
+e2e_wizard_ends() {
+  local what=$1 caption=$2
+  ui wait-window "$caption"
+  [ "$rc" = 0 ] || fail "$what: no wizard: $err"
+  local shown
+  shown=$(printf '%s\n' "$out" | awk -F'\t' '{print $3}')
+  ui close "$shown"
+  e2e_wait
+  [ "$exit_code" = 0 ] || fail "$what: exit code $exit_code"
 }
 
 e2e_finish() {

@@ -87,7 +87,7 @@ folder=$(e2e_package Bypass)
 write_package "$folder" "UNINSTALLSUPPORT:0\r\n" "RAM:999G"
 e2e_start Bypass /BYPASSCHECKS
 e2e_notice "RAM:999G with /BYPASSCHECKS" Notice "WARNING: No uninstall program was detected*"
-e2e_refusal_ends "RAM:999G with /BYPASSCHECKS"
+e2e_wizard_ends "RAM:999G with /BYPASSCHECKS" "Requirement Test Install"
 
 # A 64-bit package on 64-bit Windows: file-system redirection switches off
 # and on again, so the run goes on to the next step.
@@ -95,7 +95,7 @@ folder=$(e2e_package SixtyFour)
 write_package "$folder" "UNINSTALLSUPPORT:0\r\nINSTALLAS64BIT:1\r\n" "NOINSTALLOS:95"
 e2e_start SixtyFour
 e2e_notice "INSTALLAS64BIT:1" Notice "WARNING: No uninstall program was detected*"
-e2e_refusal_ends "INSTALLAS64BIT:1"
+e2e_wizard_ends "INSTALLAS64BIT:1" "Requirement Test Install"
 
 # Very silent: no window, the short form in the temporary folder.
 folder=$(e2e_package VerySilent)

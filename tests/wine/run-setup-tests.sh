@@ -38,7 +38,7 @@ import -window root "$e2e_work/late.png"
 early=$(convert "$e2e_work/early.png" -format "%[pixel:p{$point}]" info:)
 late=$(convert "$e2e_work/late.png" -format "%[pixel:p{$point}]" info:)
 [ "$early" != "$late" ] || fail "the splash did not fade: $early then $late"
-e2e_refusal_ends "splash run"
+e2e_wizard_ends "splash run" "Splash Test 2.0 Install"
 
 # The notice's icon: an image control has no window of its own, so the icon
 # is looked for on the screen, left of the message and below the title bar.
@@ -60,7 +60,7 @@ e2e_start Japanese
 japanese_notice=$'\u304a\u77e5\u3089\u305b'
 uninstall=$'\u30a2\u30f3\u30a4\u30f3\u30b9\u30c8\u30fc\u30eb'
 e2e_notice "Japanese package" "$japanese_notice" "*$uninstall*"
-e2e_refusal_ends "Japanese package" "$japanese_notice"
+e2e_wizard_ends "Japanese package" "~Hello Notes"
 
 # A very silent patch: the patch window is not built yet, and the caller
 # learns so from the error-return file instead of an empty success.

@@ -66,6 +66,7 @@ class HeadlessBackend final : public Backend {
   std::unique_ptr<FormPeer> CreatePeer(Form& form) override;
   void ShowModal(Form& form, Form* owner) override;
   void RunMessageLoop() override;
+  void RunMessageLoopUntil(const std::function<bool()>& done) override { WaitUntil(done); }
   void PumpMessages() override;
   Size ScreenSize() const override;
   int TwipsPerPixelX() const override { return twipsPerPixel_; }

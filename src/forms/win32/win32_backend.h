@@ -31,6 +31,7 @@ class Win32Backend final : public Backend {
   std::unique_ptr<FormPeer> CreatePeer(Form& form) override;
   void ShowModal(Form& form, Form* owner) override;
   void RunMessageLoop() override;
+  void RunMessageLoopUntil(const std::function<bool()>& done) override { RunLoop(done); }
   void PumpMessages() override;
   Size ScreenSize() const override;
   int TwipsPerPixelX() const override { return kTwipsPerInch / scale_.dpiX; }

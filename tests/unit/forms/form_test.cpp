@@ -53,6 +53,7 @@ class RecordingBackend final : public Backend {
   }
   void ShowModal(Form&, Form*) override { calls.push_back("modal"); }
   void RunMessageLoop() override {}
+  void RunMessageLoopUntil(const std::function<bool()>& /*done*/) override {}
   void PumpMessages() override {}
   Size ScreenSize() const override { return {15360, 11520}; }
   int TwipsPerPixelX() const override { return 15; }

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "core/run.h"
+#include "forms/form.h"
 #include "forms/headless/headless_backend.h"
+#include "forms/headless/user_actions.h"
 #include "platform/sim/computer.h"
 #include "resources/sim_string_table.h"
 #include "ui/setup_windows.h"
@@ -33,6 +35,26 @@ inline std::string DefinitionText(std::initializer_list<std::string_view> lines)
   return text;
 }
 
+// The user of a test: answers from the test's script; a wizard the script
+// does not answer is closed, so that a run that is not about the wizard ends
+// at its first window.
+class TestUser : public toolkit::headless::UserAgent {
+ public:
+  explicit TestUser(toolkit::headless::ScriptedAgent& script) : script_(script) {}
+
+  bool Act(toolkit::headless::HeadlessBackend& backend, toolkit::Form& window, bool busy) override {
+    return script_.Act(backend, window, busy);
+  }
+  bool ActWhenStuck(toolkit::headless::HeadlessBackend& backend, toolkit::Form& window) override {
+    if (window.name() != "frmWizard1") return script_.ActWhenStuck(backend, window);
+    Perform(backend, window, toolkit::headless::ParseRule("frmWizard1: close").actions[0]);
+    return true;
+  }
+
+ private:
+  toolkit::headless::ScriptedAgent& script_;
+};
+
 class SetupFixture {
  public:
   explicit SetupFixture(sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP))
@@ -43,6 +65,7 @@ class SetupFixture {
     // As after the language choice of start-up, for tests of single steps.
     run.state.LanguageBase = 100;
     WindowsOf(run);
+    forms.SetAgent(user);
   }
 
   std::string SetupFolder() const {
@@ -68,6 +91,7 @@ class SetupFixture {
 
   sim::Computer computer;
   toolkit::headless::HeadlessBackend forms;
+  TestUser user{forms.script()};
   Run run;
 };
 

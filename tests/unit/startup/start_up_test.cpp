@@ -164,8 +164,8 @@ TEST(SecondStage, AnInterfaceNotBuiltYetIsRefusedClearly) {
     const char* told;  // part of the notice or of the error-return file
   };
   const Case cases[] = {
-      {"the default wizard", "", MinimalDefinition(), "the wizard interface (GUITYPE:WIZARD1)"},
-      {"a wizard asked for", "", MinimalDefinition({}, {"GUITYPE:WIZARD3"}), "(GUITYPE:WIZARD3)"},
+      {"an unknown interface", "", MinimalDefinition({}, {"GUITYPE:FANCY"}),
+       "the interface GUITYPE:FANCY"},
       {"the patch window", "", MinimalDefinition({"TYPE:PATCH"}), "the patch window (TYPE:PATCH)"},
       {"a very silent patch", "/VERYSILENT", MinimalDefinition({"TYPE:PATCH"}),
        "the patch window (TYPE:PATCH)"},

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The wizard end to end under Wine: the real Setup.exe installs a small
+# package through the wizard's screens (folder, information with its
+# agreement, finishing), and its Cancel on the first screen ends the run
+# without a trace. Pictures of the screens go to build/screenshots/wizard-*.png
+# (SCREENSHOT_DIR).
+#
+# Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
+# and display. BUILD_DIR names the win64 build (default build/win64).
+set -euo pipefail
+script=$(readlink -f "$0")
+cd "$(dirname "$script")/../.."
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
+source tests/wine/lib.sh
+
+shots=${SCREENSHOT_DIR:-build/screenshots}
+mkdir -p "$shots"
+window='Wizard Notes 1.0 Install'
+
+# package FOLDER GUITYPE: "Wizard Notes" 1.0 installing readme.txt, with an
+# information text to agree to, in C:\FOLDER.
+package() {
+  local folder
+  folder=$(e2e_package "$1")
+  printf '<PROGRAMINFO>\r\nNAME:Wizard Notes\r\nVERSION:1.0\r\n</PROGRAMINFO>\r\n<GUI>\r\nGUITYPE:%s\r\n</GUI>\r\n<DISCLAIMER>\r\nWizard Notes comes with no warranty.\r\n</DISCLAIMER>\r\n<INSTALL>\r\nreadme.txt<TO><PROGRAMFOLDER>\\readme.txt\r\n</INSTALL>\r\n' \
+    "$2" >"$folder/ZEBset.dat"
+  printf 'Read me first.\r\n' >"$folder/readme.txt"
+}
+
+# await CAPTION: waits for the window; x, y, w, h give its place.
+await() {
+  ui wait-window "$1"
+  if [ "$rc" != 0 ]; then
+    fail "no window '$1': $err"
+    return 1
+  fi
+  IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
+}
+
+# shot NAME: a picture of the window last waited for, once it has painted.
+shot() {
+  sleep 0.7
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"
+}
+
+# act WHAT ARGS...: a uidriver command that must succeed.
+act() {
+  local what=$1
+  shift
+  ui "$@"
+  [ "$rc" = 0 ] || fail "$what: uidriver $*: $err"
+}
+
+# has WHAT TEXT: the wizard shows a control with that text.
+has() {
+  ui list "$window"
+  grep -qF -- "$2" <<<"$out" || fail "$1: the wizard lacks '$2':
+$out"
+}
+
+# await_control WHAT TEXT: waits (20 s) until the wizard shows the button
+# with that text.
+await_control() {
+  local tries=0
+  while [ $tries -lt 40 ]; do
+    ui list "$window"
+    grep -q $'\tButton\t'"$2"$'\tvisible\tenabled' <<<"$out" && return 0
+    sleep 0.5
+    tries=$((tries + 1))
+  done
+  fail "$1: no button '$2': $out"
+  return 1
+}
+
+# --- an installation through WIZARD1
+package WizardApp WIZARD1
+e2e_start WizardApp
+if await "$window"; then
+  has "first screen" "Welcome to the install wizard for Wizard Notes 1.0"
+  has "first screen" '\\Wizard Notes 1.0'$'\t''visible'
+  ui list "$window"
+  grep -q $'\tButton\tNext >\tvisible\tenabled' <<<"$out" || fail "first screen: no Next: $out"
+  shot wizard-folder
+  act "Next" click "$window" "Next >"
+  act "agree" click "$window" "~I have read this"
+  has "information screen" "Wizard Notes comes with no warranty."
+  has "information screen" "Wizard Notes 1.0 Information"
+  shot wizard-information
+  act "Next after agreeing" click "$window" "Next >"
+  if await_control "finishing screen" "OK"; then
+    has "finishing screen" "Wizard Notes 1.0 has been successfully installed on your computer!"
+    shot wizard-finished
+    act "finishing OK" click "$window" OK
+  fi
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "installation: exit code $exit_code"
+folder="$WINEPREFIX/drive_c/Program Files (x86)/Wizard Notes 1.0"
+[ -d "$folder" ] || folder="$WINEPREFIX/drive_c/Program Files/Wizard Notes 1.0"
+[ -f "$folder/readme.txt" ] || fail "readme.txt was not installed in $folder"
+for key in "HKLM\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Wizard Notes 1.0" \
+  "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Wizard Notes 1.0"; do
+  wine reg query "$key" /v DisplayName >/dev/null 2>&1 && registered=1
+done
+[ -n "${registered:-}" ] || fail "no Add/Remove Programs entry for Wizard Notes 1.0"
+
+# --- Cancel on the first screen of WIZARD4 ends the run; nothing is installed.
+# From 1024 pixels wide the screen gets the enlarged layout, whose Next reads
+# "Next >"; a smaller one "Next ->".
+import -window root "$e2e_work/screen.png"
+screen_width=$(identify -format %w "$e2e_work/screen.png")
+next4='Next ->'
+[ "$screen_width" -lt 1024 ] || next4='Next >'
+package WizardCancel WIZARD4
+sed -i 's/NAME:Wizard Notes/NAME:Cancel Notes/' "$WINEPREFIX/drive_c/WizardCancel/ZEBset.dat"
+e2e_start WizardCancel
+if await "Cancel Notes 1.0 Install"; then
+  ui list "Cancel Notes 1.0 Install"
+  grep -qF $'\tButton\t'"$next4"$'\tvisible\tenabled' <<<"$out" || fail "WIZARD4: no '$next4': $out"
+  shot wizard4-folder
+  act "Cancel" click "Cancel Notes 1.0 Install" Cancel
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "cancelled run: exit code $exit_code"
+for base in "Program Files (x86)" "Program Files"; do
+  [ ! -e "$WINEPREFIX/drive_c/$base/Cancel Notes 1.0" ] || fail "Cancel left $base/Cancel Notes 1.0"
+done
+
+e2e_finish
