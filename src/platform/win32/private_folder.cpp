@@ -1,9 +1,16 @@
 // Folders of the run's own programs: a random name from the system's random
 // source (rand_s), made with CreateDirectoryW, which fails for a folder that
 // already exists, so nobody can have prepared it.
+// clang-format off: the order of these headers matters.
+// rand_s is declared only with this defined, before the C library's headers.
 #define _CRT_RAND_S
-#include <sddl.h>
 #include <stdlib.h>
+
+// The Windows headers before sddl.h, which needs their macros.
+#include "platform/win32/windows_api.h"
+
+#include <sddl.h>
+// clang-format on
 
 #include <cstdio>
 
