@@ -1,7 +1,8 @@
 // Folders of the run's own programs: a random name from the system's random
 // source (rand_s), made with CreateDirectoryW, which fails for a folder that
 // already exists, so nobody can have prepared it.
-// clang-format off: the order of these headers matters.
+// The order of these headers matters.
+// clang-format off
 // rand_s is declared only with this defined, before the C library's headers.
 #define _CRT_RAND_S
 #include <stdlib.h>
