@@ -103,10 +103,11 @@ same_as_before() {
     diff "$e2e_work/before-$part.txt" "$e2e_work/after-$part.txt" >"$e2e_work/diff" ||
       fail "$1: $part\\Software differs: $(head -c 2000 "$e2e_work/diff")"
   done
-  # The cleaner copies stay until the next restart.
+  # The cleaner copies stay until the next restart, each in its own folder.
   local side
   for side in before after; do
-    grep -v '/Temp/ZEBClean[0-9-]*\.exe$' "$e2e_work/$side-files.txt" >"$e2e_work/$side-kept.txt" || true
+    grep -Ev '/Temp/ZEB-[0-9A-F]{16}(/ZEBClean[0-9]*\.exe)?$' "$e2e_work/$side-files.txt" \
+      >"$e2e_work/$side-kept.txt" || true
   done
   diff "$e2e_work/before-kept.txt" "$e2e_work/after-kept.txt" >"$e2e_work/diff" ||
     fail "$1: drive C differs: $(head -c 2000 "$e2e_work/diff")"
@@ -150,10 +151,12 @@ pending_cleaner() {
   wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
     /v PendingFileRenameOperations >"$e2e_work/pending" 2>/dev/null || true
   local copy
-  for copy in "$c"/users/*/Temp/ZEBClean*.exe; do
-    [ -e "$copy" ] || { fail "$1: no cleaner copy in the temporary folder"; return; }
+  for copy in "$c"/users/*/Temp/ZEB-*/ZEBClean*.exe; do
+    [ -e "$copy" ] || { fail "$1: no cleaner copy in a folder of the temporary folder"; return; }
     grep -qF "$(basename "$copy")" "$e2e_work/pending" ||
       fail "$1: $(basename "$copy") is not registered for deletion at restart: $(tr -d '\r' <"$e2e_work/pending")"
+    grep -qF "$(basename "$(dirname "$copy")")" "$e2e_work/pending" ||
+      fail "$1: its folder is not registered for removal at restart"
   done
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/path_parts.h"
+
 namespace zeb::uninstall {
 
 namespace {
@@ -48,7 +50,14 @@ std::uint32_t RunCleaner(platform::Machine& machine, const CleanUpOrder& order) 
   WaitForEnd(machine.processes(), order.processId);
   DeleteProgramFile(machine, order.programPath);
   RemoveEmptyFolders(machine.files(), order.folders);
-  (void)machine.files().MoveFileAtRestart(machine.resources().ExecutablePath(), "");
+  // The copy goes at the next restart, and with it the private folder it
+  // was started from, once empty.
+  const std::string copy = machine.resources().ExecutablePath();
+  (void)machine.files().MoveFileAtRestart(copy, "");
+  const std::string folder = text::FolderOf(copy);
+  if (text::FileNameOf(folder).starts_with("ZEB-")) {
+    (void)machine.files().MoveFileAtRestart(folder, "");
+  }
   return 0;
 }
 

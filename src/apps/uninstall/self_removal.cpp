@@ -5,14 +5,8 @@
 
 namespace zeb::uninstall {
 
-std::string CleanerCopyPath(platform::FileSystem& files, const std::string& tempFolder,
-                            std::uint32_t processId) {
-  std::string base = tempFolder + "\\ZEBClean" + std::to_string(processId);
-  std::string path = base + ".exe";
-  for (int n = 1; files.GetAttributes(path) && n < 1000; ++n) {
-    path = base + "-" + std::to_string(n) + ".exe";
-  }
-  return path;
+std::string CleanerCopyName(std::uint32_t processId) {
+  return "ZEBClean" + std::to_string(processId) + ".exe";
 }
 
 void CleanerSelfRemoval::RemoveAfterExit(const std::string& programPath,
@@ -26,8 +20,17 @@ void CleanerSelfRemoval::RemoveAfterExit(const std::string& programPath,
   while (!tempFolder.empty() && tempFolder.back() == '\\') tempFolder.pop_back();
 
   CleanUpOrder order{processes.CurrentProcessId(), programPath, foldersToRemoveIfEmpty};
-  std::string copy = CleanerCopyPath(files, tempFolder, order.processId);
-  if (!files.CopyFile(programPath, copy, true)) return;
+  // The copy waits in a folder of its own that no other process can have
+  // prepared, and that only administrators may change when the uninstaller
+  // runs as one: the copy runs with the uninstaller's rights.
+  const bool administrator = machine_.system().IsAdministrator().value_or(false);
+  platform::Result<std::string> folder = files.CreatePrivateFolder(tempFolder, administrator);
+  if (!folder) return;
+  std::string copy = *folder + "\\" + CleanerCopyName(order.processId);
+  if (!files.CopyFile(programPath, copy, true)) {
+    (void)files.RemoveFolder(*folder);
+    return;
+  }
 
   // The cleaner works from the temporary folder: a current folder inside the
   // program folder would keep that folder from being removed.
@@ -35,6 +38,7 @@ void CleanerSelfRemoval::RemoveAfterExit(const std::string& programPath,
                                         platform::show_command::Hide);
   if (!cleaner) {
     (void)files.DeleteFile(copy);
+    (void)files.RemoveFolder(*folder);
     return;
   }
   auto mutex = machine_.mutexes().OpenMutex(uninstaller::kUninstallerMutex, platform::Synchronize);

@@ -26,9 +26,8 @@ class CleanerSelfRemoval final : public uninstaller::SelfRemoval {
   platform::Machine& machine_;
 };
 
-// The temporary folder's free name for the cleaner copy of this process:
-// "ZEBClean" + process id + ".exe", with "-" + n before ".exe" when taken.
-std::string CleanerCopyPath(platform::FileSystem& files, const std::string& tempFolder,
-                            std::uint32_t processId);
+// The name of the cleaner copy of this process: "ZEBClean" + process id +
+// ".exe", in a private folder of the temporary folder.
+std::string CleanerCopyName(std::uint32_t processId);
 
 }  // namespace zeb::uninstall

@@ -47,11 +47,13 @@ Result<std::string> RealFileSystem::CreatePrivateFolder(const std::string& paren
   SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (administratorsOnly) {
-    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(
-            kAdministratorsOnly, SDDL_REVISION_1, &descriptor, nullptr)) {
+    if (::ConvertStringSecurityDescriptorToSecurityDescriptorW(kAdministratorsOnly, SDDL_REVISION_1,
+                                                               &descriptor, nullptr)) {
+      attributes.lpSecurityDescriptor = descriptor;
+    } else if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) {
+      // (A Windows without security has no rights to set.)
       return LastOsError();
     }
-    attributes.lpSecurityDescriptor = descriptor;
   }
   Result<std::string> made = OsError::AlreadyExists;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {

@@ -36,8 +36,11 @@ class SelfRemovalTest : public testing::Test {
     return temp;
   }
   std::uint32_t UninstallerId() { return computer.processes().CurrentProcessId(); }
-  std::string CopyPath() {
-    return Temp() + "\\ZEBClean" + std::to_string(UninstallerId()) + ".exe";
+  // The private folder the copy waits in: the simulated computer numbers
+  // them, from ZEB-1 on.
+  std::string CopyFolder(int number = 1) { return Temp() + "\\ZEB-" + std::to_string(number); }
+  std::string CopyPath(int number = 1) {
+    return CopyFolder(number) + "\\ZEBClean" + std::to_string(UninstallerId()) + ".exe";
   }
   bool Pending(const std::string& path) const {
     for (const sim::PendingRename& rename : computer.PendingRenames()) {
@@ -49,7 +52,7 @@ class SelfRemovalTest : public testing::Test {
   sim::Computer computer;
 };
 
-TEST_F(SelfRemovalTest, StartsAQuotedCopyFromTheTemporaryFolder) {
+TEST_F(SelfRemovalTest, StartsAQuotedCopyFromAPrivateFolderOfTheTemporaryFolder) {
   CleanerSelfRemoval removal(computer);
   removal.RemoveAfterExit(kUninstaller, {std::string(kProgramFolder) + "\\Data", kProgramFolder});
 
@@ -75,7 +78,9 @@ TEST_F(SelfRemovalTest, TheCopyRemovesTheProgramAndTheEmptiedFolders) {
     EXPECT_TRUE(order);
     return order ? RunCleaner(c, *order) : 99u;
   });
-  (void)computer.files().DeleteFile(CopyPath());  // only its behaviour stays registered
+  // Only its behaviour stays registered.
+  (void)computer.files().DeleteFile(CopyPath());
+  (void)computer.files().RemoveFolder(CopyFolder());
   // The uninstaller's current folder would hold the program folder; on
   // Windows the uninstaller has ended before the cleaner goes on.
   ASSERT_TRUE(computer.files().SetCurrentFolder("C:\\"));
@@ -87,24 +92,29 @@ TEST_F(SelfRemovalTest, TheCopyRemovesTheProgramAndTheEmptiedFolders) {
   EXPECT_EQ(computer.StartedProcesses().front().exitCode, 0u);
   EXPECT_FALSE(computer.Exists(kUninstaller));
   EXPECT_FALSE(computer.Exists(kProgramFolder));
-  // The copy goes at the next restart (the renames are kept in long form).
+  // The copy goes at the next restart, and its folder after it (the renames
+  // are kept in long form).
   EXPECT_TRUE(Pending(computer.files().GetLongPathName(CopyPath()).value()));
+  EXPECT_TRUE(Pending(computer.files().GetLongPathName(CopyFolder()).value()));
 }
 
-TEST_F(SelfRemovalTest, ALeftOverCopyIsNotReplaced) {
-  computer.AddFile(CopyPath(), "an earlier cleaner, still in use");
+// A folder that is already there (another process may have prepared it) is
+// never used.
+TEST_F(SelfRemovalTest, AFolderThatWasThereIsNotUsed) {
+  computer.AddFile(CopyPath(1), "planted");
   CleanerSelfRemoval removal(computer);
   removal.RemoveAfterExit(kUninstaller, {});
-  std::string next = Temp() + "\\ZEBClean" + std::to_string(UninstallerId()) + "-1.exe";
-  EXPECT_EQ(computer.FileContents(next), "MZ uninstaller");
-  EXPECT_EQ(computer.FileContents(CopyPath()), "an earlier cleaner, still in use");
+  EXPECT_EQ(computer.FileContents(CopyPath(2)), "MZ uninstaller");
+  EXPECT_EQ(computer.FileContents(CopyPath(1)), "planted");
+  ASSERT_EQ(computer.StartedProcesses().size(), 1u);
+  EXPECT_TRUE(computer.StartedProcesses().front().commandLine.starts_with("\"" + CopyPath(2)));
 }
 
 TEST_F(SelfRemovalTest, WithoutItsProgramFileNothingIsStarted) {
   CleanerSelfRemoval removal(computer);
   removal.RemoveAfterExit("C:\\Program Files\\My App\\Gone.exe", {kProgramFolder});
   EXPECT_TRUE(computer.StartedProcesses().empty());
-  EXPECT_FALSE(computer.Exists(CopyPath()));
+  EXPECT_FALSE(computer.Exists(CopyFolder()));
 }
 
 // The cleaner alone, as a copy of the uninstaller elsewhere.
