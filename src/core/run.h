@@ -44,6 +44,11 @@ struct InstallActionState {
   bool PatchReboot = false;
   std::string ZEBVersion = "1.0";    // the setup builder's version text
   bool NoAnimation = false;          // no animation plays in this run
+  // The link boxes (chkPrograms, chkStartMenu, chkDesktop) as the user left
+  // them; the link phase leaves out the links of an unticked visible box.
+  bool ProgramsLinkTicked = true;
+  bool StartMenuLinkTicked = true;
+  bool DesktopLinkTicked = true;
 };
 
 class Run {

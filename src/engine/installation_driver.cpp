@@ -13,6 +13,7 @@
 #include "engine/file_phase.h"
 #include "engine/install_failure.h"
 #include "engine/installation_type.h"
+#include "engine/links.h"
 #include "engine/progress_steps.h"
 #include "engine/registry_statements.h"
 #include "engine/uninstall_information.h"
@@ -215,9 +216,9 @@ void RunInstallation(Run& run) {
   // The links; from here on, Cancel is refused.
   AdvanceProgress(run);
   state.CancelAllowed = false;
-  // Seam: a patch with an uninstaller makes its uninstall link here.
+  if (patch && !state.UninstallerFileName.empty()) AddPatchUninstallLink(run);
   WriteTimedLogLine(run, " - BEGIN Processing Links");
-  // Seam: the links are created here.
+  CreateLinks(run);
   LogEmptyLine(run);
   WriteTimedLogLine(run, " - END Processing Links");
   LogEmptyLine(run);
