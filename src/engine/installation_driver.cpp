@@ -11,6 +11,7 @@
 #include "definition/program_folder.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
+#include "engine/file_type_associations.h"
 #include "engine/install_failure.h"
 #include "engine/installation_type.h"
 #include "engine/links.h"
@@ -142,7 +143,7 @@ void RunInstallation(Run& run) {
   OpenLog(run);
   WriteLogHeader(run, 0);
 
-  // Seam: file-type associations become registry statements here.
+  ConvertFileAssociations(run);
 
   // The chosen folder goes into the definition's lines.
   WriteTimedLogLine(run, " - BEGIN inserting the user chosen program path into the ZEBset.dat file");
