@@ -210,6 +210,11 @@ bool CreateOneLink(Run& run, LinkEntry& link) {
     return false;
   }
   folder += subFolder;
+  // Without a folder the link would land in the root of whatever drive is current.
+  if (folder.empty()) {
+    WriteTimedLogLine(run, " - ERROR: The link has no folder - link not created");
+    return false;
+  }
   if (!FolderExists(run, folder)) {
     WriteTimedLogLine(run, " - Folder does not exist so creating it: " + folder);
     (void)CreateFolderPath(run, folder, 0, true, false, false, 0);

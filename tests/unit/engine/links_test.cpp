@@ -239,6 +239,8 @@ TEST(CreateLinks, FailedLinksAreReportedOnceAndNotListed) {
       {std::string(kApp) + "<LOCATION>DESKTOPUSER<NAME>C:x", unsafe},
       {std::string(kApp) + "<LOCATION>DESKTOPUSER<NAME>", unsafe},
       {std::string(kApp) + "<LOCATION>DESKTOPUSER\\..\\..<NAME>Climber", unsafe},
+      {std::string(kApp) + "<LOCATION> <NAME>Rootless",
+       " - ERROR: The link has no folder - link not created"},
   };
   const std::string desktop = "C:\\Documents and Settings\\User\\Desktop";
   for (const Case& c : cases) {
@@ -260,6 +262,7 @@ TEST(CreateLinks, FailedLinksAreReportedOnceAndNotListed) {
     EXPECT_EQ(setup.computer.FileContents(desktop + "\\Existing.lnk"), "the user's own link");
     EXPECT_FALSE(setup.computer.Exists("C:\\Documents and Settings\\Escaped.lnk"));
     EXPECT_FALSE(setup.computer.Exists("C:\\Climber.lnk"));
+    EXPECT_FALSE(setup.computer.Exists("C:\\Rootless.lnk"));
   }
 }
 
