@@ -4,7 +4,8 @@
 # Windows program, a read-me, a folder of documents, registry values and a
 # replaced settings file) through the classic window, driven the way a user
 # would. It saves a picture of each window it passes (docs/screenshots/demo-*.png),
-# prints the installed files, the Add/Remove Programs entry, the uninstall
+# prints the installed files, the Add/Remove Programs entry, the links (the
+# shortcuts as lnkinfo reads them) and the file type, the uninstall
 # definition file and the log, then removes the program with the real
 # uninstaller and shows that nothing is left.
 set -euo pipefail
@@ -16,6 +17,13 @@ cmake --build --preset win64 -j"$(nproc)" --target zeb_setup uidriver demo_notes
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
 
 source tests/wine/lib.sh
+# Wine's menu builder would add launchers of its own beside the shortcuts,
+# and the user's shell folders of a fresh prefix may lead to the Linux home:
+# the demo's links stay inside the prefix.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};winemenubuilder.exe=d"
+for shell_folder in "$WINEPREFIX"/drive_c/users/*/Desktop; do
+  if [ -L "$shell_folder" ]; then rm "$shell_folder" && mkdir -p "$shell_folder"; fi
+done
 shots=docs/screenshots
 mkdir -p "$shots"
 c="$WINEPREFIX/drive_c"
@@ -98,6 +106,30 @@ uninstall=$(wine reg query "$arp" /v UninstallString /reg:32 2>/dev/null | tr -d
 section "Registry values the package wrote"
 wine reg query 'HKCU\Software\ZEB Demo Notes' 2>/dev/null | tr -d '\r' | sed '/^$/d; s/^/  /'
 
+section "Links"
+# The links the installation wrote are the ones its uninstall definition file lists.
+links=$(tr -d '\r' <"$linux_program/ZEBun.dat" | grep -E '\.(lnk|url)$' || true)
+while IFS= read -r link; do
+  [ -n "$link" ] || continue
+  echo "  $link"
+  linux_link=$(winepath -u "$link" 2>/dev/null)
+  case "$link" in
+    *.lnk)
+      if command -v lnkinfo >/dev/null; then
+        lnkinfo "$linux_link" 2>/dev/null | grep -E '(Local path|Command line arguments|Working directory|Icon location|Description)[[:space:]]*:' |
+          sed 's/^[[:space:]]*/      /; s/\t\+/ /g' || true
+      fi
+      echo "      Show command : $(od -An -t d4 -j 60 -N 4 "$linux_link" | tr -d ' ')" ;;
+    *.url) tr -d '\r' <"$linux_link" | sed 's/^/      /' ;;
+  esac
+done <<<"$links"
+
+section "File type .zdn"
+# A 32-bit installation's file types, as Wine keeps them.
+for key in 'HKCR\.zdn' 'HKCR\filezdn\shell\open\command' 'HKCR\filezdn\DefaultIcon'; do
+  echo "  $key = $(wine reg query "$key" /ve /reg:32 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p')"
+done
+
 section "Uninstall definition file ($program\\ZEBun.dat)"
 tr -d '\r' <"$linux_program/ZEBun.dat" | sed 's/^/  /'
 
@@ -152,6 +184,11 @@ for _ in $(seq 1 40); do [ -e "$linux_program" ] || break; sleep 0.5; done
 section "What is left"
 snapshot after
 echo "C:\\DemoShared\\notes.ini reads again: $(tr -d '\r' <"$c/DemoShared/notes.ini" | paste -sd' ')"
+while IFS= read -r link; do
+  [ -n "$link" ] || continue
+  if [ -e "$(winepath -u "$link" 2>/dev/null)" ]; then echo "The link $link is still there."; else echo "The link $link is gone."; fi
+done <<<"$links"
+if wine reg query 'HKCR\.zdn' /reg:32 >/dev/null 2>&1; then echo "The file type .zdn is still there."; else echo "The file type .zdn is gone."; fi
 if diff "$e2e_work/before.files" "$e2e_work/after.files" >"$e2e_work/files.diff"; then
   echo "Files and folders: exactly as before the installation."
 else

@@ -23,6 +23,8 @@ Switches ReadSwitches(std::string_view arguments) {
   switches.noSuccessMessage = has("/NOINSTSUCCESSMSG");
   switches.noAutorun = has("/NOAUTORUN");
   switches.clearEntry = has("/CLEAR");
+  switches.currentUser = has("/CURRENTUSER");
+  switches.allUsers = has("/ALLUSERS");
   return switches;
 }
 

@@ -22,6 +22,8 @@ struct Switches {
   bool noSuccessMessage = false;  // "/NOINSTSUCCESSMSG"
   bool noAutorun = false;         // "/NOAUTORUN": a silent run does not open the program
   bool clearEntry = false;        // "/CLEAR": an earlier entry of the same name is deleted
+  bool currentUser = false;       // "/CURRENTUSER": all users' links go to the current user
+  bool allUsers = false;          // "/ALLUSERS": the current user's links go to all users
 };
 
 Switches ReadSwitches(std::string_view arguments);

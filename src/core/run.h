@@ -47,6 +47,11 @@ struct InstallActionState {
   // The user pressed Cancel while the installation ran; the driver honours
   // it between two phases.
   bool CancelRequested = false;
+  // The link boxes (chkPrograms, chkStartMenu, chkDesktop) as the user left
+  // them; the link phase leaves out the links of an unticked visible box.
+  bool ProgramsLinkTicked = true;
+  bool StartMenuLinkTicked = true;
+  bool DesktopLinkTicked = true;
 };
 
 class Run {

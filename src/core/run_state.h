@@ -106,6 +106,8 @@ struct RunState {
   bool AnimationUnavailable = false;
   std::int16_t AudioState = 0;  // 0 none, 1 playing, 2 to start with the classic window
   std::int16_t InstallScope = 0;  // 1 all users, 2 the current user
+  // The scope box the interfaces offer for the links: "ALL", "USER" or "".
+  std::string LinkScope;
   platform::RegistryRoot ScopeRegistryRoot{};
   std::uint32_t RegistryWriteAccess = 0;
   std::uint32_t RegistryReadAccess = 0;
@@ -179,10 +181,6 @@ struct RunState {
   std::string DiskFreeText;
   std::string CpuSpeedText;
   std::string RequiredCpuText;
-
-  // The links' scope, "ALL" or "USER", shown as a ticked scope box; empty
-  // for none. Read with the links' settings.
-  std::string LinkScope;
 
   // --- the definition file's settings, one value per section
   Settings settings;

@@ -11,6 +11,7 @@ namespace zeb {
 // The classic numbers the system's texts show.
 namespace error_number {
 inline constexpr int InvalidProcedureCall = 5;
+inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
 inline constexpr int DiskFull = 61;
 inline constexpr int PermissionDenied = 70;

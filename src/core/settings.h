@@ -159,6 +159,23 @@ struct RegistrySettings {
   std::vector<SetKeyValueEntry> SetKeyValueList;
 };
 
+// One <LINKS> line: a shortcut to make, all fields as text.
+struct LinkEntry {
+  std::string Target;    // a path, a web address or "<UNINSTALLPROGRAM>"
+  std::string Location;  // a location keyword with an optional sub-folder, or a folder
+  std::string Name;      // the link file's name without its extension
+  std::string Arguments;
+  std::string IconFile;
+  std::string IconIndex;
+  std::string WindowState = "5";  // "5" normal, "3" maximised, "7" minimised
+  friend bool operator==(const LinkEntry&, const LinkEntry&) = default;
+};
+
+// <LINKS> (full pass): entry n (1-based) is element n-1.
+struct LinkSettings {
+  std::vector<LinkEntry> Links;
+};
+
 // The author's uninstall lists (full pass).
 struct UninstallListSettings {
   std::vector<std::string> UninstallFilesList;     // <UNINSTALLFILES>
@@ -190,6 +207,7 @@ struct Settings {
   RequirementSettings requirements;
   InterfaceSettings gui;
   MiscellaneousSettings miscellaneous;
+  LinkSettings links;
   RegistrySettings registry;
   UninstallListSettings uninstall;
   DisclaimerSettings disclaimer;

@@ -4,6 +4,7 @@
 #include "core/run_control.h"
 #include "definition/install_section.h"
 #include "definition/line_rules.h"
+#include "definition/links_section.h"
 #include "definition/program_info.h"
 #include "definition/registry_grammar.h"
 #include "definition/sections.h"
@@ -53,8 +54,8 @@ void ParseFullPassSections(Run& run) {
   settings.miscellaneous =
       ParseMiscellaneous(definition, settings.miscellaneous, run.machine.clock().TickCount());
   ParseInstallSection(run);
-  // <UPGRADEFILES> and <LINKS> are read here, in this order, by their
-  // parsers as they join the program.
+  // <UPGRADEFILES> is read here.
+  settings.links = ParseLinksSection(definition);
   settings.registry =
       ParseRegistrySection(definition, [&run] { ShowNotice(run, kMalformedSetKeyValueNotice); });
   // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, and <UNINSTALLRUNPROGRAMS>.

@@ -31,7 +31,11 @@ void ExpandTables(Run& run) {
   // 8. every line of the uninstall files list (<UNINSTALLFILES>), with
   //    ExpandUninstallFileLine
   // 9. every line of the uninstall registry list (<UNINSTALLREGISTRY>)
-  // Places 2 to 4 are added here with the tables that hold them.
+  // Places 2 and 4 are added here with the tables that hold them.
+  for (LinkEntry& link : state.settings.links.Links) {
+    ReplaceProgramFolder(link.Target, folder);
+    ReplaceProgramFolder(link.IconFile, folder);
+  }
   for (std::string& line : state.settings.uninstall.UninstallProgramsList)
     ReplaceProgramFolder(line, folder);
   for (DeleteValueEntry& entry : state.settings.registry.DeleteValueList)

@@ -12,8 +12,10 @@
 #include "definition/program_folder.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
+#include "engine/file_type_associations.h"
 #include "engine/install_failure.h"
 #include "engine/installation_type.h"
+#include "engine/links.h"
 #include "engine/progress_steps.h"
 #include "engine/registry_statements.h"
 #include "engine/uninstall_information.h"
@@ -142,7 +144,7 @@ void RunInstallation(Run& run) {
   OpenLog(run);
   WriteLogHeader(run, 0);
 
-  // Seam: file-type associations become registry statements here.
+  ConvertFileAssociations(run);
 
   // The chosen folder goes into the definition's lines.
   WriteTimedLogLine(run, " - BEGIN inserting the user chosen program path into the ZEBset.dat file");
@@ -218,9 +220,9 @@ void RunInstallation(Run& run) {
   // The links; from here on, Cancel is refused.
   AdvanceProgress(run);
   state.CancelAllowed = false;
-  // Seam: a patch with an uninstaller makes its uninstall link here.
+  if (patch && !state.UninstallerFileName.empty()) AddPatchUninstallLink(run);
   WriteTimedLogLine(run, " - BEGIN Processing Links");
-  // Seam: the links are created here.
+  CreateLinks(run);
   LogEmptyLine(run);
   WriteTimedLogLine(run, " - END Processing Links");
   LogEmptyLine(run);

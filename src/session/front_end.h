@@ -5,9 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zeb {
+
+// The link boxes as the user left them, and whether the scope box the
+// interface offered (all users or only me) is still ticked.
+struct LinkChoices {
+  bool programs = true;
+  bool startMenu = true;
+  bool desktop = true;
+  bool offeredScopeKept = true;
+};
 
 class FrontEnd {
  public:
@@ -39,6 +49,10 @@ class FrontEnd {
   // Files of the package already lie in the chosen folder and nothing was
   // changed: the interface lets the user choose another folder.
   virtual void ReturnToFolderChoice() = 0;
+
+  // The link and scope boxes; nothing when the interface shows none, so
+  // the boxes' value settings decide.
+  virtual std::optional<LinkChoices> ChosenLinks() { return std::nullopt; }
 
   // The success dialog.
   virtual void ShowSuccess() = 0;

@@ -17,6 +17,7 @@
 #include "platform/user_interface.h"
 #include "requirements/system_checks.h"
 #include "session/destination_folder.h"
+#include "session/link_choices.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "upgrade/already_installed.h"
@@ -137,8 +138,7 @@ void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
   } else {
     action.NoAnimation = true;
   }
-  // Seam: with SHOWLINKCHANGEOPTION: an unticked scope box switches the
-  // links' scope here.
+  TakeLinkChoices(run, frontEnd.ChosenLinks());
   const std::uint64_t started = run.machine.clock().TickCount();
   RunDriver(run);
   // The installation is over: a Cancel from now on has nothing to cancel.

@@ -5,6 +5,8 @@
 #include "core/run_folder.h"
 #include "definition/folder_writable.h"
 #include "definition/system_folders.h"
+#include "engine/file_type_associations.h"
+#include "engine/links.h"
 #include "platform/files.h"
 #include "upgrade/previous_version.h"
 
@@ -53,7 +55,12 @@ bool NamesCurrentUser(const std::string& key) {
   return text::ContainsIgnoringCase(key, "HKEY_CURRENT_USER");
 }
 
+// The file-type associations become statements under HKEY_CLASSES_ROOT
+// when the installation starts; they count here as well.
 bool RegistryStaysWithUser(const RunState& state) {
+  for (const FileAssociation& association : state.settings.miscellaneous.FileAssociations) {
+    if (StatementsOfAssociation(association)) return false;
+  }
   for (const std::string& key : state.settings.registry.CreateKeyList) {
     if (!NamesCurrentUser(key)) return false;
   }
@@ -84,8 +91,7 @@ bool PassesNonAdministratorTest(Run& run, std::string& perUserBase) {
   if (!EarlierVersionFolderIsWritable(run)) return false;
   if (!DestinationsAreWritable(run)) return false;
   if (!RegistryStaysWithUser(state)) return false;
-  // Seam: the links are switched to the current user here (SwitchLinkScope)
-  // once they are part of the program.
+  if (!state.settings.links.Links.empty()) SwitchLinkScope(run, LinkScopeSwitch::ToCurrentUser);
   return true;
 }
 

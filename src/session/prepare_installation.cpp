@@ -21,6 +21,7 @@
 #include "platform/resources.h"
 #include "requirements/startup_gates.h"
 #include "session/destination_folder.h"
+#include "session/link_choices.h"
 #include "session/non_administrator_install.h"
 #include "text/catalogue.h"
 
@@ -197,8 +198,7 @@ void Prepare(Run& run) {
   // Seam: background audio waiting for the interface (AudioState 2) starts
   // here and AudioState becomes 1.
   const std::string baseFolder = ChooseBaseFolder(run);
-  // Seam: "/CURRENTUSER" and "/ALLUSERS" switch the link scope here, and
-  // with SHOWLINKCHANGEOPTION: the link scope is evaluated.
+  ChooseLinkScope(run);
   UpdateScopeRoot(run);
   if (!state.switches.diagnostic && !state.switches.byBootstrapper) {
     state.settings.requirements.RequireElevatedAdmin = true;

@@ -69,6 +69,7 @@ class ClassicWindow : public toolkit::Form, public FrontEnd {
   void ShowInstallingWindow() override;
   void CloseInstallingWindow() override;
   void ReturnToFolderChoice() override;
+  std::optional<LinkChoices> ChosenLinks() override;
   void ShowSuccess() override;
 
  protected:

@@ -23,6 +23,10 @@ constexpr int kLanguageWindowShrink = 260;
 constexpr int kTallLinkBoxHeight = 492;
 constexpr int kLinkBoxLeft = 120;
 constexpr int kLinkBoxGap = 100;
+// The scope box, the window's growth for it and its move in other languages.
+constexpr int kScopeBoxTop = 5680;
+constexpr int kScopeBoxGrowth = 400;
+constexpr int kScopeBoxLanguageMoveUp = 250;
 // Restore Defaults at the top right when all three link boxes are shown.
 constexpr int kTopRightLeft = 6940;
 
@@ -77,13 +81,28 @@ void ClassicWindow::MoveUpForLanguage() {
   if (run_.state.LanguageBase == kGermanBase) cmdRestoreDefaults.height = 472;
 }
 
-// The link-scope boxes (chkAllUsers ticked at 5680 for LINKSCOPE ALL,
-// chkCurrentUser for USER, the window 400 higher the first time, both 250
-// higher on every call in other languages) are set up here once the links'
-// scope is part of the program; until then they stay hidden.
+// The link-scope box: chkAllUsers ticked when the links go to all users,
+// chkCurrentUser when they go to the current user; the window grows for it
+// the first time. Other languages place the boxes higher.
 void ClassicWindow::SetUpScopeBoxes() {
-  chkAllUsers.visible = false;
-  chkCurrentUser.visible = false;
+  const std::string& scope = run_.state.LinkScope;
+  toolkit::CheckBox* offered = scope == "ALL"    ? &chkAllUsers
+                               : scope == "USER" ? &chkCurrentUser
+                                                 : nullptr;
+  quiet_ = true;
+  for (toolkit::CheckBox* box : {&chkAllUsers, &chkCurrentUser}) {
+    box->visible = box == offered;
+    box->top =
+        kScopeBoxTop - (run_.state.LanguageBase == kEnglishBase ? 0 : kScopeBoxLanguageMoveUp);
+  }
+  if (offered != nullptr) {
+    offered->value = toolkit::kChecked;
+    if (!scopeShown_) {
+      scopeShown_ = true;
+      height = height() + kScopeBoxGrowth;
+    }
+  }
+  quiet_ = false;
 }
 
 void ClassicWindow::SetUpLinkBoxes() {

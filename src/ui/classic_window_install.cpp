@@ -44,6 +44,15 @@ void ClassicWindow::ReturnToFolderChoice() {
   LoadWindow();
 }
 
+std::optional<LinkChoices> ClassicWindow::ChosenLinks() {
+  const bool scopeKept = run_.state.LinkScope == "USER"
+                             ? chkCurrentUser.value() == toolkit::kChecked
+                             : chkAllUsers.value() == toolkit::kChecked;
+  return LinkChoices{
+      chkPrograms.value() == toolkit::kChecked, chkStartMenu.value() == toolkit::kChecked,
+      chkDesktop.value() == toolkit::kChecked, run_.state.LinkScope.empty() || scopeKept};
+}
+
 void ClassicWindow::ShowSuccess() { ShowInstSuccess(run_, this); }
 
 }  // namespace zeb

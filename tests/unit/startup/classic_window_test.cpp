@@ -203,6 +203,58 @@ TEST(ClassicWindow, LaysOutTheLinkBoxesThatAreShown) {
   }
 }
 
+// The link boxes the user clears leave their links out; the scope box,
+// offered with SHOWLINKCHANGEOPTION:, moves the links when the user clears it.
+TEST(ClassicWindow, TheLinkAndScopeBoxesDecideTheLinks) {
+  const std::string links =
+      "<LINKS>\r\n<PROGRAMFOLDER>\\app.exe<LOCATION>PROGRAMSALL<NAME>App\r\n"
+      "<PROGRAMFOLDER>\\app.exe<LOCATION>DESKTOPALL<NAME>App\r\n</LINKS>\r\n";
+  const std::string all = "C:\\Documents and Settings\\All Users";
+  const std::string user = "C:\\Documents and Settings\\User";
+  struct Case {
+    const char* name;
+    bool offered;
+    std::string answer;
+    std::string programsLink, desktopLink;  // "" when there is none
+  };
+  const Case cases[] = {
+      {"all boxes ticked", false, "Install: press Command1",
+       all + "\\Start Menu\\Programs\\Test App 1.0\\App.lnk", all + "\\Desktop\\App.lnk"},
+      {"desktop cleared", false, "Install: untick chkDesktop; press Command1",
+       all + "\\Start Menu\\Programs\\Test App 1.0\\App.lnk", ""},
+      {"scope kept", true, "Install: press Command1",
+       all + "\\Start Menu\\Programs\\Test App 1.0\\App.lnk", all + "\\Desktop\\App.lnk"},
+      {"scope cleared", true, "Install: untick chkAllUsers; untick chkPrograms; press Command1", "",
+       user + "\\Desktop\\App.lnk"},
+  };
+  ClassicRun plain;
+  plain.Start(ClassicPackage({}, links), {"Install: press Command2"});
+  const int plainHeight = WindowsOf(plain.run).classic->height();
+  for (const Case& c : cases) {
+    ClassicRun setup;
+    const std::string definition =
+        MinimalDefinition({}, {"GUITYPE:CLASSIC", c.offered ? "SHOWLINKCHANGEOPTION:1" : ""}) +
+        links;
+    EXPECT_EQ(setup.Start(definition, {c.answer}), 0u) << c.name;
+    EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << c.name << "\n" << setup.Transcript();
+    const ClassicWindow& window = *WindowsOf(setup.run).classic;
+    EXPECT_EQ(window.chkAllUsers.visible(), c.offered) << c.name;
+    EXPECT_FALSE(window.chkCurrentUser.visible()) << c.name;
+    EXPECT_EQ(window.height(), plainHeight + (c.offered ? 400 : 0)) << c.name;
+    for (const std::string& link : {c.programsLink, c.desktopLink}) {
+      if (!link.empty()) {
+        EXPECT_TRUE(setup.computer.Exists(link)) << c.name << " " << link;
+      }
+    }
+    EXPECT_EQ(setup.computer.Exists(all + "\\Desktop\\App.lnk"),
+              c.desktopLink == all + "\\Desktop\\App.lnk")
+        << c.name;
+    EXPECT_EQ(setup.computer.Exists(all + "\\Start Menu\\Programs\\Test App 1.0"),
+              !c.programsLink.empty())
+        << c.name;
+  }
+}
+
 TEST(ClassicWindow, ChangingTheFolderOffersRestoreDefaults) {
   ClassicRun setup;
   setup.Start(MinimalDefinition({}, {"GUITYPE:CLASSIC", "MSGONFOLDERCHANGE:Think twice."}),

@@ -50,6 +50,12 @@ const std::string kRegistryStatements = SectionText(
      "SETKEYVALUE:HKEY_CLASSES_ROOT\\.zeb<VALUE>(Default)<TO>ZebFile",
      "SETKEYVALUE:Software\\Old<VALUE>Expand<TO>%SystemRoot%\\zeb.exe"});
 
+const std::string kLinks =
+    SectionText("LINKS", {"<PROGRAMFOLDER>\\app.exe<LOCATION>PROGRAMSALL<NAME>App",
+                          "<PROGRAMFOLDER>\\app.exe<LOCATION>DESKTOPUSER<NAME>Own",
+                          "<PROGRAMFOLDER>\\app.exe<LOCATION>STARTUPUSER<NAME>App at start",
+                          "www.example.com<LOCATION>DESKTOPUSER\\Tools<NAME>Site"});
+
 // The keys and values the registry statements find (in the view the
 // statements use: 32-bit keys of HKLM\SOFTWARE lie below Wow6432Node on
 // 64-bit Windows).
@@ -110,9 +116,9 @@ const RoundTripCase kCases[] = {
      .package = Package({}, {}, kRegistryStatements),
      .prepare = [](sim::Computer& computer) { PrepareRegistry(computer, "SOFTWARE"); }},
     {.name = "CreatedFolderTrees",
-     .package = Package({}, {"readme.txt<TO><PROGRAMFOLDER>\\docs\\deep\\readme.txt",
-                             "data.txt<TO>C:\\Data\\Co\\App\\data.txt",
-                             "*.txt<TO><PROGRAMFOLDER>\\texts"}),
+     .package = Package(
+         {}, {"readme.txt<TO><PROGRAMFOLDER>\\docs\\deep\\readme.txt",
+              "data.txt<TO>C:\\Data\\Co\\App\\data.txt", "*.txt<TO><PROGRAMFOLDER>\\texts"}),
      .recorded = {"--SETUPCREATEDFOLDERSFLAG--", "C:\\Data\\Co\\App"}},
     {.name = "SixtyFourBitViews",
      .windows = sim::WindowsVersion::Windows7,
@@ -126,9 +132,38 @@ const RoundTripCase kCases[] = {
      .bitness = sim::Bitness::Bits64,
      .package = Package({"INSTALLAS64BIT:1", "PROCESSREGISTRYAS64BIT:0"},
                         {"readme.txt<TO><PROGRAMFOLDER>\\readme.txt"}, kRegistryStatements),
-     .prepare =
-         [](sim::Computer& computer) { PrepareRegistry(computer, "SOFTWARE\\Wow6432Node"); },
+     .prepare = [](sim::Computer& computer) { PrepareRegistry(computer, "SOFTWARE\\Wow6432Node"); },
      .recorded = {"64BITMODE:2"}},
+    // Links in both scopes and a web link, in folders made for them; a link
+    // of the same name the user already had is neither replaced nor removed.
+    {.name = "Links",
+     .package = Package({}, {}, kLinks),
+     .prepare =
+         [](sim::Computer& computer) {
+           computer.AddFile("C:\\Documents and Settings\\User\\Desktop\\Own.lnk", "the user's");
+         },
+     .contents = {{"C:\\Documents and Settings\\User\\Desktop\\Own.lnk", "the user's"}},
+     .recorded =
+         {"C:\\Documents and Settings\\All Users\\Start Menu\\Programs\\Test App 1.0\\App.lnk",
+          "C:\\Documents and Settings\\User\\Desktop\\Tools\\Site.url",
+          "C:\\Documents and Settings\\All Users\\Start Menu\\Programs\\Test App 1.0"}},
+    {.name = "LinksOnWindows7",
+     .windows = sim::WindowsVersion::Windows7,
+     .bitness = sim::Bitness::Bits64,
+     .package = Package({}, {}, kLinks)},
+    // An association over one the computer already had: the old type comes back.
+    {.name = "FileTypeAssociations",
+     .package = Package(
+         {}, {},
+         SectionText("MISCELLANEOUS", {"FILETYPEASSOCIATE:zeb<WITH><PROGRAMFOLDER>\\app.exe",
+                                       "FILETYPEASSOCIATE:.txt<WITH><PROGRAMFOLDER>\\app.exe"})),
+     .prepare =
+         [](sim::Computer& computer) {
+           computer.SetRegistryValue(RegistryRoot::ClassesRoot, ".txt", "",
+                                     RegistryValue::String("txtfile"));
+         },
+     .recorded = {"SETKEYVALUE:HKEY_CLASSES_ROOT\\.txt<VALUE><TO>txtfile",
+                  "DELETEKEY:HKEY_CLASSES_ROOT\\filezeb"}},
 };
 
 TEST_P(RoundTrip, LeavesTheComputerAsItWas) {
