@@ -6,11 +6,12 @@
 #include "core/run.h"
 #include "session/installation_session.h"
 #include "session/prepare_installation.h"
+#include "ui/classic_window.h"
 #include "ui/create_dir.h"
 #include "ui/disclaimer.h"
 #include "ui/inst_success.h"
-#include "ui/classic_window.h"
 #include "ui/installing_window.h"
+#include "ui/link_boxes.h"
 #include "ui/setup_windows.h"
 
 namespace zeb {
@@ -45,12 +46,8 @@ void ClassicWindow::ReturnToFolderChoice() {
 }
 
 std::optional<LinkChoices> ClassicWindow::ChosenLinks() {
-  const bool scopeKept = run_.state.LinkScope == "USER"
-                             ? chkCurrentUser.value() == toolkit::kChecked
-                             : chkAllUsers.value() == toolkit::kChecked;
-  return LinkChoices{
-      chkPrograms.value() == toolkit::kChecked, chkStartMenu.value() == toolkit::kChecked,
-      chkDesktop.value() == toolkit::kChecked, run_.state.LinkScope.empty() || scopeKept};
+  return ChosenLinksOf(run_.state,
+                       {chkPrograms, chkStartMenu, chkDesktop, chkAllUsers, chkCurrentUser});
 }
 
 void ClassicWindow::ShowSuccess() { ShowInstSuccess(run_, this); }

@@ -95,6 +95,7 @@ class frmWizard1 : public toolkit::Form, public FrontEnd {
   std::uint64_t KeepInstallingWindowShown(std::uint64_t took) override;
   void ReturnToFolderChoice() override;
   void ShowSuccess() override;
+  std::optional<LinkChoices> ChosenLinks() override;
 
  protected:
   void Design() override;

@@ -17,6 +17,7 @@
 #include "ui/create_dir.h"
 #include "ui/frm_wizard1.h"
 #include "ui/installed_sentence.h"
+#include "ui/link_boxes.h"
 
 namespace zeb {
 namespace {
@@ -29,6 +30,11 @@ constexpr int kFinishingTitleHeight = 1095;
 // The information screen (when there was one) came before: the session has
 // nothing left to show.
 void frmWizard1::ShowDisclaimer(const std::string& /*informationFile*/) {}
+
+std::optional<LinkChoices> frmWizard1::ChosenLinks() {
+  return ChosenLinksOf(run_.state,
+                       {chkPrograms, chkStartMenu, chkDesktop, chkAllUsers, chkCurrentUser});
+}
 
 void frmWizard1::StartInstallation() {
   ShowFolderScreen(false);

@@ -317,6 +317,51 @@ TEST(Wizard, TheFinishingScreenOffersWhatThePackageAsks) {
 
 // About shows where the package was made; the window's keys answer in a
 // system message box.
+// The wizard's link boxes decide the links as the classic window's do: a
+// cleared box leaves its links out, a cleared scope box moves the links.
+TEST(Wizard, TheLinkAndScopeBoxesDecideTheLinks) {
+  const std::string links =
+      "<LINKS>\r\n<PROGRAMFOLDER>\\app.exe<LOCATION>PROGRAMSALL<NAME>App\r\n"
+      "<PROGRAMFOLDER>\\app.exe<LOCATION>DESKTOPALL<NAME>App\r\n</LINKS>\r\n";
+  const std::string all = "C:\\Documents and Settings\\All Users";
+  const std::string user = "C:\\Documents and Settings\\User";
+  struct Case {
+    const char* name;
+    bool offered;
+    std::string boxes;  // what the user does to the boxes first
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      {"all ticked",
+       false,
+       "",
+       {all + "\\Start Menu\\Programs\\Test App 1.0\\App.lnk", all + "\\Desktop\\App.lnk"},
+       {}},
+      {"desktop cleared",
+       false,
+       "untick chkDesktop; ",
+       {all + "\\Start Menu\\Programs\\Test App 1.0\\App.lnk"},
+       {all + "\\Desktop\\App.lnk"}},
+      {"scope cleared",
+       true,
+       "untick chkAllUsers; ",
+       {user + "\\Start Menu\\Programs\\Test App 1.0\\App.lnk", user + "\\Desktop\\App.lnk"},
+       {all + "\\Desktop\\App.lnk"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRun setup;
+    const std::string definition =
+        WizardPackage({c.offered ? "SHOWLINKCHANGEOPTION:1" : ""}, links);
+    EXPECT_EQ(setup.Start(definition, {"frmWizard1: " + c.boxes + "press cmdGoNext",
+                                       "frmWizard1: press cmdFinish"}),
+              0u)
+        << setup.Transcript();
+    for (const std::string& link : c.present) EXPECT_TRUE(setup.computer.Exists(link)) << link;
+    for (const std::string& link : c.absent) EXPECT_FALSE(setup.computer.Exists(link)) << link;
+  }
+}
+
 TEST(Wizard, AboutAndTheWindowsKeys) {
   WizardRun setup;
   setup.Start(
