@@ -79,7 +79,8 @@ snapshot() {
       echo "none" >"$e2e_work/$1-$name.txt"
     fi
   done
-  (cd "$c" && find . -path ./windows -prune -o -print | grep -v '/Temp/ZEBClean[0-9-]*\.exe$' |
+  (cd "$c" && find . -path ./windows -prune -o -print |
+    grep -Ev '/Temp/ZEB-[0-9A-F]{16}(/ZEBClean[0-9]*\.exe)?$' |
     grep -v '/Install Log-LinkApp\.txt$' | sort) >"$e2e_work/$1-files.txt"
 }
 

@@ -46,9 +46,14 @@ e2e_package NoticeIcon >/dev/null
 e2e_start NoticeIcon
 ui wait-window Notice
 IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
-import -window root "$e2e_work/notice.png"
-blue=$(convert "$e2e_work/notice.png" -crop "60x60+$x+$((y + 28))" +repage \
-  -fx "b > 0.5 && r < 0.4" -format "%[fx:mean]" info:)
+# The window may not have painted yet: a few looks, half a second apart.
+for attempt in 1 2 3 4 5 6; do
+  sleep 0.5
+  import -window root "$e2e_work/notice.png"
+  blue=$(convert "$e2e_work/notice.png" -crop "60x60+$x+$((y + 28))" +repage \
+    -fx "b > 0.5 && r < 0.4" -format "%[fx:mean]" info:)
+  awk -v share="$blue" 'BEGIN { exit !(share > 0.05) }' && break
+done
 awk -v share="$blue" 'BEGIN { exit !(share > 0.05) }' || fail "the notice shows no icon (blue share $blue)"
 ui click Notice OK
 e2e_wait
