@@ -18,6 +18,7 @@
 #include "engine/links.h"
 #include "engine/progress_steps.h"
 #include "engine/registry_statements.h"
+#include "engine/run_program_list.h"
 #include "engine/uninstall_information.h"
 #include "forms/backend.h"
 #include "log/installation_log.h"
@@ -248,7 +249,7 @@ void RunInstallation(Run& run) {
   state.CancelByUninstaller = true;
 
   WriteTimedLogLine(run, " - BEGIN Processing Run Program items");
-  // Seam: the run-program list runs here.
+  RunProgramList(run);
   WriteTimedLogLine(run, " - END Processing Run Program items");
   LogEmptyLine(run);
 
