@@ -10,6 +10,7 @@
 #include "core/run_folder.h"
 #include "definition/install_section.h"
 #include "definition/program_folder.h"
+#include "engine/execution_level.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/file_type_associations.h"
@@ -236,7 +237,7 @@ void RunInstallation(Run& run) {
   LogEmptyLine(run);
 
   WriteTimedLogLine(run, " - BEGIN OpenProgram requestedExecutionLevel Processing");
-  // Seam: the program to open learns its requested execution level here.
+  LogOpenProgramExecutionLevel(run, CheckOpenProgramExecutionLevel(run));
   WriteTimedLogLine(run, " - END OpenProgram requestedExecutionLevel Processing");
 
   // The uninstall definition file; from here on, Cancel runs the uninstaller.
