@@ -43,12 +43,12 @@ std::string LevelIn(const std::string& manifest, bool lastWins) {
   return found;
 }
 
+}  // namespace
+
 bool AsksForAdministrator(const std::string& level) {
   return text::UpperCase(level) == "REQUIREADMINISTRATOR" ||
          text::UpperCase(level) == "HIGHESTAVAILABLE";
 }
-
-}  // namespace
 
 std::string GetRequestedExecutionLevel(Run& run, const std::string& programPath) {
   platform::Result<std::string> external = run.machine.files().ReadFile(programPath + ".manifest");
@@ -67,6 +67,7 @@ ExecutionLevelCheck CheckOpenProgramExecutionLevel(Run& run) {
   if (command.empty()) return check;
   check.checked = true;
   check.level = GetRequestedExecutionLevel(run, SplitProgramCommand(command).program);
+  run.state.OpenProgramExecutionLevel = check.level;
   bool& elevated = run.state.settings.requirements.RequireElevatedAdmin;
   if (!elevated && AsksForAdministrator(check.level)) {
     elevated = true;

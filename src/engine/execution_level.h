@@ -14,6 +14,9 @@ namespace zeb {
 // between 1 and 64,000 bytes.
 std::string GetRequestedExecutionLevel(Run& run, const std::string& programPath);
 
+// True for "requireAdministrator" and "highestAvailable", in any case.
+bool AsksForAdministrator(const std::string& level);
+
 struct ExecutionLevelCheck {
   bool checked = false;     // false without OPENPROGRAM:
   std::string level;        // the detected level, or empty

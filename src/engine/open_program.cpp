@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/text_rules.h"
+#include "engine/execution_level.h"
 #include "engine/finish_sequence.h"
 #include "engine/quoted_path.h"
 #include "engine/registry_primitives.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kExecutableExtensions = {".EXE", ".COM", ".BAT", ".PIF"};
 constexpr const char* kBuilderKey = "SOFTWARE\\ZEB Setup";
+constexpr std::int32_t kFirstWithElevation = 6;  // Windows Vista
 
 // Where the first executable extension ends a word: followed by the end,
 // a blank or a quote. npos when there is none.
@@ -49,17 +51,24 @@ void SetCurrentFolders(Run& run, const std::string& setupFolder, const std::stri
 }
 
 // The elevated route: the setup program starts the program (or opens the
-// document) itself, in its folder, and returns to the setup folder.
-void OpenDirectly(Run& run, const ProgramCommand& command) {
+// document) itself, in its folder, and returns to the setup folder. From
+// Vista on the desktop's shell starts it first, with the user's ordinary
+// rights, unless `keepRights` (the program asks for administrator rights).
+void OpenDirectly(Run& run, const ProgramCommand& command, bool keepRights) {
   const std::string& setupFolder = run.destination.InitCurrentDir;
   const std::string folder = command.Folder();
   SetCurrentFolders(run, setupFolder, folder);
-  if (command.executable) {
+  const bool forUser = run.state.facts.OsMajor >= kFirstWithElevation && !keepRights &&
+                       run.machine.shell()
+                           .ExecuteAsDesktopUser(command.program, command.arguments, folder,
+                                                 platform::show_command::Normal)
+                           .ok();
+  if (!forUser && command.executable) {
     platform::Processes& processes = run.machine.processes();
     platform::Result<platform::ProcessHandle> process =
         processes.StartProcess(command.CommandLine(), folder, platform::show_command::Normal);
     if (process) processes.CloseProcess(*process);
-  } else {
+  } else if (!forUser) {
     (void)run.machine.shell().Execute("", command.program, "", folder,
                                       platform::show_command::Normal);
   }
@@ -135,10 +144,10 @@ void OpenMainProgram(Run& run) {
   const ProgramCommand command = SplitProgramCommand(value);
   if (command.program.empty()) return;
   if (run.state.settings.requirements.RequireElevatedAdmin) {
-    OpenDirectly(run, command);
+    OpenDirectly(run, command, AsksForAdministrator(run.state.OpenProgramExecutionLevel));
     return;
   }
-  if (run.state.facts.OsMajor >= 6) {
+  if (run.state.facts.OsMajor >= kFirstWithElevation) {
     const std::string runner = NonElevatedRunner(run);
     if (!runner.empty()) {
       // The runner takes the program quoted, its arguments, then "^" and
@@ -166,7 +175,7 @@ void OpenReadme(Run& run) {
     command = {run.state.facts.WindowsFolder + "\\notepad.exe", QuotedPath(document), true};
   }
   if (run.state.settings.requirements.RequireElevatedAdmin) {
-    OpenDirectly(run, command);
+    OpenDirectly(run, command, false);
     return;
   }
   WriteReturnLine(run, command.CommandLine(), platform::WriteMode::Append);

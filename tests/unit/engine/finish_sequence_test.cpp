@@ -28,7 +28,8 @@ struct FinishCase {
   std::optional<std::string> returnFile = std::nullopt;  // the bootstrap return file's text
   const char* returnName = "ZEBBSreturn.dat";
   int restarts = 0;
-  std::vector<std::string> opened = {};  // what the shell was asked to open
+  std::vector<std::string> opened = {};   // what the shell was asked to open
+  std::vector<std::string> forUser = {};  // what the desktop's shell opened for the user
 };
 
 FinishingChoices Boxes(bool program, bool readme, bool restartShown = false,
@@ -75,6 +76,28 @@ TEST(FinishSequence, DoesWhatTheBoxesAndSettingsAsk) {
                  "C:\\Program Files\\Test App\\a.pdf";
            },
        .opened = {"C:\\Program Files\\Test App\\a.pdf"}},
+      // From Vista on, an elevated setup program has the desktop's shell
+      // open them with the user's ordinary rights, unless the program's
+      // manifest asks for administrator rights.
+      {.name = "elevated on Vista, for the user",
+       .choices = Boxes(true, true),
+       .adjust =
+           [](EngineRun& s) {
+             Elevated(s);
+             s.run.state.facts.OsMajor = 6;
+             s.run.state.OpenProgramExecutionLevel = "asInvoker";
+           },
+       .forUser = {kApp, "C:\\WINDOWS\\notepad.exe"}},
+      {.name = "elevated on Vista, a program asking for administrator rights",
+       .choices = Boxes(true, true),
+       .adjust =
+           [](EngineRun& s) {
+             Elevated(s);
+             s.run.state.facts.OsMajor = 6;
+             s.run.state.OpenProgramExecutionLevel = "requireAdministrator";
+           },
+       .started = {std::string(kQuotedApp) + " /start"},
+       .forUser = {"C:\\WINDOWS\\notepad.exe"}},
       // From Vista on the builder's runner starts the program with the
       // user's ordinary rights.
       {.name = "through the runner",
@@ -138,9 +161,9 @@ TEST(FinishSequence, DoesWhatTheBoxesAndSettingsAsk) {
 
     // What the setup program started itself, apart from what the shell
     // started for it.
-    std::vector<std::string> opened, byShell, started;
+    std::vector<std::string> opened, forUser, byShell, started;
     for (const auto& execution : setup.computer.ShellExecutions()) {
-      opened.push_back(execution.file);
+      (execution.asDesktopUser ? forUser : opened).push_back(execution.file);
       byShell.push_back(execution.commandLine);
     }
     for (const auto& process : setup.computer.StartedProcesses()) {
@@ -149,6 +172,7 @@ TEST(FinishSequence, DoesWhatTheBoxesAndSettingsAsk) {
     }
     EXPECT_EQ(started, c.started);
     EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(forUser, c.forUser);
     for (const char* name : {"ZEBBSreturn.dat", "ZEBIUBSreturn.dat"}) {
       EXPECT_EQ(setup.computer.FileContents(state.facts.TempFolder + "\\" + name),
                 name == std::string(c.returnName) ? c.returnFile : std::nullopt)
