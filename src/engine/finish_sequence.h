@@ -35,15 +35,19 @@ void FinishSequence(Run& run, FinishingDialog dialog, const FinishingChoices& ch
 // module started the run ("/IU").
 std::string BootstrapReturnFile(const RunState& state);
 
-// Opens OPENPROGRAM:'s program. An elevated setup program starts it itself;
-// otherwise, from Vista on, through the non-elevated runner when the setup
-// builder's own installation provides one, else the command is left in the
-// bootstrap return file as its only line. Errors are ignored.
+// Opens OPENPROGRAM:'s program. With RequireElevatedAdmin the setup
+// program opens it itself: from Vista on through the desktop's shell, with
+// the user's ordinary rights, unless the program's manifest asks for
+// administrator rights (or the shell cannot be asked). Otherwise, from
+// Vista on, through the non-elevated runner when the setup builder's own
+// installation provides one, else the command is left in the bootstrap
+// return file as its only line. Errors are ignored.
 void OpenMainProgram(Run& run);
 
 // Opens OPENREADME:'s file: a text file in Notepad, anything else with the
-// shell's default action; without elevation the command is appended to the
-// bootstrap return file. Errors are ignored.
+// shell's default action, from Vista on through the desktop's shell; without
+// RequireElevatedAdmin the command is appended to the bootstrap return file.
+// Errors are ignored.
 void OpenReadme(Run& run);
 
 // A command split into its program and its arguments. The program part ends
