@@ -145,6 +145,9 @@ struct RunState {
 
   // --- the installation driver
   bool WizardLoaded = false;     // the wizard window has been loaded in this run
+  // What OPENPROGRAM:'s program asks for in its manifest ("asInvoker",
+  // "highestAvailable", "requireAdministrator"), or empty.
+  std::string OpenProgramExecutionLevel;
   std::string FoundUninstaller;  // the earlier installation's uninstaller (previous-version detection)
 
   // --- registry statements and the uninstall information

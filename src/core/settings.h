@@ -176,6 +176,19 @@ struct LinkSettings {
   std::vector<LinkEntry> Links;
 };
 
+// One <RUNPROGRAMS> line: a program (with its arguments) or a document to
+// open once the installation is done.
+struct RunProgramEntry {
+  std::string Command;  // as written, or below the setup folder without its leading "\"
+  bool Wait = true;     // false with <NOWAIT>: the next entry starts at once
+  friend bool operator==(const RunProgramEntry&, const RunProgramEntry&) = default;
+};
+
+// <RUNPROGRAMS> (full pass): entry n (1-based) is element n-1.
+struct RunProgramSettings {
+  std::vector<RunProgramEntry> RunPrograms;
+};
+
 // The author's uninstall lists (full pass).
 struct UninstallListSettings {
   std::vector<std::string> UninstallFilesList;     // <UNINSTALLFILES>
@@ -208,6 +221,7 @@ struct Settings {
   InterfaceSettings gui;
   MiscellaneousSettings miscellaneous;
   LinkSettings links;
+  RunProgramSettings runPrograms;
   RegistrySettings registry;
   UninstallListSettings uninstall;
   DisclaimerSettings disclaimer;

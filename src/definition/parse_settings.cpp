@@ -7,6 +7,7 @@
 #include "definition/links_section.h"
 #include "definition/program_info.h"
 #include "definition/registry_grammar.h"
+#include "definition/run_programs_section.h"
 #include "definition/sections.h"
 #include "definition/uninstall_sections.h"
 #include "platform/user_interface.h"
@@ -61,7 +62,7 @@ void ParseFullPassSections(Run& run) {
   // <UNINSTALLFILES>, <UNINSTALLREGISTRY>, and <UNINSTALLRUNPROGRAMS>.
   settings.uninstall = ParseUninstallSections(definition);
   settings.disclaimer = ParseDisclaimer(definition, settings.disclaimer);
-  // <RUNPROGRAMS> is read here.
+  settings.runPrograms = ParseRunProgramsSection(definition);
   settings.publisher = ParsePublisherInfo(definition, settings.publisher);
 }
 
@@ -149,6 +150,9 @@ void ParseSettings(Run& run, bool fullPass) {
   } catch (const ParserError& error) {
     SetSplashFade(run, false);
     StopWithNotice(run, NoticeOf(error.number));
+  } catch (const ParserErrorNotice& error) {
+    SetSplashFade(run, false);
+    StopWithNotice(run, error.message);
   } catch (const ParserErrorBox& error) {
     run.machine.ui().ShowMessageBox(error.message, "Error", platform::message_box::Ok);
     EndSetupRun(run);

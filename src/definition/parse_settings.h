@@ -46,6 +46,12 @@ struct ParserErrorBox {
   std::string message;
 };
 
+// Raised by a section parser for a definition error that ends the run with
+// this text in the notice dialog.
+struct ParserErrorNotice {
+  std::string message;
+};
+
 void ParseSettings(Run& run, bool fullPass);
 
 // Calls `visit` with every line of a section, in file order.

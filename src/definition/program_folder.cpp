@@ -31,11 +31,13 @@ void ExpandTables(Run& run) {
   // 8. every line of the uninstall files list (<UNINSTALLFILES>), with
   //    ExpandUninstallFileLine
   // 9. every line of the uninstall registry list (<UNINSTALLREGISTRY>)
-  // Places 2 and 4 are added here with the tables that hold them.
+  // Place 2 is added here with the table that holds it.
   for (LinkEntry& link : state.settings.links.Links) {
     ReplaceProgramFolder(link.Target, folder);
     ReplaceProgramFolder(link.IconFile, folder);
   }
+  for (RunProgramEntry& entry : state.settings.runPrograms.RunPrograms)
+    ReplaceProgramFolder(entry.Command, folder);
   for (std::string& line : state.settings.uninstall.UninstallProgramsList)
     ReplaceProgramFolder(line, folder);
   for (DeleteValueEntry& entry : state.settings.registry.DeleteValueList)

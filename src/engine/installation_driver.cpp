@@ -10,6 +10,7 @@
 #include "core/run_folder.h"
 #include "definition/install_section.h"
 #include "definition/program_folder.h"
+#include "engine/execution_level.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/file_type_associations.h"
@@ -18,6 +19,7 @@
 #include "engine/links.h"
 #include "engine/progress_steps.h"
 #include "engine/registry_statements.h"
+#include "engine/run_program_list.h"
 #include "engine/uninstall_information.h"
 #include "forms/backend.h"
 #include "log/installation_log.h"
@@ -235,7 +237,7 @@ void RunInstallation(Run& run) {
   LogEmptyLine(run);
 
   WriteTimedLogLine(run, " - BEGIN OpenProgram requestedExecutionLevel Processing");
-  // Seam: the program to open learns its requested execution level here.
+  LogOpenProgramExecutionLevel(run, CheckOpenProgramExecutionLevel(run));
   WriteTimedLogLine(run, " - END OpenProgram requestedExecutionLevel Processing");
 
   // The uninstall definition file; from here on, Cancel runs the uninstaller.
@@ -248,7 +250,7 @@ void RunInstallation(Run& run) {
   state.CancelByUninstaller = true;
 
   WriteTimedLogLine(run, " - BEGIN Processing Run Program items");
-  // Seam: the run-program list runs here.
+  RunProgramList(run);
   WriteTimedLogLine(run, " - END Processing Run Program items");
   LogEmptyLine(run);
 

@@ -52,6 +52,12 @@ class Shell {
   virtual Result<std::intptr_t> Execute(const std::string& verb, const std::string& file,
                                         const std::string& parameters,
                                         const std::string& folder, int showCommand) = 0;
+  // ShellExecute through the desktop's own shell process, so that the
+  // program runs with the signed-in user's ordinary rights even when this
+  // program is elevated. `file` is a program or a document; NotSupported
+  // (or another error) when the desktop shell cannot be asked.
+  virtual Status ExecuteAsDesktopUser(const std::string& file, const std::string& parameters,
+                                      const std::string& folder, int showCommand) = 0;
   // FindExecutable: the program that opens the file.
   virtual Result<std::string> FindExecutable(const std::string& file,
                                              const std::string& folder) = 0;

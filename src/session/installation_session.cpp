@@ -7,6 +7,7 @@
 #include "core/file_checks.h"
 #include "core/run_control.h"
 #include "core/run_time_error.h"
+#include "engine/finish_sequence.h"
 #include "engine/install_failure.h"
 #include "engine/installation_driver.h"
 #include "engine/installation_failure.h"
@@ -119,7 +120,7 @@ void RunDriver(Run& run) {
     if (successWanted) frontEnd.ShowSuccess();
   } else if (!state.settings.miscellaneous.OpenProgramCommand.empty() &&
              !state.switches.noAutorun) {
-    // Seam: OpenMainProgram opens the installed program here.
+    OpenMainProgram(run);
   }
   run.install.DoingTheInstall = false;
   EndSetupRun(run);

@@ -96,6 +96,7 @@ void InstSuccess::Finish() {
   choices.openProgramTicked = ticked(chkOpenProgram);
   choices.openReadmeShown = chkOpenReadme.visible();
   choices.openReadmeTicked = ticked(chkOpenReadme);
+  choices.hideDialog = [this] { Hide(); };
   FinishSequence(run_, FinishingDialog::SuccessDialog, choices);
   Hide();
 }

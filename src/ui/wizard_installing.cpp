@@ -10,6 +10,7 @@
 #include "core/run_control.h"
 #include "engine/cancel_request.h"
 #include "engine/finish_sequence.h"
+#include "requirements/web_page.h"
 #include "session/installation_session.h"
 #include "session/prepare_installation.h"
 #include "text/catalogue.h"
@@ -141,7 +142,9 @@ void frmWizard1::Finish() {
   choices.openProgramTicked = ticked(chkFinish);
   choices.openReadmeShown = chkReadme.visible();
   choices.openReadmeTicked = ticked(chkReadme);
+  choices.hideDialog = [this] { Hide(); };
   FinishSequence(run_, FinishingDialog::Wizard, choices);
+  if (!choices.restartBoxShown) FinishButton().enabled = false;
   stage_ = Stage::Finished;
 }
 
@@ -158,7 +161,8 @@ void frmWizard1::GoEnd() {
       }
       return;
     case Stage::Finishing:
-      // Seam: OPENURLINSTALL: opens its page here when the computer is online.
+      OpenUrlInBrowser(run_, run_.state.settings.miscellaneous.OpenUrlOnInstall,
+                       run_.state.facts.TempFolder, -1);
       stage_ = Stage::Finished;
       return;
     case Stage::Finished:

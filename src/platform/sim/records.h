@@ -86,6 +86,7 @@ struct ShellExecution {
   std::string folder;
   int showCommand = 0;
   std::string commandLine;  // what was started; empty when nothing was
+  bool asDesktopUser = false;  // started by the desktop's shell with the user's ordinary rights
 };
 
 struct ShellNotification {

@@ -118,7 +118,7 @@ Result<std::string> SimShell::CommandFor(const std::string& verb, const std::str
 Result<std::intptr_t> SimShell::Execute(const std::string& verb, const std::string& file,
                                         const std::string& parameters, const std::string& folder,
                                         int showCommand) {
-  ShellExecution record{verb, file, parameters, folder, showCommand, {}};
+  ShellExecution record{verb, file, parameters, folder, showCommand, {}, false};
   auto command = CommandFor(verb, file, parameters, folder);
   if (!command) {
     executions_.push_back(record);
@@ -129,6 +129,16 @@ Result<std::intptr_t> SimShell::Execute(const std::string& verb, const std::stri
   auto started = computer_.simProcesses().Run(*command, folder, showCommand);
   if (!started) return started.error();
   return kInstance;
+}
+
+// As Execute, started by the desktop's shell on the user's behalf.
+platform::Status SimShell::ExecuteAsDesktopUser(const std::string& file,
+                                                const std::string& parameters,
+                                                const std::string& folder, int showCommand) {
+  Result<std::intptr_t> started = Execute("", file, parameters, folder, showCommand);
+  executions_.back().asDesktopUser = true;
+  if (!started) return started.error();
+  return {};
 }
 
 Result<std::string> SimShell::FindExecutable(const std::string& file, const std::string& folder) {

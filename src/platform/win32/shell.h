@@ -15,6 +15,8 @@ class RealShell final : public platform::Shell {
   platform::Result<std::intptr_t> Execute(const std::string& verb, const std::string& file,
                                           const std::string& parameters,
                                           const std::string& folder, int showCommand) override;
+  platform::Status ExecuteAsDesktopUser(const std::string& file, const std::string& parameters,
+                                        const std::string& folder, int showCommand) override;
   platform::Result<std::string> FindExecutable(const std::string& file,
                                                const std::string& folder) override;
   void ChangeNotify(std::int32_t eventId, std::uint32_t flags, const std::string& path1,

@@ -407,3 +407,29 @@ TEST_F(Installation64, SwitchesRedirectionOffAroundTheCopy) {
 
 }  // namespace
 }  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+// The author's programs run last, when the files and the uninstall
+// information are in place; the program of the package sees both.
+TEST_F(Installation, RunsTheProgramsOnceTheUninstallInformationIsWritten) {
+  bool sawInstallation = false;
+  computer.RegisterProgram(SetupFolder() + "\\post.exe", [&](sim::Computer& c, const std::string&) {
+    sawInstallation = c.Exists(InProgram("app.exe")) && c.Exists(run.state.UninstallDefinitionPath);
+    return 0u;
+  });
+  Ready(MinimalDefinition() + SectionText("RUNPROGRAMS", {"\\post.exe /after"}));
+  run.destination.InitCurrentDir = SetupFolder();
+  ASSERT_EQ(Install(), std::nullopt) << Transcript();
+  EXPECT_TRUE(sawInstallation);
+  const std::string command = " - RUN PROGRAM: " + SetupFolder() + "\\post.exe /after";
+  EXPECT_EQ(LoggedOf({" - END Writing Uninstall Info File", " - BEGIN Processing Run Program items",
+                      command, " - RUN PROGRAM SUCCESSFUL", " - END Processing Run Program items"}),
+            (std::vector<std::string>{
+                " - END Writing Uninstall Info File", " - BEGIN Processing Run Program items",
+                command, " - RUN PROGRAM SUCCESSFUL", " - END Processing Run Program items"}));
+}
+
+}  // namespace
+}  // namespace zeb::testing

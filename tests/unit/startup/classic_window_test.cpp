@@ -614,3 +614,29 @@ TEST(SilentRun, EachVerySilentRefusalLeavesItsLine) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A silent run without a restart opens the program at once, unless
+// "/NOAUTORUN" says not to.
+TEST(SilentRun, OpensTheProgramUnlessNoAutorun) {
+  for (const char* arguments : {"/VERYSILENT", "/VERYSILENT /NOAUTORUN"}) {
+    SCOPED_TRACE(arguments);
+    ClassicRun setup(testing::ProfileWithArguments(arguments));
+    setup.InstallOldVersion();
+    setup.Start(ClassicPackage(
+        {"TYPE:APPWITHUPGRADE", "UPGRADETHIS:Old App", "UPGRADELEAVEOLD:1"},
+        DefinitionText({"<MISCELLANEOUS>", "OPENPROGRAM:<PROGRAMFOLDER>\\app.exe /welcome",
+                        "</MISCELLANEOUS>"})));
+    ASSERT_TRUE(setup.Installed(kDefaultFolder)) << setup.Transcript();
+    const std::string program = "\"" + std::string(kDefaultFolder) + "\\app.exe\" /welcome";
+    bool opened = false;
+    for (const auto& process : setup.computer.StartedProcesses())
+      opened = opened || process.commandLine == program;
+    EXPECT_EQ(opened, !Contains(arguments, "/NOAUTORUN"));
+  }
+}
+
+}  // namespace
+}  // namespace zeb

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "setup_fixture.h"
-#include "ui/installing_window.h"
 #include "ui/installed_sentence.h"
+#include "ui/installing_window.h"
 
 namespace zeb {
 namespace {
@@ -128,6 +131,39 @@ TEST(InstallingWindow, RussianGetsTheCyrillicCharacterSetOnTheWindowAndLabel) {
   EXPECT_EQ(installing.fontCharset(), toolkit::charset::Russian);
   EXPECT_EQ(installing.lblMessage.fontCharset(), toolkit::charset::Russian);
   EXPECT_EQ(installing.lblMessage.fontName(), "MS Sans Serif");
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Without elevation the ticked boxes leave their commands to the bootstrap
+// launcher, the program first.
+TEST(InstSuccess, TheTickedBoxesTakeEffect) {
+  struct Case {
+    const char* answer;
+    std::optional<std::string> returnFile;
+  };
+  const Case cases[] = {
+      {"InstSuccess: press cmdOK", "\"C:\\App\\app.exe\"\r\nC:\\App\\guide.html\r\n"},
+      {"InstSuccess: untick chkOpenProgram; press cmdOK", "C:\\App\\guide.html\r\n"},
+      {"InstSuccess: untick chkOpenProgram; untick chkOpenReadme; close", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    SetupFixture setup;
+    NameTheProgram(setup);
+    RunState& state = setup.run.state;
+    state.facts.TempFolder = "C:\\TEMP";
+    setup.computer.AddFolder("C:\\TEMP");
+    state.settings.miscellaneous.OpenProgramCommand = "C:\\App\\app.exe";
+    state.settings.miscellaneous.OpenReadmeFile = "C:\\App\\guide.html";
+    setup.forms.Answer(c.answer);
+    ShowInstSuccess(setup.run, nullptr);
+    EXPECT_EQ(setup.computer.FileContents("C:\\TEMP\\ZEBBSreturn.dat"), c.returnFile);
+  }
 }
 
 }  // namespace

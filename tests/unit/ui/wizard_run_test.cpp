@@ -452,3 +452,46 @@ TEST(Wizard, ALateCancelWithoutItsUninstallerLetsTheInstallationFinish) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb::testing {
+namespace {
+
+// The finishing screen's boxes decide what opens; started by the setup
+// program itself here (it was not started by the bootstrap launcher), the
+// program part quoted.
+TEST(Wizard, TheFinishingBoxesOpenTheProgramAndTheReadme) {
+  const std::string program = "\"" + std::string(kDefaultFolder) + "\\app.exe\" /first";
+  const std::string readme =
+      "\"C:\\WINDOWS\\notepad.exe\" \"" + std::string(kDefaultFolder) + "\\readme.txt\"";
+  struct Case {
+    const char* finish;
+    std::vector<std::string> started;
+  };
+  const Case cases[] = {
+      {"frmWizard1: press cmdFinish", {program, readme}},
+      {"frmWizard1: untick chkFinish; press cmdFinish", {readme}},
+      {"frmWizard1: untick chkFinish; untick chkReadme; press cmdFinish", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finish);
+    WizardRun setup;
+    setup.computer.RegisterProgram("C:\\WINDOWS\\notepad.exe",
+                                   [](sim::Computer&, const std::string&) { return 0u; });
+    setup.Start(WizardPackage({},
+                              "<MISCELLANEOUS>\r\nOPENPROGRAM:<PROGRAMFOLDER>\\app.exe /first\r\n"
+                              "OPENREADME:<PROGRAMFOLDER>\\readme.txt\r\n</MISCELLANEOUS>\r\n"),
+                {"frmWizard1: press cmdGoNext", c.finish});
+    EXPECT_TRUE(setup.forms.script().UnusedRules().empty()) << setup.Transcript();
+    std::vector<std::string> started;
+    for (const auto& process : setup.computer.StartedProcesses()) {
+      if (process.commandLine.find("app.exe") != std::string::npos ||
+          process.commandLine.find("notepad") != std::string::npos) {
+        started.push_back(process.commandLine);
+      }
+    }
+    EXPECT_EQ(started, c.started);
+  }
+}
+
+}  // namespace
+}  // namespace zeb::testing
