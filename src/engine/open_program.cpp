@@ -7,6 +7,7 @@
 #include "engine/finish_sequence.h"
 #include "engine/quoted_path.h"
 #include "engine/registry_primitives.h"
+#include "engine/run_and_wait.h"
 #include "platform/files.h"
 #include "platform/locale.h"
 #include "platform/machine.h"
@@ -19,23 +20,6 @@ namespace {
 constexpr std::array<std::string_view, 4> kExecutableExtensions = {".EXE", ".COM", ".BAT", ".PIF"};
 constexpr const char* kBuilderKey = "SOFTWARE\\ZEB Setup";
 constexpr std::int32_t kFirstWithElevation = 6;  // Windows Vista
-
-// Where the first executable extension ends a word: followed by the end,
-// a blank or a quote. npos when there is none.
-std::size_t EndOfProgramPart(const std::string& upper) {
-  std::size_t best = std::string::npos;
-  for (std::string_view extension : kExecutableExtensions) {
-    for (std::size_t at = upper.find(extension); at != std::string::npos;
-         at = upper.find(extension, at + 1)) {
-      const std::size_t end = at + extension.size();
-      if (end == upper.size() || upper[end] == ' ' || upper[end] == '"') {
-        if (end < best) best = end;
-        break;
-      }
-    }
-  }
-  return best;
-}
 
 bool NamesExecutable(const std::string& text) {
   for (std::string_view extension : kExecutableExtensions) {

@@ -38,6 +38,22 @@ std::string WorkingFolderOf(const std::string& program) {
 
 }  // namespace
 
+std::size_t EndOfProgramPart(std::string_view command) {
+  const std::string upper = text::UpperCase(command);
+  std::size_t best = std::string::npos;
+  for (std::string_view extension : {".EXE", ".COM", ".BAT", ".PIF"}) {
+    for (std::size_t at = upper.find(extension); at != std::string::npos;
+         at = upper.find(extension, at + 1)) {
+      const std::size_t end = at + extension.size();
+      if (end == upper.size() || upper[end] == ' ' || upper[end] == '"') {
+        if (end < best) best = end;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
 ResolvedCommand ResolveProgramCommand(Run& run, std::string& command,
                                       const std::string& setupFolder) {
   if (command.empty() || setupFolder.empty()) return {};
@@ -54,11 +70,16 @@ ResolvedCommand ResolveProgramCommand(Run& run, std::string& command,
     command = QuotedPath(program) + rest;
   } else {
     if (!IsAbsolute(command)) command = setupFolder + "\\" + command;
-    // A three-letter extension followed by a blank ends the program part.
+    // A program's extension ends the program part; otherwise a three-letter
+    // extension followed by a blank does.
     std::size_t dot = command.find('.');
-    program = dot != std::string::npos && dot + 4 < command.size() && command[dot + 4] == ' '
-                  ? command.substr(0, dot + 4)
-                  : command;
+    if (std::size_t end = EndOfProgramPart(command); end != std::string::npos) {
+      program = command.substr(0, end);
+    } else {
+      program = dot != std::string::npos && dot + 4 < command.size() && command[dot + 4] == ' '
+                    ? command.substr(0, dot + 4)
+                    : command;
+    }
     if (NamesExecutable(program) && program.find(' ') != std::string::npos) {
       command = QuotedPath(program) + command.substr(program.size());
     }

@@ -2,7 +2,9 @@
 // responsive.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/run.h"
 
@@ -22,6 +24,12 @@ struct ResolvedCommand {
 // working folder; the command is replaced by the resolved one.
 ResolvedCommand ResolveProgramCommand(Run& run, std::string& command,
                                       const std::string& setupFolder);
+
+// Where a command's program part ends: after the first ".EXE", ".COM",
+// ".BAT" or ".PIF" that ends a word (followed by the end, a blank or a
+// quote), so a dot in a folder name ("App 1.0") does not end it. npos when
+// the command names none.
+std::size_t EndOfProgramPart(std::string_view command);
 
 // Changes the current drive and folder back to the setup folder.
 void RestoreSetupFolder(Run& run, const std::string& setupFolder);

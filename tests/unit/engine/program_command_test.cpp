@@ -19,11 +19,15 @@ TEST(ResolveProgramCommand, MakesTheCommandAbsoluteAndChangesIntoItsFolder) {
       {"\\Extras\\tool.exe /q", "C:\\Setup\\Extras\\tool.exe /q", "C:\\Setup\\Extras", "tool.exe"},
       // Absolute, and with arguments after a three-letter extension.
       {"C:\\Tools\\tool.exe /s /v", "C:\\Tools\\tool.exe /s /v", "C:\\Tools", "tool.exe"},
-      {"\\\\server\\share\\tool.exe", "\\\\server\\share\\tool.exe", "\\\\server\\share", "tool.exe"},
+      {"\\\\server\\share\\tool.exe", "\\\\server\\share\\tool.exe", "\\\\server\\share",
+       "tool.exe"},
       // A document: the whole command is the file.
       {"Docs\\read me.html", "C:\\Setup\\Docs\\read me.html", "C:\\Setup\\Docs", "read me.html"},
       // A program path with blanks is quoted so that it cannot start another program.
       {"C:\\My Tools\\tool.exe /q", "\"C:\\My Tools\\tool.exe\" /q", "C:\\My Tools", "tool.exe"},
+      // A dot in a folder name does not end the program part.
+      {"C:\\App 1.0\\tool.exe /c echo>\"C:\\App 1.0\\x.txt\"",
+       "\"C:\\App 1.0\\tool.exe\" /c echo>\"C:\\App 1.0\\x.txt\"", "C:\\App 1.0", "tool.exe"},
       {"Sub Folder\\tool.exe", "\"C:\\Setup\\Sub Folder\\tool.exe\"", "C:\\Setup\\Sub Folder",
        "tool.exe"},
       // Already quoted: the path inside the quotes is resolved.
