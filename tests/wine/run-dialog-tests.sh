@@ -148,7 +148,9 @@ if dialog_window "success, restart" "$success"; then
   shot inst-success-restart
   act "OK" click "$success" OK
 fi
-dialog_ends "success with restart" "finished=1"
+# OK with the restart box left clear restarts Windows (the tool records it).
+dialog_ends "success with restart" "restart requested: 2
+finished=1"
 
 echo "== InstallMSG"
 dialog_start InstallMSG
