@@ -1,5 +1,4 @@
 // Opening the installed program and its read-me at the end of the run.
-#include <array>
 #include <string_view>
 
 #include "base/text_rules.h"
@@ -17,16 +16,8 @@
 namespace zeb {
 namespace {
 
-constexpr std::array<std::string_view, 4> kExecutableExtensions = {".EXE", ".COM", ".BAT", ".PIF"};
 constexpr const char* kBuilderKey = "SOFTWARE\\ZEB Setup";
 constexpr std::int32_t kFirstWithElevation = 6;  // Windows Vista
-
-bool NamesExecutable(const std::string& text) {
-  for (std::string_view extension : kExecutableExtensions) {
-    if (text::ContainsIgnoringCase(text, extension)) return true;
-  }
-  return false;
-}
 
 void SetCurrentFolders(Run& run, const std::string& setupFolder, const std::string& folder) {
   platform::FileSystem& files = run.machine.files();

@@ -15,13 +15,6 @@ bool IsAbsolute(const std::string& path) {
   return path.starts_with("\\") || (path.size() >= 2 && path[1] == ':');
 }
 
-bool NamesExecutable(const std::string& text) {
-  for (const char* extension : {".EXE", ".COM", ".BAT", ".PIF"}) {
-    if (ContainsIgnoringCase(text, extension)) return true;
-  }
-  return false;
-}
-
 std::string FileNameOf(const std::string& program) {
   std::size_t slash = program.find_last_of('\\');
   return slash == std::string::npos ? program : program.substr(slash + 1);
@@ -38,10 +31,17 @@ std::string WorkingFolderOf(const std::string& program) {
 
 }  // namespace
 
+bool NamesExecutable(std::string_view text) {
+  for (std::string_view extension : kProgramExtensions) {
+    if (ContainsIgnoringCase(text, extension)) return true;
+  }
+  return false;
+}
+
 std::size_t EndOfProgramPart(std::string_view command) {
   const std::string upper = text::UpperCase(command);
   std::size_t best = std::string::npos;
-  for (std::string_view extension : {".EXE", ".COM", ".BAT", ".PIF"}) {
+  for (std::string_view extension : kProgramExtensions) {
     for (std::size_t at = upper.find(extension); at != std::string::npos;
          at = upper.find(extension, at + 1)) {
       const std::size_t end = at + extension.size();

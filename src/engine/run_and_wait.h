@@ -25,6 +25,12 @@ struct ResolvedCommand {
 ResolvedCommand ResolveProgramCommand(Run& run, std::string& command,
                                       const std::string& setupFolder);
 
+// The program extensions: ".EXE", ".COM", ".BAT" and ".PIF".
+inline constexpr std::string_view kProgramExtensions[] = {".EXE", ".COM", ".BAT", ".PIF"};
+
+// The text names one of them anywhere: a program rather than a document.
+bool NamesExecutable(std::string_view text);
+
 // Where a command's program part ends: after the first ".EXE", ".COM",
 // ".BAT" or ".PIF" that ends a word (followed by the end, a blank or a
 // quote), so a dot in a folder name ("App 1.0") does not end it. npos when

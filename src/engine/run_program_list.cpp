@@ -12,13 +12,6 @@
 namespace zeb {
 namespace {
 
-bool NamesExecutable(const std::string& command) {
-  for (const char* extension : {".EXE", ".COM", ".BAT", ".PIF"}) {
-    if (text::ContainsIgnoringCase(command, extension)) return true;
-  }
-  return false;
-}
-
 // A program not waited for: started with a normal, focused window in the
 // current folder.
 bool StartWithoutWaiting(Run& run, const std::string& commandLine) {

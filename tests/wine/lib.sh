@@ -13,6 +13,9 @@
 #                                   it); its close box ends the run with 0
 #   ui ARGS...                      runs uidriver; sets rc, out, err
 #   fail MESSAGE                    counts a failure
+#   await CAPTION                   waits for a window; x, y, w, h give its place
+#   shot NAME                       a picture of that window in $shots
+#   act WHAT ARGS...                a uidriver command that must succeed
 #   e2e_finish                      exits non-zero when anything failed
 
 export LC_ALL=C.UTF-8
@@ -49,6 +52,33 @@ ui() {
   wine "$E2E_UIDRIVER" "$@" >"$e2e_work/out" 2>"$e2e_work/err" || rc=$?
   out=$(tr -d '\r' <"$e2e_work/out")
   err=$(tr -d '\r' <"$e2e_work/err")
+}
+
+# Pictures of windows: build/screenshots, or where SCREENSHOT_DIR says.
+shots=${SCREENSHOT_DIR:-build/screenshots}
+
+# await CAPTION: waits for the window; x, y, w, h give its place.
+await() {
+  ui wait-window "$1"
+  if [ "$rc" != 0 ]; then
+    fail "no window '$1': $err"
+    return 1
+  fi
+  IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
+}
+
+# shot NAME: a picture of the window last waited for, once it has painted.
+shot() {
+  sleep 0.7
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"
+}
+
+# act WHAT ARGS...: a uidriver command that must succeed.
+act() {
+  local what=$1
+  shift
+  ui "$@"
+  [ "$rc" = 0 ] || fail "$what: uidriver $*: $err"
 }
 
 e2e_package() {

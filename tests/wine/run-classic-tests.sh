@@ -14,7 +14,6 @@ cd "$(dirname "$script")/../.."
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
 source tests/wine/lib.sh
 
-shots=${SCREENSHOT_DIR:-build/screenshots}
 mkdir -p "$shots"
 arp='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 window='Classic Notes 1.0 Setup Program'
@@ -27,30 +26,6 @@ package() {
   printf '<PROGRAMINFO>\r\nNAME:Classic Notes\r\nVERSION:1.0\r\nTYPE:%s\r\nUPGRADETHIS:Classic Notes 0.9\r\n</PROGRAMINFO>\r\n<GUI>\r\nGUITYPE:CLASSIC\r\n</GUI>\r\n<INSTALL>\r\nreadme.txt<TO><PROGRAMFOLDER>\\readme.txt\r\n</INSTALL>\r\n' \
     "$2" >"$folder/ZEBset.dat"
   printf 'Read me first.\r\n' >"$folder/readme.txt"
-}
-
-# await CAPTION: waits for the window; x, y, w, h give its place.
-await() {
-  ui wait-window "$1"
-  if [ "$rc" != 0 ]; then
-    fail "no window '$1': $err"
-    return 1
-  fi
-  IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
-}
-
-# shot NAME: a picture of the window last waited for, once it has painted.
-shot() {
-  sleep 0.7
-  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"
-}
-
-# act WHAT ARGS...: a uidriver command that must succeed.
-act() {
-  local what=$1
-  shift
-  ui "$@"
-  [ "$rc" = 0 ] || fail "$what: uidriver $*: $err"
 }
 
 # The registry entry of the program; 32-bit programs write below Wow6432Node.

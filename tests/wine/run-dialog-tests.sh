@@ -15,7 +15,6 @@ source tests/wine/lib.sh
 
 dialogs=$E2E_BUILD/tests/wine/dialogs/dialogs.exe
 [ -f "$dialogs" ] || { echo "no $dialogs: build the target dialogs first"; exit 1; }
-shots=${SCREENSHOT_DIR:-build/screenshots}
 mkdir -p "$shots"
 tab=$'\t'
 
@@ -51,20 +50,6 @@ $controls"
 # lacks WHAT PATTERN: no control line matches PATTERN.
 lacks() {
   if grep -Pq -- "$2" <<<"$controls"; then fail "$1: a control matches '$2'"; fi
-}
-
-# shot NAME: a picture of the window last waited for, once it has painted.
-shot() {
-  sleep 0.5
-  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"
-}
-
-# act WHAT ARGS...: a uidriver command that must succeed.
-act() {
-  local what=$1
-  shift
-  ui "$@"
-  [ "$rc" = 0 ] || fail "$what: uidriver $*: $err"
 }
 
 # dialog_ends WHAT EXPECTED: the tool ends with exit code 0 and printed

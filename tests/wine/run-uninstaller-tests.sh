@@ -25,7 +25,6 @@ c="$WINEPREFIX/drive_c"
 app_folder='C:\Program Files\Gone App'
 app="$c/Program Files/Gone App"
 undef="$app_folder"'\ZEBun.dat'
-shots=${SCREENSHOT_DIR:-build/screenshots}
 
 # Setup.exe carries this very uninstaller, byte for byte.
 python3 - "$E2E_SETUP" "$uninstaller" <<'PY' || fail "Setup.exe does not carry the built uninstaller"

@@ -13,7 +13,6 @@ cd "$(dirname "$script")/../.."
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
 source tests/wine/lib.sh
 
-shots=${SCREENSHOT_DIR:-build/screenshots}
 mkdir -p "$shots"
 window='Wizard Notes 1.0 Install'
 
@@ -25,30 +24,6 @@ package() {
   printf '<PROGRAMINFO>\r\nNAME:Wizard Notes\r\nVERSION:1.0\r\n</PROGRAMINFO>\r\n<GUI>\r\nGUITYPE:%s\r\n</GUI>\r\n<DISCLAIMER>\r\nWizard Notes comes with no warranty.\r\n</DISCLAIMER>\r\n<INSTALL>\r\nreadme.txt<TO><PROGRAMFOLDER>\\readme.txt\r\n</INSTALL>\r\n' \
     "$2" >"$folder/ZEBset.dat"
   printf 'Read me first.\r\n' >"$folder/readme.txt"
-}
-
-# await CAPTION: waits for the window; x, y, w, h give its place.
-await() {
-  ui wait-window "$1"
-  if [ "$rc" != 0 ]; then
-    fail "no window '$1': $err"
-    return 1
-  fi
-  IFS=, read -r x y w h <<<"$(printf '%s\n' "$out" | awk -F'\t' '{print $NF}')"
-}
-
-# shot NAME: a picture of the window last waited for, once it has painted.
-shot() {
-  sleep 0.7
-  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"
-}
-
-# act WHAT ARGS...: a uidriver command that must succeed.
-act() {
-  local what=$1
-  shift
-  ui "$@"
-  [ "$rc" = 0 ] || fail "$what: uidriver $*: $err"
 }
 
 # has WHAT TEXT: the wizard shows a control with that text.
