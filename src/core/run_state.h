@@ -56,6 +56,13 @@ struct ComputerFacts {
 
 // What an installation changed on the computer: what roll-back undoes and
 // what the uninstall definition file records for the uninstaller.
+// A file an upgrade carries over, kept aside while the earlier version is
+// removed: the saved copy and where the earlier installation had it.
+struct SavedUpgradeFile {
+  std::string copy;
+  std::string earlierPath;
+};
+
 struct Journal {
   std::vector<std::string> InstalledFiles;  // every file copied, in copy order
   std::vector<std::string> CreatedFolders;  // every folder created, sorted ignoring case
@@ -78,6 +85,10 @@ struct Journal {
   bool UninstallerCopiedByRun = false;
   // The restore point begun for this installation; 0 when none is open.
   std::int64_t RestorePointSequence = 0;
+  // An upgrade's carried files while they are only kept aside (from their
+  // saving until each is in its new place), and the folder that holds them.
+  std::vector<SavedUpgradeFile> SavedUpgradeFiles;
+  std::string UpgradeSaveFolder;
 };
 
 struct RunState {

@@ -189,6 +189,20 @@ struct RunProgramSettings {
   std::vector<RunProgramEntry> RunPrograms;
 };
 
+// One <UPGRADEFILES> line: a file of the earlier installation, or a folder
+// with a "*." pattern (and "<RECURSIVE>"), and where it goes in the new one
+// (for a pattern, the folder part of the new path is used).
+struct UpgradeEntry {
+  std::string EarlierPath;
+  std::string NewPath;
+  friend bool operator==(const UpgradeEntry&, const UpgradeEntry&) = default;
+};
+
+// <UPGRADEFILES> (full pass): entry n (1-based) is element n-1.
+struct UpgradeFileSettings {
+  std::vector<UpgradeEntry> UpgradeFiles;
+};
+
 // The author's uninstall lists (full pass).
 struct UninstallListSettings {
   std::vector<std::string> UninstallFilesList;     // <UNINSTALLFILES>
@@ -222,6 +236,7 @@ struct Settings {
   MiscellaneousSettings miscellaneous;
   LinkSettings links;
   RunProgramSettings runPrograms;
+  UpgradeFileSettings upgradeFiles;
   RegistrySettings registry;
   UninstallListSettings uninstall;
   DisclaimerSettings disclaimer;

@@ -10,6 +10,7 @@
 #include "definition/run_programs_section.h"
 #include "definition/sections.h"
 #include "definition/uninstall_sections.h"
+#include "definition/upgrade_files_section.h"
 #include "platform/user_interface.h"
 #include "text/catalogue.h"
 
@@ -55,7 +56,7 @@ void ParseFullPassSections(Run& run) {
   settings.miscellaneous =
       ParseMiscellaneous(definition, settings.miscellaneous, run.machine.clock().TickCount());
   ParseInstallSection(run);
-  // <UPGRADEFILES> is read here.
+  settings.upgradeFiles = ParseUpgradeFilesSection(definition, state.facts.SystemFolder);
   settings.links = ParseLinksSection(definition);
   settings.registry =
       ParseRegistrySection(definition, [&run] { ShowNotice(run, kMalformedSetKeyValueNotice); });

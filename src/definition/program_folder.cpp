@@ -31,7 +31,10 @@ void ExpandTables(Run& run) {
   // 8. every line of the uninstall files list (<UNINSTALLFILES>), with
   //    ExpandUninstallFileLine
   // 9. every line of the uninstall registry list (<UNINSTALLREGISTRY>)
-  // Place 2 is added here with the table that holds it.
+  for (UpgradeEntry& entry : state.settings.upgradeFiles.UpgradeFiles) {
+    ReplaceProgramFolder(entry.EarlierPath, folder);
+    ReplaceProgramFolder(entry.NewPath, folder);
+  }
   for (LinkEntry& link : state.settings.links.Links) {
     ReplaceProgramFolder(link.Target, folder);
     ReplaceProgramFolder(link.IconFile, folder);

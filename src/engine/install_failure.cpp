@@ -13,11 +13,11 @@ namespace {
 // the destination folder and the session's handler around the driver all
 // come here. The notice is string 37 as it stands: a whole sentence with
 // its own full stop in every language, so nothing is added to it.
-[[noreturn]] void RollBackAndStop(Run& run) {
+[[noreturn]] void RollBackAndStop(Run& run, const std::string& verySilentText) {
   if (run.state.SilentLevel != 2) CloseInstallingWindow(run);
   RollBack(run);
   if (run.state.SilentLevel == 2) {
-    WriteReturnError(run, "An error occurred while trying to install.");
+    WriteReturnError(run, verySilentText);
   } else {
     ShowFailureNotice(run, LoadText(run, 37));
   }
@@ -30,16 +30,16 @@ namespace {
 
 }  // namespace
 
-void FailInstallation(Run& run, const RunTimeError& error) {
+void FailInstallation(Run& run, const RunTimeError& error, const std::string& verySilentText) {
   CloseOverwriteIndex(run);
   WriteCriticalError(run, error);
   CloseLog(run);
-  RollBackAndStop(run);
+  RollBackAndStop(run, verySilentText);
 }
 
 void FailInstallationOnFileInUse(Run& run) {
   CloseOverwriteIndex(run);
-  RollBackAndStop(run);
+  RollBackAndStop(run, kInstallFailureReturnText);
 }
 
 void FailProgramFolderExpansion(Run& run, const RunTimeError& error) {

@@ -3,12 +3,21 @@
 // and the end of the run.
 #pragma once
 
+#include <string>
+
 #include "core/run.h"
 #include "core/run_time_error.h"
 
 namespace zeb {
 
-[[noreturn]] void FailInstallation(Run& run, const RunTimeError& error);
+// What a very silent run leaves in the error-return file when an
+// installation fails.
+inline constexpr const char* kInstallFailureReturnText =
+    "An error occurred while trying to install.";
+
+// `verySilentText` is the error-return line of a very silent run.
+[[noreturn]] void FailInstallation(Run& run, const RunTimeError& error,
+                                   const std::string& verySilentText = kInstallFailureReturnText);
 
 // A file in use in a current-user installation, where it cannot be
 // replaced at the next restart: the same end without the log block, the

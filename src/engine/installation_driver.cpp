@@ -21,6 +21,7 @@
 #include "engine/registry_statements.h"
 #include "engine/run_program_list.h"
 #include "engine/uninstall_information.h"
+#include "engine/upgrade_files.h"
 #include "forms/backend.h"
 #include "log/installation_log.h"
 #include "platform/files.h"
@@ -214,7 +215,10 @@ void RunInstallation(Run& run) {
 
   if (patch) {
     WriteTimedLogLine(run, " - BEGIN Special Patch Processing");
-    // Seam: the earlier uninstall definition file learns the patch's files.
+    if (std::optional<RunTimeError> error =
+            AmendPatchedUninstallFile(run, state.FoundUninstallFile)) {
+      FailInstallation(run, *error);
+    }
     WriteTimedLogLine(run, " - END Special Patch Processing");
     LogEmptyLine(run);
   }

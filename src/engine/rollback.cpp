@@ -1,5 +1,6 @@
 // Undoing a failed or cancelled installation, in this order: the registry
-// changes (last first), system-file backup folders, copied files (last first), created folders
+// changes (last first), system-file backup folders, copied files (last first), an upgrade's
+// carried files put back, created folders
 // (deepest first), overwritten files put back from their backups, the run's temporary files, a
 // program folder the interface made, the restore point. Every step ignores errors; what cannot be
 // undone stays, or goes at the next restart when it is a file in use.
@@ -12,6 +13,7 @@
 #include "engine/undo_backups.h"
 #include "engine/undo_installed_files.h"
 #include "engine/undo_registry.h"
+#include "engine/upgrade_files.h"
 
 namespace zeb {
 namespace {
@@ -89,6 +91,9 @@ void RollBack(Run& run) {
   // The uninstaller is not an installed file; one this run put in place
   // would be left behind without an installation to remove.
   if (state.journal.UninstallerCopiedByRun) RemoveInstalledFile(run, state.UninstallerTarget, undo);
+  // An upgrade's carried files go back where the earlier installation had
+  // them, before the folders are removed.
+  ReturnSavedUpgradeFiles(run);
   (void)RemoveCreatedFolders(run, state.journal.CreatedFolders, undo);
   PutOverwrittenFilesBack(run);
   DeleteTemporaryFiles(run);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/run.h"
@@ -12,5 +13,8 @@ namespace zeb {
 // The file's lines in UTF-8, each ended by CR LF, CR or LF (dropped);
 // nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadTextFileLines(Run& run, const std::string& path);
+
+// The lines of a text, each ended by CR LF, CR or LF (dropped).
+std::vector<std::string> SplitTextLines(std::string_view contents);
 
 }  // namespace zeb

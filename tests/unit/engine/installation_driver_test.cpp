@@ -181,10 +181,12 @@ TEST_F(Installation, SetInstalledPatchNamesAreRecordedOnce) {
 }
 
 TEST_F(Installation, APatchAddsOneRecordLinePerRun) {
-  Ready(MinimalDefinition({"VERSION:1.1"}), [](RunState& state) {
+  computer.AddFile(InProgram("ZEBun.dat"), "<PROGRAMINFO>\r\n*****END\r\n");
+  Ready(MinimalDefinition({"VERSION:1.1"}), [this](RunState& state) {
     state.InstallType = kPatch;
     state.settings.program.DeclaredInstallType = kPatch;
     state.FoundUninstaller = std::string(kProgramPath) + "\\Uninstall-Old.exe";
+    state.FoundUninstallFile = InProgram("ZEBun.dat");
   });
   ASSERT_EQ(Install(), std::nullopt) << Transcript();
   run.install.DoingTheInstall = true;
