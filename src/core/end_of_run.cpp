@@ -8,8 +8,10 @@
 namespace zeb {
 namespace {
 
-// Temporary files a run may leave in the temporary folder.
-constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe", "ZEBTEMP.GIF"};
+// Temporary files a run may leave in the temporary folder (with an
+// upgrade's list of the earlier version's created folders).
+constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe", "ZEBTEMP.GIF",
+                                           "zebun-cf.dat"};
 
 }  // namespace
 
@@ -17,6 +19,14 @@ void EndSetupRun(Run& run) {
   platform::FileSystem& files = run.machine.files();
   for (const char* name : kTemporaryFiles) {
     (void)files.DeleteFile(run.state.facts.TempFolder + "\\" + name);
+  }
+  // Copies of the earlier version's uninstall files an upgrade that stopped
+  // early still holds.
+  for (int n = 1; n <= run.state.OldUninstallFileCount; ++n) {
+    const std::string copy =
+        run.state.facts.TempFolder + "\\zebun-aff-" + std::to_string(n) + ".dat";
+    (void)files.SetAttributes(copy, platform::attributes::Normal);
+    (void)files.DeleteFile(copy);
   }
   RemoveRunFolder(run);
   // The background audio stops here once it exists.

@@ -164,7 +164,9 @@ TEST(Upgrades, ReplaceTheEarlierVersionAndCarryTheUsersFilesOver) {
   EXPECT_FALSE(t.computer.Exists(InFolder("old.txt")));
   EXPECT_FALSE(t.Registered("Test App 1.0"));
   EXPECT_TRUE(t.Registered("Test App 1.1"));
-  EXPECT_FALSE(t.computer.Exists(t.Temp("ZEBUpgradeTemp")));
+  for (const char* left : {"ZEBUpgradeTemp", "zebun-cf.dat", "zebun-aff-1.dat"}) {
+    EXPECT_FALSE(t.computer.Exists(t.Temp(left))) << left;
+  }
 
   // 1.0's own settings file is removed with 1.1; the user's file was never
   // an installed file and stays.
