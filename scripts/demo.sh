@@ -6,8 +6,9 @@
 # would. It saves a picture of each window it passes (docs/screenshots/demo-*.png),
 # prints the installed files, the Add/Remove Programs entry, the links (the
 # shortcuts as lnkinfo reads them) and the file type, the uninstall
-# definition file and the log, then removes the program with the real
-# uninstaller and shows that nothing is left.
+# definition file and the log; then version 1.3 (examples/demo-upgrade)
+# upgrades it very silently, carrying the user's settings over, and the real
+# uninstaller removes the program and shows that nothing is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -59,6 +60,10 @@ cp -r examples/demo/. "$folder/"
 cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$folder/"
 echo "C:\\DemoNotes holds Setup.exe, ZEBset.dat and the application's files:"
 (cd "$folder" && find . -type f | sort | sed 's#^\./#  #')
+upgrade_folder=$(e2e_package DemoNotes13)
+cp -r examples/demo-upgrade/. "$upgrade_folder/"
+cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$upgrade_folder/"
+echo "C:\\DemoNotes13 holds version 1.3, an upgrade of 1.2 that carries the user's settings.ini over."
 mkdir -p "$c/DemoShared"
 printf '[Notes]\r\nFolder=old place\r\n' >"$c/DemoShared/notes.ini"
 echo "C:\\DemoShared\\notes.ini already exists (an older settings file the package replaces)."
@@ -142,9 +147,37 @@ else
   echo "  (no log was kept)"
 fi
 
+section "Upgrading very silently to 1.3"
+printf '[Notes]\r\nFolder=D:\\My Notes\r\n' >"$linux_program/settings.ini"
+echo "The user keeps settings of their own in $program\\settings.ini: $(tr -d '\r' <"$linux_program/settings.ini" | paste -sd' ')"
+rm -f "$log"
+echo "C:\\DemoNotes13\\Setup.exe /VERYSILENT runs without a window."
+e2e_start DemoNotes13 /VERYSILENT /NOREMOVELOGFILE
+e2e_wait
+echo "Setup.exe ended with exit code $exit_code."
+echo "  readme.txt now begins: $(head -n 1 "$linux_program/readme.txt" | tr -d '\r')"
+echo "  settings.ini (1.3 brings a default one) reads: $(tr -d '\r' <"$linux_program/settings.ini" | paste -sd' ')"
+if [ -e "$linux_program/docs/guides/keyboard.txt" ]; then
+  echo "  docs\\guides\\keyboard.txt, which 1.3 no longer has, is still there."
+else
+  echo "  docs\\guides\\keyboard.txt, which 1.3 no longer has, is gone."
+fi
+echo "  Add/Remove Programs lists:"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:32 2>/dev/null | tr -d '\r' |
+  grep -F 'ZEB Demo Notes' | sed 's#.*\\#    #'
+log=$(find "$upgrade_folder" "$linux_program" -maxdepth 1 -name 'Install Log-*.txt' 2>/dev/null | head -n 1)
+if [ -n "$log" ]; then
+  echo "  The log's upgrade steps:"
+  tr -d '\r' <"$log" | sed -n '/BEGIN Preinstall Upgrade/,/END Preinstall Upgrade/p; /BEGIN Postcopy Upgrade/,/END Postcopy Upgrade/p' |
+    sed 's/^[^-]* - /    - /'
+  rm -f "$log"
+fi
+arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEB Demo Notes 1.3'
+uninstall=$(wine reg query "$arp" /v UninstallString /reg:32 2>/dev/null | tr -d '\r' |
+  sed -n 's/^ *UninstallString *REG_SZ *//p')
+
 section "Uninstalling with the real uninstaller"
 echo "Add/Remove Programs would run: $uninstall"
-rm -f "$log"
 uninstaller=${uninstall#\"}
 uninstaller=${uninstaller%%\"*}
 definition=${uninstall#*.exe\" }

@@ -151,9 +151,12 @@ class UpgradeComputer {
 TEST(Upgrades, ReplaceTheEarlierVersionAndCarryTheUsersFilesOver) {
   UpgradeComputer t;
   t.InstallFirstVersion();
-  const PackageText upgrade =
-      Upgrade({}, Section("UPGRADEFILES", {"settings.ini<TO>settings.ini", "mine.dat<TO>mine.dat",
-                                           "never-made.txt<TO>never-made.txt"}));
+  // 1.1 brings a settings file of its own; the user's replaces it.
+  const PackageText upgrade = Upgrade(
+      {},
+      Section("UPGRADEFILES", {"settings.ini<TO>settings.ini", "mine.dat<TO>mine.dat",
+                               "never-made.txt<TO>never-made.txt"}),
+      {"app.exe<TO><PROGRAMFOLDER>\\app.exe", "settings.ini<TO><PROGRAMFOLDER>\\settings.ini"});
   EXPECT_EQ(t.RunSetup(kUpgradePackage, upgrade, "/VERYSILENT"), 0u);
   EXPECT_EQ(t.ReturnError(), "<none>") << t.forms.transcript().Format();
 
@@ -176,14 +179,19 @@ TEST(Upgrades, ReplaceTheEarlierVersionAndCarryTheUsersFilesOver) {
   EXPECT_FALSE(t.computer.Exists(InFolder("app.exe")));
 }
 
-TEST(Upgrades, AnUpgradeIntoAnotherFolderCarriesPatternsWithTheirSubfolders) {
+// The earlier version's patches named by SETINSTALLEDPATCHIFEXIST: are
+// recorded for the new one too.
+TEST(Upgrades, AnUpgradeIntoAnotherFolderCarriesPatternsAndPatchRecords) {
   UpgradeComputer t;
   t.InstallFirstVersion();
   t.computer.AddFile(InFolder("data\\a.txt"), "a");
   t.computer.AddFile(InFolder("data\\deep\\b.txt"), "b");
   t.computer.AddFile(InFolder("data\\deep\\skip.bin"), "not a text");
-  PackageText upgrade = Upgrade({"INITIALFOLDER:Test App 2"},
-                                Section("UPGRADEFILES", {"data\\*.txt <RECURSIVE> <TO> data\\"}));
+  t.computer.AddFile(InFolder("zebpatch.dat"), "Fix 1/*\\ 1.0\r\n");
+  PackageText upgrade =
+      Upgrade({"INITIALFOLDER:Test App 2"},
+              Section("UPGRADEFILES", {"data\\*.txt <RECURSIVE> <TO> data\\"}) +
+                  Section("MISCELLANEOUS", {"SETINSTALLEDPATCHIFEXIST:Fix 1, Fix 2"}));
   upgrade.programInfo.push_back("UPGRADEFOLDERMODE:1");
   EXPECT_EQ(t.RunSetup(kUpgradePackage, upgrade, "/VERYSILENT"), 0u);
   const std::string target = "C:\\Program Files\\Test App 2";
@@ -193,6 +201,7 @@ TEST(Upgrades, AnUpgradeIntoAnotherFolderCarriesPatternsWithTheirSubfolders) {
   EXPECT_FALSE(t.computer.Exists(target + "\\data\\deep\\skip.bin"));
   EXPECT_FALSE(t.computer.Exists(InFolder("data\\a.txt")));
   EXPECT_FALSE(t.computer.Exists(InFolder("app.exe")));
+  EXPECT_EQ(t.Contents(target + "\\zebpatch.dat"), "Fix 1/*\\\r\n");
 }
 
 // Whatever stops an upgrade before the new files are in place, the user's
