@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ libgtest-dev googletest python3
+  clang libclang-rt-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds every target and runs every test: the host
-# tests on the simulated computer, then the Windows programs under Wine.
+# tests on the simulated computer, a short fuzzing run of every reader, then
+# the Windows programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -8,6 +9,9 @@ scripts/build.sh
 
 echo "== host tests"
 ctest --preset host -j"$(nproc)"
+
+echo "== fuzzing the readers (a short run of each target)"
+scripts/fuzz.sh --smoke
 
 echo "== Windows programs"
 scripts/check-windows-programs.sh build/win64 build/win32
