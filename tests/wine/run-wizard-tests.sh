@@ -70,6 +70,14 @@ left_picture() {
   esac
 }
 
+# left_pictures_differ A B: how many pixels of the left picture area differ
+# (beyond 8 %) between the screenshots A and B of the same layout.
+left_pictures_differ() {
+  convert "$shots/$1.png" -crop 150x300+10+30 +repage "$e2e_work/a.png"
+  convert "$shots/$2.png" -crop 150x300+10+30 +repage "$e2e_work/b.png"
+  compare -metric AE -fuzz 8% "$e2e_work/a.png" "$e2e_work/b.png" null: 2>&1 || true
+}
+
 # --- an installation through WIZARD1
 package WizardApp WIZARD1
 e2e_start WizardApp
@@ -135,6 +143,10 @@ e2e_start WizardTwo
 if await "Second Notes 1.0 Install"; then
   shot wizard2-folder
   left_picture "WIZARD2" wizard2-folder blue
+  # Its own JPEG picture, not MODERN05 as WIZARD1 shows.
+  differing=$(left_pictures_differ wizard-folder wizard2-folder)
+  [ "${differing%%.*}" -gt 5000 ] 2>/dev/null ||
+    fail "WIZARD2 shows WIZARD1's left picture ($differing pixels differ)"
   act "system menu" key "Second Notes 1.0 Install" Alt+Space
   sleep 0.5
   act "About This Install" key "Second Notes 1.0 Install" Up Enter
