@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64
-  xvfb xauth imagemagick liblnk-utils
+  xvfb xauth imagemagick liblnk-utils libstb-dev
   fonts-ipafont-gothic
 )
 

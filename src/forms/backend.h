@@ -32,6 +32,8 @@ class FormPeer {
   virtual void SetFocus(Control& control) = 0;
   // Selects the whole text of a text box.
   virtual void SelectAllText(Control& /*control*/) {}
+  // The form's system-menu entries changed (Form::systemMenuEntries).
+  virtual void SystemMenuChanged() {}
 };
 
 class Backend {

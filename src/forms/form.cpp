@@ -46,6 +46,7 @@ int Form::ScaleHeight() const { return height() - backend_.FrameSize(*this).heig
 
 void Form::Load() {
   if (peer_) return;
+  systemMenu_.clear();
   Design();
   placed_ = false;
   peer_ = backend_.CreatePeer(*this);
@@ -88,6 +89,21 @@ bool Form::Unload(UnloadMode mode) {
 }
 
 bool Form::RequestClose(UnloadMode mode) { return Unload(mode); }
+
+void Form::AddSystemMenuEntry(std::string entryCaption, std::function<void()> chosen) {
+  for (const SystemMenuEntry& entry : systemMenu_) {
+    if (entry.caption == entryCaption) return;
+  }
+  systemMenu_.push_back(SystemMenuEntry{std::move(entryCaption), std::move(chosen)});
+  if (peer_) peer_->SystemMenuChanged();
+}
+
+void Form::SystemMenuChosen(std::size_t index) {
+  if (!peer_ || index >= systemMenu_.size()) return;
+  // The handler may unload the form; it runs from its own copy.
+  std::function<void()> chosen = systemMenu_[index].chosen;
+  if (chosen) chosen();
+}
 
 void Form::PlaceAtStart() {
   if (placed_) return;

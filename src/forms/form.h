@@ -23,6 +23,8 @@
 // Design() then sets the designed values anew.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +109,17 @@ class Form : public PropertyOwner {
     if (peer_) peer_->ControlAdded(result);
     return result;
   }
+  // Entries the form adds to its window's system menu, below the window's
+  // own entries; choosing one runs its handler. Loading the form starts
+  // with none; an entry with a caption the menu has already is not added
+  // again.
+  struct SystemMenuEntry {
+    std::string caption;
+    std::function<void()> chosen;
+  };
+  void AddSystemMenuEntry(std::string entryCaption, std::function<void()> chosen);
+  const std::vector<SystemMenuEntry>& systemMenuEntries() const { return systemMenu_; }
+
   // The default and the cancel button, when the form has one.
   Control* DefaultButton() const;
   Control* CancelButton() const;
@@ -117,6 +130,8 @@ class Form : public PropertyOwner {
   void Activated();
   void KeyDown(int& keyCode, int shiftMask);
   bool RequestClose(UnloadMode mode = UnloadMode::ControlMenu);
+  // The user chose the entry of systemMenuEntries() at `index`.
+  void SystemMenuChosen(std::size_t index);
 
   // The realisation, while loaded (backends use it to reach each other).
   FormPeer* peer() const { return peer_.get(); }
@@ -154,6 +169,7 @@ class Form : public PropertyOwner {
   std::string name_;
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Control>> added_;
+  std::vector<SystemMenuEntry> systemMenu_;
   int lastId_ = 0;
   std::unique_ptr<FormPeer> peer_;
   bool visible_ = false;

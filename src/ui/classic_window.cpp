@@ -1,14 +1,14 @@
 #include "ui/classic_window.h"
 
-#include "ui/setup_windows.h"
-
 #include "core/run.h"
 #include "core/run_control.h"
 #include "core/run_time_error.h"
 #include "platform/user_interface.h"
 #include "session/prepare_installation.h"
+#include "ui/about_this_install.h"
 #include "ui/fade_welcome.h"
 #include "ui/setup_window_keys.h"
+#include "ui/setup_windows.h"
 
 namespace zeb {
 
@@ -79,8 +79,7 @@ void ClassicWindow::FirstActivation() {
   }
   IType = run_.state.InstallType;
   SetCaptionsandOptions();
-  // The system menu's "About This Install" (ShowAboutButton) joins here
-  // once the toolkit can add entries to the system menu.
+  AddAboutEntry(run_, *this);
 }
 
 void ClassicWindow::OnActivate() {

@@ -6,6 +6,7 @@
 #include "core/run_control.h"
 #include "core/run_time_error.h"
 #include "session/prepare_installation.h"
+#include "ui/about_this_install.h"
 #include "ui/classic_window.h"
 #include "ui/fade_welcome.h"
 #include "ui/setup_window_keys.h"
@@ -42,6 +43,7 @@ void frmWizard1::Design() {
   Shape1.backColor = toolkit::colors::White;
   Shape1.border = toolkit::ControlBorder::None;
   imgSmall.Move(7680, 120, 615, 615);
+  imgSmall.stretch = true;
 
   lblMainTitle.Move(2640, 120, 4935, 735);
   lblMainTitle.backStyle = toolkit::BackStyle::Transparent;
@@ -144,6 +146,7 @@ void frmWizard1::OnLoad() {
     state.WizardLoaded = true;
     sethiresscalemode();
     WhichScreen = 1;
+    AddAboutEntry(run_, *this);
     if (ClassicWindow* classic = WindowsOf(run_).classic.get()) icon = classic->icon();
     SetUpLook();
     ShowFolder(ProposedDestination(run_));
@@ -152,6 +155,7 @@ void frmWizard1::OnLoad() {
     CheckAlreadyInstalled(run_);
     cmdAbout.visible = state.settings.gui.ShowAboutButton;
     EnlargeForHighResolution();
+    LoadPictures();
     PlaceButtons();
   } catch (const RunTimeError& error) {
     StopWithPreparationError(run_, error);

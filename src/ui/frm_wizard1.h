@@ -12,6 +12,7 @@
 //   wizard_installing.cpp     the session's front end: installing, finishing, Cancel
 //   wizard_looks.cpp          the six looks: button sets, positions, the large layout
 //   wizard_captions.cpp       SetWizardCaptions, SetCheckBoxes, the folder label
+//   wizard_pictures.cpp       the left and the small picture
 #pragma once
 
 #include <cstdint>
@@ -31,8 +32,8 @@ class frmWizard1 : public toolkit::Form, public FrontEnd {
   explicit frmWizard1(Run& run);
 
   // The picture areas: the left picture, the small picture at the top
-  // right, and the white panel behind the content. The pictures themselves
-  // come with the wizard's artwork; until then the areas stay empty.
+  // right, and the white panel behind the content. The pictures are scaled
+  // to their areas when the window loads (wizard_pictures.cpp).
   toolkit::Image imgLeft{*this, "imgLeft"};
   toolkit::Shape Shape1{*this, "Shape1"};
   toolkit::Image imgSmall{*this, "imgSmall"};
@@ -131,6 +132,9 @@ class frmWizard1 : public toolkit::Form, public FrontEnd {
   toolkit::CommandButton& BackButton();
   toolkit::CommandButton& CancelButton();
   toolkit::CommandButton& FinishButton();
+
+  // wizard_pictures.cpp
+  void LoadPictures();
 
   // wizard_captions.cpp
   void SetWizardCaptions();

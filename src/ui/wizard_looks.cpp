@@ -46,8 +46,8 @@ toolkit::CommandButton& frmWizard1::FinishButton() {
 // up the second (InitBP).
 void frmWizard1::SetUpLook() {
   look_ = LookOf(run_.state);
-  // The pictures of the look (look_.leftImage, look_.smallImage, or the
-  // package's own) go into imgLeft and imgSmall with the wizard's artwork.
+  // The look's pictures (look_.leftImage, look_.smallImage, unless the
+  // package has its own) are loaded once the layout is final (LoadPictures).
   if (!look_.secondSet) return;
   for (toolkit::CommandButton* button : {&cmdGoEnd, &cmdGoBack, &cmdGoNext, &cmdFinish}) {
     button->visible = false;

@@ -10,6 +10,7 @@
 #include "session/installation_session.h"
 #include "text/catalogue.h"
 #include "text/language.h"
+#include "ui/about_this_install.h"
 #include "ui/classic_window.h"
 #include "ui/frm_folder_browse.h"
 #include "ui/frm_wizard1.h"
@@ -146,12 +147,8 @@ void frmWizard1::ChangeFolder() {
 }
 
 void frmWizard1::About() {
-  const RunState& state = run_.state;
   NextButton().SetFocus();
-  ShowNotice(run_, state.LanguageBase == kEnglishBase
-                       ? "This install package was created with ZEB Setup " +
-                             run_.install.ZEBVersion + "\r\n"
-                       : LoadText(run_, 69) + " " + run_.install.ZEBVersion);
+  ShowAboutText(run_);
 }
 
 }  // namespace zeb

@@ -3,7 +3,8 @@
 # small package through its window (files, Add/Remove Programs entry,
 # uninstall definition file), refuses a second installation until "/CLEAR",
 # very silent upgrade runs without an earlier version install nothing, and
-# one with an earlier version installs without a window.
+# one with an earlier version installs without a window. "About This
+# Install" in the system menu shows the about text.
 # Pictures of the windows go to build/screenshots/classic-*.png (SCREENSHOT_DIR).
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
@@ -127,6 +128,21 @@ if await "~Classic Notes 1.0 "; then
 fi
 e2e_wait
 [ "$exit_code" = 0 ] || fail "closed German window: exit code $exit_code"
+
+# --- SHOWABOUTBUTTON: puts "About This Install" last in the system menu
+# (Alt+Space opens it); it shows the about text.
+package About APPLICATION
+sed -i 's#<GUI>#<GUI>\r\nSHOWABOUTBUTTON:1#' "$WINEPREFIX/drive_c/About/ZEBset.dat"
+e2e_start About
+if await "$window"; then
+  act "system menu" key "$window" Alt+Space
+  sleep 0.5
+  act "About This Install" key "$window" Up Enter
+  e2e_notice "About This Install" Notice "This install package was created with ZEB Setup *"
+  act "close after About" close "$window"
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "About run: exit code $exit_code"
 
 # --- very silent upgrade runs without an earlier version
 temp=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')" 2>/dev/null)

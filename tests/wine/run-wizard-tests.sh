@@ -2,8 +2,10 @@
 # The wizard end to end under Wine: the real Setup.exe installs a small
 # package through the wizard's screens (folder, information with its
 # agreement, finishing), and its Cancel on the first screen ends the run
-# without a trace. Pictures of the screens go to build/screenshots/wizard-*.png
-# (SCREENSHOT_DIR).
+# without a trace. The looks show their default pictures, a package's own
+# left picture replaces the default, and "About This Install" in the system
+# menu shows the about text. Pictures of the screens go to
+# build/screenshots/wizard-*.png (SCREENSHOT_DIR).
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
 # and display. BUILD_DIR names the win64 build (default build/win64).
@@ -47,6 +49,35 @@ await_control() {
   return 1
 }
 
+# colour_at NAME X Y: the colour of a pixel of the screenshot NAME as
+# "R G B" (0-255).
+colour_at() {
+  convert "$shots/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# left_picture WHAT NAME KIND: the middle of the left picture area in the
+# screenshot NAME is blue (the default pictures) or orange (the package's own
+# picture made below). The area starts at the window's inner top left.
+left_picture() {
+  local r g b
+  read -r r g b <<<"$(colour_at "$2" 40 120)"
+  case $3 in
+    blue) [ "${b:-0}" -gt "${r:-0}" ] && [ "${b:-0}" -gt 100 ] ||
+      fail "$1: the left picture is not the blue default (rgb $r $g $b)" ;;
+    orange) [ "${r:-0}" -gt 200 ] && [ "${b:-255}" -lt 80 ] ||
+      fail "$1: the left picture is not the package's orange one (rgb $r $g $b)" ;;
+  esac
+}
+
+# left_pictures_differ A B: how many pixels of the left picture area differ
+# (beyond 8 %) between the screenshots A and B of the same layout.
+left_pictures_differ() {
+  convert "$shots/$1.png" -crop 150x300+10+30 +repage "$e2e_work/a.png"
+  convert "$shots/$2.png" -crop 150x300+10+30 +repage "$e2e_work/b.png"
+  compare -metric AE -fuzz 8% "$e2e_work/a.png" "$e2e_work/b.png" null: 2>&1 || true
+}
+
 # --- an installation through WIZARD1
 package WizardApp WIZARD1
 e2e_start WizardApp
@@ -56,6 +87,7 @@ if await "$window"; then
   ui list "$window"
   grep -q $'\tButton\tNext >\tvisible\tenabled' <<<"$out" || fail "first screen: no Next: $out"
   shot wizard-folder
+  left_picture "WIZARD1" wizard-folder blue
   act "Next" click "$window" "Next >"
   act "agree" click "$window" "~I have read this"
   has "information screen" "Wizard Notes comes with no warranty."
@@ -93,6 +125,7 @@ if await "Cancel Notes 1.0 Install"; then
   ui list "Cancel Notes 1.0 Install"
   grep -qF $'\tButton\t'"$next4"$'\tvisible\tenabled' <<<"$out" || fail "WIZARD4: no '$next4': $out"
   shot wizard4-folder
+  left_picture "WIZARD4" wizard4-folder blue
   act "Cancel" click "Cancel Notes 1.0 Install" Cancel
 fi
 e2e_wait
@@ -100,5 +133,45 @@ e2e_wait
 for base in "Program Files (x86)" "Program Files"; do
   [ ! -e "$WINEPREFIX/drive_c/$base/Cancel Notes 1.0" ] || fail "Cancel left $base/Cancel Notes 1.0"
 done
+
+# --- WIZARD2 with its JPEG picture, and "About This Install" in the system
+# menu (Alt+Space opens it; the entry is its last).
+package WizardTwo WIZARD2
+sed -i 's/NAME:Wizard Notes/NAME:Second Notes/; s/GUITYPE:WIZARD2/GUITYPE:WIZARD2\r\nSHOWABOUTBUTTON:1/' \
+  "$WINEPREFIX/drive_c/WizardTwo/ZEBset.dat"
+e2e_start WizardTwo
+if await "Second Notes 1.0 Install"; then
+  shot wizard2-folder
+  left_picture "WIZARD2" wizard2-folder blue
+  # Its own JPEG picture, not MODERN05 as WIZARD1 shows.
+  differing=$(left_pictures_differ wizard-folder wizard2-folder)
+  [ "${differing%%.*}" -gt 5000 ] 2>/dev/null ||
+    fail "WIZARD2 shows WIZARD1's left picture ($differing pixels differ)"
+  act "system menu" key "Second Notes 1.0 Install" Alt+Space
+  sleep 0.5
+  act "About This Install" key "Second Notes 1.0 Install" Up Enter
+  e2e_notice "About This Install" Notice "This install package was created with ZEB Setup *"
+  e2e_wizard_ends "WIZARD2" "Second Notes 1.0 Install"
+else
+  e2e_wait
+fi
+
+# --- WIZARD1 with a left picture of the package's own (orange), which
+# replaces the default.
+package WizardOwn WIZARD1
+folder_own="$WINEPREFIX/drive_c/WizardOwn"
+sed -i 's/NAME:Wizard Notes/NAME:Own Notes/; s/GUITYPE:WIZARD1/GUITYPE:WIZARD1\r\nWIZARDLEFTIMAGE:art\\side.jpg/' \
+  "$folder_own/ZEBset.dat"
+mkdir -p "$folder_own/art"
+convert -size 164x314 gradient:'#ff7a00'-'#ffb000' -fill '#ffffff' -draw 'circle 82,157 82,120' \
+  "$folder_own/art/side.jpg"
+e2e_start WizardOwn
+if await "Own Notes 1.0 Install"; then
+  shot wizard-own-picture
+  left_picture "WIZARDLEFTIMAGE:" wizard-own-picture orange
+  e2e_wizard_ends "own picture" "Own Notes 1.0 Install"
+else
+  e2e_wait
+fi
 
 e2e_finish

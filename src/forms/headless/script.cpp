@@ -82,6 +82,7 @@ Action::Verb VerbOf(const Token& word) {
       {"choose", Action::Verb::Choose}, {"type", Action::Verb::Type},
       {"select", Action::Verb::Select}, {"close", Action::Verb::Close},
       {"key", Action::Verb::Key},       {"wait", Action::Verb::Wait},
+      {"menu", Action::Verb::Menu},
   };
   if (!word.quoted) {
     for (const auto& [name, verb] : kVerbs) {
@@ -104,6 +105,9 @@ Action ReadAction(Reader& reader) {
       }
       break;
     }
+    case Action::Verb::Menu:
+      action.text = reader.Take("the menu entry").text;
+      break;
     case Action::Verb::Wait: {
       const std::string& number = reader.Take("a number of milliseconds").text;
       auto [end, error] =
@@ -206,8 +210,8 @@ Rule ParseRule(std::string_view text) {
 }
 
 std::string DescribeAction(const Action& action) {
-  static constexpr std::string_view kVerbs[] = {"press", "tick",   "untick", "choose", "type",
-                                                "select", "close", "key",    "wait"};
+  static constexpr std::string_view kVerbs[] = {"press",  "tick",  "untick", "choose", "type",
+                                                "select", "close", "key",    "wait",   "menu"};
   std::string text(kVerbs[static_cast<int>(action.verb)]);
   if (!action.target.empty()) {
     text += action.targetIsCaption ? " \"" + action.target + "\"" : " " + action.target;

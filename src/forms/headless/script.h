@@ -13,6 +13,8 @@
 //                                    the n-th from 0), a drive ("d"), or open
 //                                    a folder list entry (its name or path)
 //            | "close"               the close box
+//            | "menu" TEXT           choose the system-menu entry with
+//                                    that caption (one the form added)
 //            | "key" KEYS            a key with modifiers: Alt+F11, Enter, Esc
 //            | "wait" NUMBER         let that many milliseconds pass
 //   target  := NAME                  a control's name
@@ -42,11 +44,11 @@ struct WindowMatch {
 };
 
 struct Action {
-  enum class Verb { Press, Tick, Untick, Choose, Type, Select, Close, Key, Wait };
+  enum class Verb { Press, Tick, Untick, Choose, Type, Select, Close, Key, Wait, Menu };
   Verb verb = Verb::Press;
   std::string target;          // control name or caption
   bool targetIsCaption = false;
-  std::string text;            // Type, Select: the text; Key: the key as written
+  std::string text;            // Type, Select: the text; Key: the key as written; Menu: the entry
   int keyCode = 0;             // Key
   int shiftMask = 0;           // Key
   int milliseconds = 0;        // Wait

@@ -132,6 +132,24 @@ void PressKey(Form& form, const Action& action) {
   if (keyCode == keys::Escape) PressIfUsable(form.CancelButton());
 }
 
+// The system menu belongs to the title bar: a window without a close box
+// has none, and a disabled window takes no input.
+void ChooseMenuEntry(HeadlessBackend& backend, Form& form, const std::string& caption) {
+  if (!form.HasTitleBar() || !form.controlBox()) {
+    Fail(backend, form, "window " + form.name() + " has no system menu");
+  }
+  if (!form.enabled()) Fail(backend, form, "window " + form.name() + " is disabled");
+  const auto& entries = form.systemMenuEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (EqualsIgnoringCase(StripMnemonics(entries[i].caption), caption)) {
+      form.SystemMenuChosen(i);
+      return;
+    }
+  }
+  Fail(backend, form,
+       "the system menu of window " + form.name() + " has no entry \"" + caption + "\"");
+}
+
 }  // namespace
 
 void Perform(HeadlessBackend& backend, Form& form, const Action& action) {
@@ -170,6 +188,9 @@ void Perform(HeadlessBackend& backend, Form& form, const Action& action) {
       break;
     case Action::Verb::Wait:
       backend.AdvanceTime(action.milliseconds);
+      break;
+    case Action::Verb::Menu:
+      ChooseMenuEntry(backend, form, action.text);
       break;
   }
 }

@@ -87,6 +87,7 @@ FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), f
   FormChanged(PropertyId::Icon);
   if (!form.enabled()) EnableWindow(hwnd_, FALSE);
   for (Control* control : form.controls()) ControlAdded(*control);
+  if (!form.systemMenuEntries().empty()) SystemMenuChanged();
 }
 
 FormWindow::~FormWindow() {
@@ -216,6 +217,31 @@ void FormWindow::SelectAllText(Control& control) {
   if (child != children_.end()) SendMessageW(child->second, EM_SETSEL, 0, -1);
 }
 
+// The form's own system-menu entries follow the window's, after a separator;
+// entry n has the command kFirstSystemMenuCommand + 16 n (Windows keeps the
+// low four bits of a system command for itself).
+void FormWindow::SystemMenuChanged() {
+  GetSystemMenu(hwnd_, TRUE);  // back to the window's own entries
+  HMENU menu = GetSystemMenu(hwnd_, FALSE);
+  const auto& entries = form_.systemMenuEntries();
+  if (menu == nullptr || entries.empty()) return;
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  UINT_PTR command = kFirstSystemMenuCommand;
+  for (const Form::SystemMenuEntry& entry : entries) {
+    AppendMenuW(menu, MF_STRING, command, Widen(entry.caption).c_str());
+    command += 0x10;
+  }
+}
+
+bool FormWindow::ChooseSystemMenuEntry(WPARAM command) {
+  const WPARAM chosen = command & 0xFFF0;
+  if (chosen < kFirstSystemMenuCommand) return false;
+  const std::size_t index = (chosen - kFirstSystemMenuCommand) / 0x10;
+  if (index >= form_.systemMenuEntries().size()) return false;
+  form_.SystemMenuChosen(index);
+  return true;
+}
+
 // Window procedure ------------------------------------------------------------
 
 LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -265,6 +291,8 @@ bool FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
     case WM_CLOSE:
       form_.RequestClose(UnloadMode::ControlMenu);
       return true;
+    case WM_SYSCOMMAND:
+      return ChooseSystemMenuEntry(wParam);
     case WM_ACTIVATE:
       OnActivate(LOWORD(wParam) != WA_INACTIVE);
       return true;

@@ -21,6 +21,8 @@ namespace zeb::toolkit::win32 {
 class Win32Backend;
 
 inline constexpr wchar_t kFormClassName[] = L"ZebSetupForm";
+// The command of the first of a form's own system-menu entries.
+inline constexpr UINT_PTR kFirstSystemMenuCommand = 0x0100;
 
 struct FrameStyle {
   DWORD style = 0;
@@ -49,6 +51,7 @@ class FormWindow final : public FormPeer {
   void Hide() override;
   void SetFocus(Control& control) override;
   void SelectAllText(Control& control) override;
+  void SystemMenuChanged() override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -61,6 +64,7 @@ class FormWindow final : public FormPeer {
   LRESULT ColourControl(HDC dc, HWND child);
   bool SetCursorOver(HWND over);
   void ClickPicture(LPARAM position, bool twice);
+  bool ChooseSystemMenuEntry(WPARAM command);
 
   void CreateChild(Control& control);
   void DestroyChild(const Control& control);

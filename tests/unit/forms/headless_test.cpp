@@ -359,3 +359,46 @@ TEST(HeadlessBackend, WaitingWithNothingToDoFails) {
 
 }  // namespace
 }  // namespace zeb::toolkit
+
+namespace zeb::toolkit {
+namespace {
+
+// A form's own system-menu entries: the user chooses one by its caption;
+// loading the form again starts without them; a caption is there once.
+TEST(HeadlessBackend, TheUserChoosesAnEntryTheFormAddedToItsSystemMenu) {
+  HeadlessBackend ui;
+  ui.script().SetWhenNoRule(ScriptedAgent::WhenNoRule::Fail);
+  testing::Question question(ui);
+  int chosen = 0;
+  question.Load();
+  question.AddSystemMenuEntry("About This Install", [&] { ++chosen; });
+  question.AddSystemMenuEntry("About This Install", [&] { chosen += 100; });
+  ASSERT_EQ(question.systemMenuEntries().size(), 1u);
+  ui.Answer("Question: menu \"about this install\"; press cmdNo");
+  question.Show(ShowMode::Modal);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_NE(ui.transcript().Format().find("menu \"about this install\""), std::string::npos)
+      << ui.transcript().Format();
+
+  question.Unload();
+  question.Load();
+  EXPECT_TRUE(question.systemMenuEntries().empty());
+  ui.Answer("Question: menu \"About This Install\"");
+  std::string error = ErrorOf([&] { question.Show(ShowMode::Modal); });
+  EXPECT_NE(error.find("the system menu of window Question has no entry \"About This Install\""),
+            std::string::npos)
+      << error;
+
+  // A window without a close box has no system menu at all.
+  testing::Question bare(ui, "Bare");
+  bare.Load();
+  bare.controlBox = false;
+  bare.AddSystemMenuEntry("About This Install", [&] { ++chosen; });
+  ui.Answer("Bare: menu \"About This Install\"");
+  error = ErrorOf([&] { bare.Show(ShowMode::Modal); });
+  EXPECT_NE(error.find("window Bare has no system menu"), std::string::npos) << error;
+  EXPECT_EQ(chosen, 1);
+}
+
+}  // namespace
+}  // namespace zeb::toolkit

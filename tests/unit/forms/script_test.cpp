@@ -31,6 +31,7 @@ TEST(AnswerScript, ParsesRules) {
        "frmFolderBrowse | select Drive1 \"d\" | select Dir1 \"Apps\" | choose optAll"},
       {"Patch1: close", "Patch1 | close"},
       {"Install: key Alt+F12; wait 1500", "Install | key \"Alt+F12\" | wait 1500"},
+      {"frmWizard1: menu \"About This Install\"", "frmWizard1 | menu \"About This Install\""},
   };
   for (const auto& [text, summary] : cases) {
     EXPECT_EQ(Summary(ParseRule(text)), summary) << text;
@@ -45,6 +46,7 @@ TEST(AnswerScript, NamesTheFaultOfABadRule) {
       {"CreateDir: press", "missing the control to act on"},
       {"CreateDir: press cmdYes;", "missing an action"},
       {"Install: type Text1", "missing the text"},
+      {"Install: menu", "missing the menu entry"},
       {"Install: key Alt+F13x", "unknown key \"Alt+F13x\""},
       {"Install: key Meta+F1", "unknown key"},
       {"Install: wait soon", "\"soon\" is not a number of milliseconds"},

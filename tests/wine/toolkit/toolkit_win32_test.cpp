@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -389,6 +390,58 @@ TEST(Win32Toolkit, SelectAllSelectsTheWholeTextOfTheBox) {
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 8u);
+}
+
+// The form's own entries follow the window menu's after a separator; the
+// menu's command runs the handler, and the window's own commands still work.
+TEST(Win32Toolkit, SystemMenuEntriesOfTheFormsOwn) {
+  Win32Backend ui;
+  Probe form(ui, "Probe");
+  form.Show();
+  int about = 0;
+  int help = 0;
+  form.AddSystemMenuEntry("About This Install", [&] { ++about; });
+  form.AddSystemMenuEntry("Help", [&] { ++help; });
+  HMENU menu = GetSystemMenu(WindowOf(form), FALSE);
+  ASSERT_NE(menu, nullptr);
+  const int count = GetMenuItemCount(menu);
+  ASSERT_GE(count, 3);
+  wchar_t text[64] = {};
+  GetMenuStringW(menu, static_cast<UINT>(count - 2), text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"About This Install");
+  EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(count - 3), MF_BYPOSITION) & MF_SEPARATOR,
+            static_cast<UINT>(MF_SEPARATOR));
+  SendMessageW(WindowOf(form), WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
+  SendMessageW(WindowOf(form), WM_SYSCOMMAND, GetMenuItemID(menu, count - 2), 0);
+  EXPECT_EQ(about, 1);
+  EXPECT_EQ(help, 1);
+  // Loaded again, the window has only its own entries.
+  form.Unload();
+  form.Show();
+  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(WindowOf(form), FALSE)), count - 3);
+  SendMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_FALSE(form.loaded());
+}
+
+// A picture of decoded pixels is drawn as it is, pixel for pixel, at its
+// image's place.
+TEST(Win32Toolkit, AnImageShowsItsPixels) {
+  Win32Backend ui;
+  Probe form(ui, "Probe");
+  Image& image = form.Add<Image>("imgPicture");
+  form.Show();
+  image.Move(5160, 600, 600, 300);  // right of the other controls: 40 x 20 pixels at 96 dpi
+  std::vector<std::uint32_t> pixels(40 * 20, 0x2050A0);
+  pixels[0] = 0xFF0000;
+  image.picture = Picture::FromPixels(40, 20, pixels);
+  RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  HDC dc = GetDC(WindowOf(form));
+  const int left = MulDiv(5160, GetDeviceCaps(dc, LOGPIXELSX), 1440);
+  const int top = MulDiv(600, GetDeviceCaps(dc, LOGPIXELSY), 1440);
+  EXPECT_EQ(GetPixel(dc, left, top), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, left + 20, top + 10), RGB(0x20, 0x50, 0xA0));
+  EXPECT_NE(GetPixel(dc, left + 45, top + 10), RGB(0x20, 0x50, 0xA0));
+  ReleaseDC(WindowOf(form), dc);
 }
 
 }  // namespace
