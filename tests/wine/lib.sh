@@ -16,6 +16,8 @@
 #   await CAPTION                   waits for a window; x, y, w, h give its place
 #   shot NAME                       a picture of that window in $shots
 #   act WHAT ARGS...                a uidriver command that must succeed
+#   e2e_snapshot NAME [EXCLUDE]     the Software keys of both roots and drive
+#                                   C's files, as text in $e2e_work/NAME-*.txt
 #   e2e_finish                      exits non-zero when anything failed
 
 export LC_ALL=C.UTF-8
@@ -79,6 +81,23 @@ act() {
   shift
   ui "$@"
   [ "$rc" = 0 ] || fail "$what: uidriver $*: $err"
+}
+
+# e2e_snapshot NAME [EXCLUDE]: HKLM\Software and HKCU\Software as text
+# (without Wine's own keys, which change by themselves) in
+# $e2e_work/NAME-HKLM.txt and NAME-HKCU.txt, and drive C's files (without
+# the windows folder and the lines matching the extended pattern EXCLUDE) in
+# $e2e_work/NAME-files.txt.
+e2e_snapshot() {
+  local root
+  for root in HKLM HKCU; do
+    wine reg export "$root\\Software" "$e2e_work/$1-$root.reg" /y >/dev/null 2>&1 ||
+      fail "no export of $root\\Software"
+    iconv -f UTF-16LE -t UTF-8 "$e2e_work/$1-$root.reg" | tr -d '\r' |
+      awk '/^\[/ { wine = index($0, "\\Software\\Wine") > 0 } !wine' >"$e2e_work/$1-$root.txt"
+  done
+  (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort |
+    grep -Ev "${2:-^$}") >"$e2e_work/$1-files.txt" || true
 }
 
 e2e_package() {

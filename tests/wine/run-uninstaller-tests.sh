@@ -80,19 +80,8 @@ wait_text() {
   fail "$3: no window '$1' shows '$2': $out $err"
 }
 
-# snapshot NAME: the Software keys of both roots (as text) and drive C's
-# files, without Wine's own changing files.
-snapshot() {
-  local root
-  for root in HKLM HKCU; do
-    wine reg export "$root\\Software" "$e2e_work/$1-$root.reg" /y >/dev/null 2>&1 ||
-      fail "no export of $root\\Software"
-    # Wine keeps some state of its own there (the mouse's parameters...).
-    iconv -f UTF-16LE -t UTF-8 "$e2e_work/$1-$root.reg" | tr -d '\r' |
-      awk '/^\[/ { wine = index($0, "\\Software\\Wine") > 0 } !wine' >"$e2e_work/$1-$root.txt"
-  done
-  (cd "$c" && find . -path ./windows -prune -o -print | sort) >"$e2e_work/$1-files.txt"
-}
+# snapshot NAME: the Software keys of both roots and drive C's files.
+snapshot() { e2e_snapshot "$1"; }
 
 # same_as_before WHAT: nothing of the installation is left.
 same_as_before() {

@@ -45,19 +45,10 @@ package() {
 # registered NAME: whether Add/Remove Programs has the entry.
 registered() { wine reg query "$arp\\$1" /reg:32 >/dev/null 2>&1; }
 
-# snapshot NAME: the Software keys of both roots and drive C's files.
+# snapshot NAME: what the installation may change. The packages and the
+# cleaners' folders (removed at the next restart) are not the installation's.
 snapshot() {
-  local root
-  for root in HKLM HKCU; do
-    wine reg export "$root\\Software" "$e2e_work/$1-$root.reg" /y >/dev/null 2>&1 ||
-      fail "no export of $root\\Software"
-    iconv -f UTF-16LE -t UTF-8 "$e2e_work/$1-$root.reg" | tr -d '\r' |
-      awk '/^\[/ { wine = index($0, "\\Software\\Wine") > 0 } !wine' >"$e2e_work/$1-$root.txt"
-  done
-  # The packages, their logs and the cleaners' folders (removed at the next
-  # restart) are not the installation's.
-  (cd "$c" && find . -path ./windows -prune -o -print | sort |
-    grep -Ev '^\./(Up10|Up20)(/|$)|/Temp/ZEB-[0-9A-F]{16}(/ZEBClean[0-9]*\.exe)?$') >"$e2e_work/$1-files.txt" || true
+  e2e_snapshot "$1" '^\./(Up10|Up20)(/|$)|/Temp/ZEB-[0-9A-F]{16}(/ZEBClean[0-9]*\.exe)?$'
 }
 
 # Windows always has the 32-bit view's Uninstall key; a fresh prefix may not.
