@@ -1,10 +1,18 @@
 // The Add/Remove Programs entry: the key kArpKeyPath + name + version suffix
 // under ScopeRegistryRoot, written in the installation's registry view.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "base/text_rules.h"
 #include "engine/installation_type.h"
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
 #include "engine/uninstaller_contract.h"
+#include "platform/files.h"
 
 namespace zeb {
 namespace {
@@ -15,6 +23,30 @@ using platform::RegistryRoot;
 bool IsWebAddress(const std::string& address) {
   std::string upper = text::UpperCase(address);
   return upper.starts_with("WWW") || upper.starts_with("HTTP");
+}
+
+// What the installed files take on disk, in kilobytes rounded up: each
+// folder of the installation is listed once.
+std::uint32_t InstalledKilobytes(Run& run) {
+  std::map<std::string, std::set<std::string>> namesByFolder;
+  auto add = [&](const std::string& path) {
+    const std::size_t slash = path.rfind('\\');
+    if (slash == std::string::npos) return;
+    namesByFolder[text::UpperCase(path.substr(0, slash))].insert(
+        text::UpperCase(path.substr(slash + 1)));
+  };
+  for (const std::string& file : run.state.journal.InstalledFiles) add(file);
+  if (!run.state.UninstallerTarget.empty()) add(run.state.UninstallerTarget);
+  std::uint64_t bytes = 0;
+  for (const auto& [folder, names] : namesByFolder) {
+    platform::Result<std::vector<platform::DirectoryEntry>> entries =
+        run.machine.files().FindFiles(folder + "\\*.*");
+    if (!entries) continue;
+    for (const platform::DirectoryEntry& entry : *entries) {
+      if (names.contains(text::UpperCase(entry.name))) bytes += entry.size;
+    }
+  }
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, 0xFFFFFFFF));
 }
 
 }  // namespace
@@ -35,6 +67,12 @@ void WriteArpEntry(Run& run) {
         IsPatchRun(state) ? state.FoundVersionName + " - Update: " + entryName : entryName);
   write("UninstallString",
         UninstallStringCommand(state.UninstallerTarget, state.UninstallDefinitionPath));
+  write("QuietUninstallString",
+        QuietUninstallCommand(state.UninstallerTarget, state.UninstallDefinitionPath));
+  const std::string& version = state.settings.program.ProgramVersionSuffix;
+  if (!text::TrimBlanks(version).empty()) write("DisplayVersion", text::TrimBlanks(version));
+  write("InstallLocation", run.destination.ProgramPath);
+  write("EstimatedSize", InstalledKilobytes(run));
   if (!state.settings.miscellaneous.ArpIcon.empty())
     write("DisplayIcon", state.settings.miscellaneous.ArpIcon);
   const PublisherSettings& publisher = state.settings.publisher;

@@ -45,6 +45,11 @@ std::string UninstallStringCommand(const std::string& uninstaller,
   return QuotedPath(uninstaller) + " " + definitionFile;
 }
 
+std::string QuietUninstallCommand(const std::string& uninstaller,
+                                  const std::string& definitionFile) {
+  return UninstallStringCommand(uninstaller, definitionFile) + " /AUTO /NS";
+}
+
 std::string AutomaticUninstallCommand(const std::string& uninstaller,
                                       const std::string& definitionFile) {
   return UninstallStringCommand(uninstaller, definitionFile) + " /AUTO";

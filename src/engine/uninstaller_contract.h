@@ -16,6 +16,11 @@ namespace zeb {
 std::string UninstallStringCommand(const std::string& uninstaller,
                                    const std::string& definitionFile);
 
+// The Add/Remove Programs "QuietUninstallString", for package managers:
+// the same without questions or windows, " /AUTO /NS".
+std::string QuietUninstallCommand(const std::string& uninstaller,
+                                  const std::string& definitionFile);
+
 // A late cancel: the new uninstaller without questions, " /AUTO".
 std::string AutomaticUninstallCommand(const std::string& uninstaller,
                                       const std::string& definitionFile);

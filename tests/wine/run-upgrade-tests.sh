@@ -90,12 +90,19 @@ for line in " - The OLD version WILL be removed AND" " - UpgradeCopy: " " - The 
 done
 rm -f "$log"
 
-# --- uninstalling 2.0 removes 1.0's settings file too: nothing is left
-command=$(wine reg query "$arp\\Up Notes 2.0" /v UninstallString /reg:32 2>/dev/null | tr -d '\r' |
-  sed -n 's/^ *UninstallString *REG_SZ *//p')
-uninstaller=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$command")
-definition=$(sed -n 's/^"[^"]*" *//p' <<<"$command")
-wine "$uninstaller" "$definition" /AUTO >/dev/null 2>&1 || fail "the uninstaller of 2.0 failed"
+# --- uninstalling 2.0 the way a package manager does, with the entry's
+# QuietUninstallString, removes 1.0's settings file too: nothing is left
+quiet=$(wine reg query "$arp\\Up Notes 2.0" /v QuietUninstallString /reg:32 2>/dev/null | tr -d '\r' |
+  sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
+[[ "$quiet" == '"C:\Program Files'*'\Up Notes\Uninstall-'*'.exe" C:\Program Files'*'\Up Notes\ZEBun.dat /AUTO /NS' ]] ||
+  fail "QuietUninstallString reads '$quiet'"
+for name in DisplayVersion InstallLocation EstimatedSize; do
+  wine reg query "$arp\\Up Notes 2.0" /v "$name" /reg:32 >/dev/null 2>&1 || fail "the entry has no $name"
+done
+ui start --line "$quiet"
+[ "$rc" = 0 ] || fail "the quiet uninstall did not start: $err"
+ui wait-exit "$out"
+[ "$out" = 0 ] || fail "the quiet uninstall ended with '$out' $err"
 # Its cleaner removes the uninstaller's own file and the folder once it ended.
 for _ in $(seq 1 40); do [ -e "$program" ] || break; sleep 0.25; done
 snapshot after

@@ -158,19 +158,29 @@ TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
     s.settings.publisher.PublisherUrl = "http://www.co.test/";
     s.settings.publisher.SupportUrl = "WWW.co.test/help";
   });
-  WriteArpEntry(run);
+  // 2,000 bytes in the program folder and 1,000 below it, and the
+  // uninstaller's 100: 4 kilobytes once rounded up. A file the installation
+  // did not copy does not count.
   std::string folder = kProgramPath;
+  computer.AddFile(folder + "\\app.exe", std::string(2000, 'a'));
+  computer.AddFile(folder + "\\docs\\read.txt", std::string(1000, 'r'));
+  computer.AddFile(folder + "\\Uninstall-TestApp.exe", std::string(100, 'u'));
+  computer.AddFile(folder + "\\user.dat", std::string(9000, 'x'));
+  state.journal.InstalledFiles = {folder + "\\APP.exe", folder + "\\docs\\read.txt"};
+  WriteArpEntry(run);
   std::string uninstallString = UninstallStringCommand(folder + "\\Uninstall-TestApp.exe",
                                                        folder + "\\ZEBun.dat");
-  EXPECT_EQ(ExportedKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Test App 1.0"),
-            DefinitionText({"\"DisplayName\"=\"Test App 1.0\"",
-                            "\"UninstallString\"=" + RegText(uninstallString),
-                            "\"DisplayIcon\"=" + RegText(folder + "\\app.exe,0"),
-                            "\"Publisher\"=\"Co Ltd\"",
-                            "\"URLInfoAbout\"=\"http://www.co.test/\"",
-                            "\"HelpLink\"=\"WWW.co.test/help\"",
-                            "\"NoModify\"=dword:00000001",
-                            "\"NoRepair\"=dword:00000001"}));
+  EXPECT_EQ(
+      ExportedKey("HKEY_LOCAL_"
+                  "MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Test App 1.0"),
+      DefinitionText(
+          {"\"DisplayName\"=\"Test App 1.0\"", "\"UninstallString\"=" + RegText(uninstallString),
+           "\"QuietUninstallString\"=" + RegText(uninstallString + " /AUTO /NS"),
+           "\"DisplayVersion\"=\"1.0\"", "\"InstallLocation\"=" + RegText(folder),
+           "\"EstimatedSize\"=dword:00000004", "\"DisplayIcon\"=" + RegText(folder + "\\app.exe,0"),
+           "\"Publisher\"=\"Co Ltd\"", "\"URLInfoAbout\"=\"http://www.co.test/\"",
+           "\"HelpLink\"=\"WWW.co.test/help\"", "\"NoModify\"=dword:00000001",
+           "\"NoRepair\"=dword:00000001"}));
   EXPECT_THAT(state.journal.RegistryInverses,
               ElementsAre(std::string("DELETEKEY:HKEY_LOCAL_MACHINE\\") + kArpKey));
 }

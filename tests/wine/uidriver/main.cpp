@@ -58,6 +58,7 @@ Commands that act on a control wait until it is visible and enabled.
                              A detached "uidriver keep PID" holds the process
                              until wait-exit has opened it (or 5 minutes after
                              it ended), so its exit code can still be read.
+  start --line COMMANDLINE   the same for a whole command line, as given
   wait-exit PID|IMAGE        wait until the process ends (by pid, or by image
                              name such as Setup.exe, which must still run);
                              print its exit code

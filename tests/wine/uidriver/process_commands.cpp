@@ -6,7 +6,13 @@ namespace uidriver {
 
 int StartCommand(const Invocation& invocation) {
   std::wstring why;
-  std::optional<DWORD> processId = StartProgram(invocation.arguments, why);
+  const bool wholeLine = invocation.arguments[0] == L"--line";
+  if (wholeLine && invocation.arguments.size() != 2) {
+    PrintError(L"start --line takes one command line");
+    return kFailed;
+  }
+  std::optional<DWORD> processId = wholeLine ? StartCommandLine(invocation.arguments[1], why)
+                                             : StartProgram(invocation.arguments, why);
   if (!processId) {
     PrintError(why);
     return kFailed;

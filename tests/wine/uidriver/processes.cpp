@@ -77,8 +77,11 @@ std::wstring JoinCommandLine(const std::vector<std::wstring>& arguments) {
 }
 
 std::optional<DWORD> StartProgram(const std::vector<std::wstring>& arguments, std::wstring& why) {
+  return StartCommandLine(JoinCommandLine(arguments), why);
+}
+
+std::optional<DWORD> StartCommandLine(std::wstring commandLine, std::wstring& why) {
   // The program starts suspended, so it cannot end before the keeper holds it.
-  std::wstring commandLine = JoinCommandLine(arguments);
   PROCESS_INFORMATION program{};
   if (!CreateSuspended(commandLine, program)) {
     why = L"cannot start " + commandLine + L" (error " + std::to_wstring(GetLastError()) + L")";

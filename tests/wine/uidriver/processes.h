@@ -19,6 +19,9 @@ std::wstring JoinCommandLine(const std::vector<std::wstring>& arguments);
 // that holds the process open, so that its exit code can still be read after
 // it has ended. Gives its process id, or nothing with the reason.
 std::optional<DWORD> StartProgram(const std::vector<std::wstring>& arguments, std::wstring& why);
+// The same for a whole command line, exactly as given (as Add/Remove
+// Programs and package managers start a stored command).
+std::optional<DWORD> StartCommandLine(std::wstring commandLine, std::wstring& why);
 
 // The keeper: holds the process until a waiter has opened it, or until
 // kKeepAfterExitMs after it ended.
