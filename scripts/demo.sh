@@ -7,8 +7,11 @@
 # prints the installed files, the Add/Remove Programs entry, the links (the
 # shortcuts as lnkinfo reads them) and the file type, the uninstall
 # definition file and the log; then version 1.3 (examples/demo-upgrade)
-# upgrades it very silently, carrying the user's settings over, and the real
-# uninstaller removes the program and shows that nothing is left.
+# upgrades it very silently, carrying the user's settings over; a second
+# package (examples/demo-wizard) is installed through the wizard in its
+# WIZARD2 look with a picture of its own; the real uninstallers remove both
+# (the second with its quiet command, as a package manager does) and the
+# demo shows that nothing is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -64,6 +67,10 @@ upgrade_folder=$(e2e_package DemoNotes13)
 cp -r examples/demo-upgrade/. "$upgrade_folder/"
 cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$upgrade_folder/"
 echo "C:\\DemoNotes13 holds version 1.3, an upgrade of 1.2 that carries the user's settings.ini over."
+sketch_folder=$(e2e_package DemoSketch)
+cp -r examples/demo-wizard/. "$sketch_folder/"
+cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$sketch_folder/"
+echo "C:\\DemoSketch holds a second package, installed through the wizard in its WIZARD2 look."
 mkdir -p "$c/DemoShared"
 printf '[Notes]\r\nFolder=old place\r\n' >"$c/DemoShared/notes.ini"
 echo "C:\\DemoShared\\notes.ini already exists (an older settings file the package replaces)."
@@ -176,6 +183,35 @@ arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEB Demo Notes 1.3
 uninstall=$(wine reg query "$arp" /v UninstallString /reg:32 2>/dev/null | tr -d '\r' |
   sed -n 's/^ *UninstallString *REG_SZ *//p')
 
+section "A second package through the wizard (WIZARD2)"
+sketch='ZEB Demo Sketch 1.0 Install'
+e2e_start DemoSketch
+if await "$sketch"; then
+  echo "The wizard opens with the package's own picture on the left."
+  shot demo-wizard-folder
+  ui click "$sketch" "Next >"
+  ui click "$sketch" "~I have read this"
+  echo "On its information screen the user chooses to agree."
+  shot demo-wizard-information
+  ui click "$sketch" "Next >"
+  # The last screen comes once the installation is done: its OK button.
+  for _ in $(seq 1 40); do
+    ui list "$sketch"
+    grep -q $'\tButton\tOK\tvisible\tenabled' <<<"$out" && break
+    sleep 0.5
+  done
+  finished=$(printf '%s\n' "$out" | awk -F'\t' '$2 == "Static" && /successfully/ {print $3}' | head -n 1)
+  echo "The wizard's last screen says: $finished"
+  shot demo-wizard-finished
+  ui click "$sketch" OK
+fi
+e2e_wait
+echo "Setup.exe ended with exit code $exit_code."
+sketch_arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEB Demo Sketch 1.0'
+sketch_quiet=$(wine reg query "$sketch_arp" /v QuietUninstallString /reg:32 2>/dev/null | tr -d '\r' |
+  sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
+echo "Add/Remove Programs lists ZEB Demo Sketch 1.0; a package manager would remove it with: $sketch_quiet"
+
 section "Uninstalling with the real uninstaller"
 echo "Add/Remove Programs would run: $uninstall"
 uninstaller=${uninstall#\"}
@@ -213,6 +249,14 @@ exit_code=$out
 echo "The uninstaller ended with exit code $exit_code."
 # Its cleaner, started from the temp folder, finishes once it has ended.
 for _ in $(seq 1 40); do [ -e "$linux_program" ] || break; sleep 0.5; done
+echo "ZEB Demo Sketch is removed the way a package manager does it, without a window:"
+ui start --line "$sketch_quiet"
+if [ "$rc" = 0 ]; then
+  ui wait-exit "$out"
+  echo "  its uninstaller ended with exit code $out."
+fi
+sketch_program=$(winepath -u 'C:\Program Files (x86)\ZEB Demo Sketch' 2>/dev/null)
+for _ in $(seq 1 40); do [ -e "$sketch_program" ] || break; sleep 0.5; done
 
 section "What is left"
 snapshot after

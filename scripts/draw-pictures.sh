@@ -1,6 +1,7 @@
 #!/bin/sh
 # Draws the wizard's default pictures into src/resources/pictures/ and the
-# small test pictures into tests/fixtures/pictures/. Abstract shapes on calm
+# small test pictures into tests/fixtures/pictures/ (and the wizard example
+# package's own picture). Abstract shapes on calm
 # blue gradients, all our own. The files are committed; run this only to
 # change the pictures. Needs ImageMagick (scripts/bootstrap.sh installs it)
 # and python3 (for the wave outlines).
@@ -105,6 +106,21 @@ convert -size 220x220 xc:white \
   \) -geometry +10+10 -composite \
   -filter Lanczos -resize 55x55 -type TrueColor "BMP3:$pictures/modernsmall16.bmp"
 
+# The wizard example package's own left picture (examples/demo-wizard): a
+# sketchbook on warm amber to green, 164 x 314 like the wizard's area.
+demo="$root/examples/demo-wizard/art"
+mkdir -p "$demo"
+convert -size 656x1256 xc: -sparse-color Barycentric "0,0 #fbe3b0 656,1256 #2f6b4f" \
+  \( -size 656x1256 xc:none \
+     -fill 'rgba(255,255,255,0.92)' -stroke 'rgba(60,60,60,0.35)' -strokewidth 6 \
+     -draw "roundrectangle 150,420 520,880 24,24" \
+     -stroke 'rgba(47,107,79,0.55)' -strokewidth 8 \
+     -draw "line 200,520 470,520" -draw "line 200,600 470,600" -draw "line 200,680 420,680" \
+     -fill 'rgba(240,160,40,0.85)' -stroke none -draw "circle 470,780 470,740" \
+     -fill 'rgba(255,255,255,0.18)' -draw "circle 120,1150 120,900" \
+  \) -composite \
+  -filter Lanczos -resize 164x314! -quality 92 -sampling-factor 1x1 "$demo/side.jpg"
+
 # The test pictures. tiny.bmp: 4 x 2, a red, green, blue and white pixel
 # above four black ones; tiny8.bmp the same with a colour table. tiny.jpg: 16 x 8 of one blue. tiny.gif: two
 # frames of 3 x 2, red then green. broken.jpg: the JPEG cut after its first
@@ -116,4 +132,4 @@ convert -size 16x8 xc:'#2050a0' -quality 95 "$fixtures/tiny.jpg"
 convert -delay 10 -size 3x2 xc:'#ff0000' -size 3x2 xc:'#00ff00' "$fixtures/tiny.gif"
 head -c 60 "$fixtures/tiny.jpg" > "$fixtures/broken.jpg"
 
-echo "drew $pictures and $fixtures"
+echo "drew $pictures, $demo and $fixtures"
