@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "core/background_audio.h"
 #include "core/install_mutex.h"
 #include "core/log_file.h"
 #include "core/run_control.h"
@@ -29,7 +30,7 @@ void EndSetupRun(Run& run) {
     (void)files.DeleteFile(copy);
   }
   RemoveRunFolder(run);
-  // The background audio stops here once it exists.
+  if (run.state.AudioState == 1) StopAudio(run);
   CloseLogFile(run);
   ReleaseInstallMutex(run);
   run.machine.processes().ExitProcess(0);

@@ -116,6 +116,8 @@ struct RunState {
   bool AnimationOff = true;
   bool AnimationUnavailable = false;
   std::int16_t AudioState = 0;  // 0 none, 1 playing, 2 to start with the classic window
+  std::string AudioFile;        // short path of the sound file playing, or ""
+  bool AudioIsWave = false;
   std::int16_t InstallScope = 0;  // 1 all users, 2 the current user
   // The scope box the interfaces offer for the links: "ALL", "USER" or "".
   std::string LinkScope;

@@ -6,6 +6,7 @@
 
 #include "base/path_parts.h"
 #include "base/text_rules.h"
+#include "core/background_audio.h"
 #include "core/file_checks.h"
 #include "core/registry_view.h"
 #include "core/run_control.h"
@@ -195,8 +196,10 @@ void Prepare(Run& run) {
   // Seam: the custom prerequisites (with redirection switched off around
   // them for a 64-bit installation) run here unless "/BYPASSCHECKS", then,
   // unless the arguments are "/DIAG", the missing requirements.
-  // Seam: background audio waiting for the interface (AudioState 2) starts
-  // here and AudioState becomes 1.
+  if (state.AudioState == 2) {
+    StartAudio(run);
+    state.AudioState = 1;
+  }
   const std::string baseFolder = ChooseBaseFolder(run);
   ChooseLinkScope(run);
   UpdateScopeRoot(run);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text_rules.h"
+#include "core/background_audio.h"
 #include "core/file_checks.h"
 #include "core/install_mutex.h"
 #include "core/registry_view.h"
@@ -58,9 +59,12 @@ void StartBackgroundAudio(Run& run) {
   RunState& state = run.state;
   if (!state.settings.miscellaneous.AudioPlay || state.SilentLevel != 0) return;
   state.AudioState = 0;
-  // The audio itself plays once background audio is part of the program;
-  // the state already says when it starts.
-  state.AudioState = state.settings.gui.ShowWelcome ? 1 : 2;
+  if (state.settings.gui.ShowWelcome) {
+    StartAudio(run);
+    state.AudioState = 1;
+  } else {
+    state.AudioState = 2;
+  }
 }
 
 void ShowSplashTexts(Run& run, FadeWelcome& splash) {

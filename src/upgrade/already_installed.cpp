@@ -1,6 +1,7 @@
 #include "upgrade/already_installed.h"
 
 #include "base/text_rules.h"
+#include "core/background_audio.h"
 #include "core/registry_view.h"
 #include "core/run_control.h"
 #include "engine/registry_primitives.h"
@@ -35,8 +36,7 @@ void CheckAlreadyInstalled(Run& run) {
   }
   UseInstallRegistryView(run);
   if (!found) return;
-  // Seam: background audio stops here (StopAudio) once it is part of the
-  // program.
+  StopAudio(run);
   if (state.SilentLevel == 2) {
     WriteReturnError(run, "This appears to already have been installed on your computer.");
   } else {

@@ -301,6 +301,7 @@ void Computer::SetConnection(platform::ConnectionState state, bool networkAlive,
 }
 
 const std::vector<std::string>& Computer::MediaCommands() const { return media_->commands(); }
+const std::vector<std::string>& Computer::WaveCalls() const { return media_->waveCalls(); }
 
 void Computer::SetString(std::uint32_t id, std::string text) {
   resources_->SetString(id, std::move(text));

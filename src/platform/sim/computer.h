@@ -179,6 +179,8 @@ class Computer final : public platform::Machine {
   void SetConnection(platform::ConnectionState state, bool networkAlive,
                      std::uint32_t networkAliveFlags);
   const std::vector<std::string>& MediaCommands() const;
+  // The wave-file calls: "play PATH", "play PATH loop", "stop".
+  const std::vector<std::string>& WaveCalls() const;
 
   // --- the program's resources
   void SetString(std::uint32_t id, std::string text);

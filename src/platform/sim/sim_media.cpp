@@ -7,4 +7,14 @@ platform::Result<std::string> SimMedia::SendCommand(const std::string& command) 
   return std::string();
 }
 
+platform::Status SimMedia::PlayWaveFile(const std::string& path, bool loop) {
+  waveCalls_.push_back("play " + path + (loop ? " loop" : ""));
+  return {};
+}
+
+platform::Status SimMedia::StopWaveFile() {
+  waveCalls_.push_back("stop");
+  return {};
+}
+
 }  // namespace zeb::sim

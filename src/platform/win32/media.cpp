@@ -17,4 +17,31 @@ Result<std::string> RealMedia::SendCommand(const std::string& command) {
   return ToUtf8(answer);
 }
 
+namespace {
+
+using PlaySoundFunction = BOOL(WINAPI*)(LPCWSTR, HMODULE, DWORD);
+constexpr DWORD kSoundAsync = 0x0001;      // SND_ASYNC
+constexpr DWORD kSoundNoDefault = 0x0002;  // SND_NODEFAULT
+constexpr DWORD kSoundLoop = 0x0008;       // SND_LOOP
+constexpr DWORD kSoundNoWait = 0x2000;     // SND_NOWAIT
+constexpr DWORD kSoundFileName = 0x20000;  // SND_FILENAME
+
+}  // namespace
+
+platform::Status RealMedia::PlayWaveFile(const std::string& path, bool loop) {
+  auto play = winmm_.Find<PlaySoundFunction>("PlaySoundW");
+  if (play == nullptr) return OsError::CallNotImplemented;
+  const DWORD flags =
+      kSoundAsync | kSoundNoDefault | kSoundNoWait | kSoundFileName | (loop ? kSoundLoop : 0);
+  if (!play(ToUtf16(path).c_str(), nullptr, flags)) return OsError::FileNotFound;
+  return {};
+}
+
+platform::Status RealMedia::StopWaveFile() {
+  auto play = winmm_.Find<PlaySoundFunction>("PlaySoundW");
+  if (play == nullptr) return OsError::CallNotImplemented;
+  play(nullptr, nullptr, 0);
+  return {};
+}
+
 }  // namespace zeb::win32

@@ -11,6 +11,8 @@ namespace zeb::win32 {
 class RealMedia final : public platform::Media {
  public:
   platform::Result<std::string> SendCommand(const std::string& command) override;
+  platform::Status PlayWaveFile(const std::string& path, bool loop) override;
+  platform::Status StopWaveFile() override;
 
  private:
   RuntimeLibrary winmm_{L"winmm.dll"};
