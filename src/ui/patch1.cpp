@@ -32,10 +32,10 @@ void Patch1::Design() {
   lblPatchDescriptionTitle.useMnemonic = false;
   lblPatchDescriptionTitle.fontBold = true;
   lblPatchDescriptionTitle.fontUnderline = true;
-  lblPatchInfo.Move(240, 1320, 6735, 1095);
+  lblPatchInfo.Move(240, 1320, 6735, 735);
   lblPatchInfo.wordWrap = true;
   lblPatchInfo.useMnemonic = false;
-  lblPatchInstructions.Move(240, 2520, 6735, 975);
+  lblPatchInstructions.Move(240, 2160, 6735, 1455);
   lblPatchInstructions.wordWrap = true;
   lblPatchInstructions.useMnemonic = false;
   lblPatchInstructions.foreColor = toolkit::colors::Highlight;

@@ -3,10 +3,12 @@
 # "Patch Notes" 1.0 through the classic window, then a patch for it
 # (TYPE:PATCH, PATCHTHIS:Patch Notes 1.0) shows the version it found, Next
 # replaces the file in the earlier folder and the success notice shows; the
-# same patch again says it is already installed, and a patch for a program
-# that is not there says there is nothing to patch (very silently: in the
-# error-return file). Pictures of the windows go to build/screenshots/patch-*.png
-# (SCREENSHOT_DIR).
+# same patch again says it is already installed; a second patch applied very
+# silently leaves zebrebtemp.dat; a German patch with a description and a
+# restart shows the restart box in its notice; a patch for a program that is
+# not there says there is nothing to patch (very silently: in the
+# error-return file). Pictures of the windows go to
+# build/screenshots/patch-*.png (SCREENSHOT_DIR).
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
 # and display. BUILD_DIR names the win64 build (default build/win64).
@@ -55,7 +57,7 @@ $out"
 # window_lacks WHAT WINDOW TEXT: no visible control of the window shows it.
 window_lacks() {
   ui list "$2"
-  ! grep -qF -- "$3" <<<"$out" || fail "$1: the window shows '$3':
+  ! grep -qF -- $'\t'"$3"$'\tvisible' <<<"$out" || fail "$1: the window shows '$3':
 $out"
 }
 
@@ -82,8 +84,8 @@ e2e_start Fix11
 if await "$patch_window"; then
   window_has "found" "$patch_window" $'\tNotes Fix 1.1\t'
   window_has "found" "$patch_window" "Click 'Next' to apply this patch to Patch Notes 1.0.  This patch can be removed later if you so choose."
-  window_has "found" "$patch_window" $'\tButton\tNext ->\t'
-  window_has "found" "$patch_window" $'\tButton\tCancel\t'
+  window_has "found" "$patch_window" $'\tButton\tNext ->\tvisible'
+  window_has "found" "$patch_window" $'\tButton\tCancel\tvisible'
   shot patch-found
   act "Next" click "$patch_window" "Next ->"
   if await Notice; then
@@ -102,7 +104,8 @@ arp_value "Notes Fix 1.1" DisplayName >/dev/null || fail "the patch has no Add/R
 # --- the same patch again: already installed, only Cancel
 e2e_start Fix11
 if await "$patch_window"; then
-  window_has "again" "$patch_window" "This update patch appears to already be installed."
+  window_has "again" "$patch_window" $'\tThis update patch appears to already be installed.\tvisible'
+  window_has "again" "$patch_window" $'\tButton\tCancel\tvisible'
   window_lacks "again" "$patch_window" "Next ->"
   shot patch-already-applied
   act "cancel the second run" click "$patch_window" Cancel
@@ -125,11 +128,36 @@ else
   fail "the very silent patch left no zebrebtemp.dat"
 fi
 
+# --- a German patch with a description that needs a restart: the restart box
+# of its notice, ticked, puts the restart off
+patch_package FixGerman "Patch Notes 1.0"
+sed -i 's/VERSION:1.1/VERSION:1.3\r\nPATCHINFO:Behebt den Druckfehler./; s#</PROGRAMINFO>#</PROGRAMINFO>\r\n<GUI>\r\nUSELANGUAGE:GERMAN\r\n</GUI>\r\n<MISCELLANEOUS>\r\nREBOOT:1\r\n</MISCELLANEOUS>#' \
+  "$WINEPREFIX/drive_c/FixGerman/ZEBset.dat"
+printf 'Notes, version 1.3.\r\n' >"$WINEPREFIX/drive_c/FixGerman/notes.txt"
+e2e_start FixGerman
+if await "Notes Fix 1.3"; then
+  window_has "German" "Notes Fix 1.3" $'\tBeschreibung\tvisible'
+  window_has "German" "Notes Fix 1.3" $'\tBehebt den Druckfehler.\tvisible'
+  window_has "German" "Notes Fix 1.3" $'\tButton\tAbbrechen\tvisible'
+  shot patch-found-german
+  act "Weiter" click "Notes Fix 1.3" "Weiter ->"
+  if await Hinweis; then
+    shot patch-success-restart
+    ui text Hinweis "@Static:1"
+    [[ "$out" == "Der Patch wurde erfolgreich installiert."* ]] || fail "the German notice reads '$out'"
+    act "put the restart off" check Hinweis "Jetzt nicht neu starten - ich starte den Computer später neu" on
+    act "German notice OK" click Hinweis OK
+  fi
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "the German patch: exit code $exit_code"
+grep -q 'version 1.3' "$linux_folder/notes.txt" 2>/dev/null || fail "the German patch did not replace notes.txt"
+
 # --- a patch for a program that is not there
 patch_package FixNothing "Missing Notes 2.0"
 e2e_start FixNothing
 if await "$patch_window"; then
-  window_has "nothing" "$patch_window" "Nothing found to update/patch."
+  window_has "nothing" "$patch_window" $'\tNothing found to update/patch.\tvisible'
   window_lacks "nothing" "$patch_window" "Next ->"
   shot patch-not-found
   act "close the window" close "$patch_window"
