@@ -13,7 +13,7 @@
 namespace zeb {
 namespace {
 
-constexpr int kDutchBase = 700;
+constexpr int kPortugueseBase = 700;
 constexpr int kTraditionalChineseBase = 1000;
 // The European languages other than English need wider buttons.
 constexpr int kCancelMovesLeft = 2000;
@@ -39,7 +39,7 @@ void Patch1::SetPatchCaptions() {
   lblPatchDescriptionTitle.caption = LoadText(run_, 60);
   cmdPatchCancel.caption = LoadText(run_, 11);
   cmdPatchNext.caption = LoadText(run_, 61) + " ->";
-  if (base > kEnglishBase && base <= kDutchBase && !languageMoved_) {
+  if (base > kEnglishBase && base <= kPortugueseBase && !languageMoved_) {
     languageMoved_ = true;
     cmdPatchCancel.left = cmdPatchCancel.left() - kCancelMovesLeft;
     cmdPatchCancel.width = cmdPatchCancel.width() + kButtonsGrow;
