@@ -34,10 +34,6 @@ std::string InformationFileName(const Run& run) {
   return disclaimer.DisclaimerFiles[kDefaultDisclaimerSlot];
 }
 
-namespace {
-
-// The disclaimer (an information file, or the inline text) must be agreed
-// to before installing; its Cancel ends the run.
 void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
   const RunState& state = run.state;
   const std::string file = InformationFileName(run);
@@ -53,6 +49,8 @@ void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd) {
     if (state.SilentLevel != 0) return;
     frontEnd.ShowDisclaimer(path);
 }
+
+namespace {
 
 std::string TrimmedFolder(const std::string& text) {
   std::string folder = text::TrimBlanks(text);
@@ -130,6 +128,22 @@ void RunDriver(Run& run) {
 // closing; returns only when files of the package already lie in the
 // folder and the user is to choose again.
 void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
+  if (!RunWithInstallingWindow(run, frontEnd)) {
+    if (run.state.SilentLevel == 0) {
+      frontEnd.ReturnToFolderChoice();
+      return;
+    }
+    CloseLog(run);
+    RefuseRun(run, "Error: A critical error occurred which prevents this program from installing.",
+              "A critical error occurred which prevents this program from installing.");
+  }
+  FinishLog(run);
+  EndAfterInstallation(run, frontEnd);
+}
+
+}  // namespace
+
+bool RunWithInstallingWindow(Run& run, FrontEnd& frontEnd, bool waitOnlyWithAnimation) {
   InstallActionState& action = run.install;
   const RunState& state = run.state;
   run.forms.SetScreenMousePointer(toolkit::MousePointer::Hourglass);
@@ -148,27 +162,20 @@ void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
   if (!action.DoingTheInstall) {
     // The driver gave up before changing anything.
     run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
-    if (state.SilentLevel == 0) {
-      frontEnd.ReturnToFolderChoice();
-      return;
-    }
-    CloseLog(run);
-    RefuseRun(run, "Error: A critical error occurred which prevents this program from installing.",
-              "A critical error occurred which prevents this program from installing.");
+    return false;
   }
   if (installingWindow) {
     const std::uint64_t took = run.machine.clock().TickCount() - started;
-    if (const std::uint64_t more = frontEnd.KeepInstallingWindowShown(took); more > 0) {
+    const std::uint64_t more =
+        waitOnlyWithAnimation && action.NoAnimation ? 0 : frontEnd.KeepInstallingWindowShown(took);
+    if (more > 0) {
       run.machine.ui().WaitPumpingMessages("ZEBInstallDisplay", static_cast<std::uint32_t>(more));
     }
     frontEnd.CloseInstallingWindow();
   }
   run.forms.SetScreenMousePointer(toolkit::MousePointer::Default);
-  FinishLog(run);
-  EndAfterInstallation(run, frontEnd);
+  return true;
 }
-
-}  // namespace
 
 void InstallNow(Run& run, FrontEnd& frontEnd) {
   InstallActionState& action = run.install;

@@ -17,6 +17,18 @@ namespace zeb {
 // interface open, or files of the package already in the folder).
 void InstallNow(Run& run, FrontEnd& frontEnd);
 
+// The disclaimer (an information file, or the inline text) agreed to before
+// installing; its Cancel ends the run. A named information file that is not
+// there ends the run too. Silent runs show none.
+void AgreeToDisclaimer(Run& run, FrontEnd& frontEnd);
+
+// The busy cursor and the "installing" window (none in a very silent run)
+// around the installation driver, which ends the run itself when the
+// installation fails; then the window's minimum display time (none without
+// the animation when `waitOnlyWithAnimation`) and its closing. False when
+// the driver gave up before changing anything.
+bool RunWithInstallingWindow(Run& run, FrontEnd& frontEnd, bool waitOnlyWithAnimation = false);
+
 // The information file to agree to, for the run's language, else the
 // DEFAULT one; empty when there is none. Relative to the setup folder.
 std::string InformationFileName(const Run& run);

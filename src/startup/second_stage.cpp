@@ -13,6 +13,7 @@
 #include "text/catalogue.h"
 #include "ui/classic_window.h"
 #include "ui/frm_wizard1.h"
+#include "ui/patch1.h"
 #include "ui/setup_windows.h"
 #include "ui/silent_run.h"
 #include "upgrade/previous_version.h"
@@ -54,8 +55,14 @@ void RunSecondStage(Run& run) {
   // end the run.
   PrepareInstallation(run);
 
+  // A patch shows its patch window, or applies itself in a silent run.
   if (state.InstallType == kPatch) {
-    RefuseMissingInterface(run, "the patch window (TYPE:PATCH)");
+    run.AFormLoaded = true;
+    if (state.SilentLevel != 0) SilentRun(run).ApplyPatch();
+    // The main window holds what every interface shares.
+    LoadInstallWindow(run);
+    ShowPatchWindow(run);
+    return;
   }
   if (state.InstallType == kApplicationWithUpgradeSupport) {
     FindPreviousVersion(run);

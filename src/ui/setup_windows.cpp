@@ -5,6 +5,7 @@
 #include "ui/frm_wizard1.h"
 #include "ui/installing_window.h"
 #include "ui/notice1.h"
+#include "ui/patch1.h"
 
 namespace zeb {
 

@@ -1,6 +1,6 @@
 // The setup program's windows of one run: the splash window, the classic
-// window, the wizard and the "installing" window, and the notice dialog the layers
-// below the interface show through the run.
+// window, the wizard, the patch window and the "installing" window, and the
+// notice dialog the layers below the interface show through the run.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@ class FadeWelcome;
 class ClassicWindow;
 class frmWizard1;
 class InstallingWindow;
+class Patch1;
 
 class SetupWindows : public RunWindows {
  public:
@@ -30,6 +31,8 @@ class SetupWindows : public RunWindows {
   std::unique_ptr<ClassicWindow> classic;
   // The wizard, for the wizard interface.
   std::unique_ptr<frmWizard1> wizard;
+  // The patch window, for a patch (TYPE:PATCH).
+  std::unique_ptr<Patch1> patch;
 
   void ShowNoticeDialog(const std::string& text) override;
   bool SplashFadeRunning() const override;

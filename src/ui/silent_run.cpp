@@ -2,6 +2,7 @@
 
 #include "core/run_control.h"
 #include "session/installation_session.h"
+#include "session/patch_session.h"
 #include "session/prepare_installation.h"
 #include "ui/fade_welcome.h"
 #include "ui/inst_success.h"
@@ -14,6 +15,14 @@ void SilentRun::Install() {
   SetupWindows& windows = WindowsOf(run_);
   if (windows.splash) windows.splash->Unload();
   InstallNow(run_, *this);
+  EndSetupRun(run_);
+}
+
+void SilentRun::ApplyPatch() {
+  SetupWindows& windows = WindowsOf(run_);
+  if (windows.splash) windows.splash->Unload();
+  RefuseUnpatchableSilently(run_, FindPatchTarget(run_));
+  zeb::ApplyPatch(run_, *this);
   EndSetupRun(run_);
 }
 

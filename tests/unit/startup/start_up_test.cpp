@@ -166,9 +166,6 @@ TEST(SecondStage, AnInterfaceNotBuiltYetIsRefusedClearly) {
   const Case cases[] = {
       {"an unknown interface", "", MinimalDefinition({}, {"GUITYPE:FANCY"}),
        "the interface GUITYPE:FANCY"},
-      {"the patch window", "", MinimalDefinition({"TYPE:PATCH"}), "the patch window (TYPE:PATCH)"},
-      {"a very silent patch", "/VERYSILENT", MinimalDefinition({"TYPE:PATCH"}),
-       "the patch window (TYPE:PATCH)"},
   };
   for (const Case& c : cases) {
     SetupFixture setup(ProfileWithArguments(c.arguments));
