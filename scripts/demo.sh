@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 [ -f build/win64/CMakeCache.txt ] || cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j"$(nproc)" --target zeb_setup uidriver demo_notes >/dev/null
+cmake --build --preset win64 -j"$(nproc)" --target zeb_setup uidriver demo_notes demo_first_run >/dev/null
 # Windows programs show their windows on a virtual screen.
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
 
@@ -60,7 +60,7 @@ snapshot() {
 section "The package"
 folder=$(e2e_package DemoNotes)
 cp -r examples/demo/. "$folder/"
-cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$folder/"
+cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$E2E_BUILD/examples/app/DemoFirstRun.exe" "$folder/"
 echo "C:\\DemoNotes holds Setup.exe, ZEBset.dat and the application's files:"
 (cd "$folder" && find . -type f | sort | sed 's#^\./#  #')
 upgrade_folder=$(e2e_package DemoNotes13)
@@ -99,7 +99,14 @@ if await "Install Successful"; then
   ui text "Install Successful" "@Static:1"
   echo "The success dialog says: $out"
   shot demo-success
+  echo "The user presses OK with the read-me box ticked."
   ui click "Install Successful" OK
+fi
+# The finishing actions open the read-me in Notepad.
+if await "readme.txt - Notepad"; then
+  echo "The read-me opens in Notepad."
+  shot demo-readme
+  wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true
 fi
 e2e_wait
 echo "Setup.exe ended with exit code $exit_code."
@@ -108,6 +115,12 @@ section "Installed files"
 linux_program=$(winepath -u "$program" 2>/dev/null)
 (cd "$linux_program" && find . | sort | sed 's#^\.$#  '"${program//\\/\\\\}"'#; s#^\./#    #')
 echo "  C:\\DemoShared\\notes.ini now reads: $(tr -d '\r' <"$c/DemoShared/notes.ini" | paste -sd' ')"
+echo "  welcome.txt, written by DemoFirstRun.exe that <RUNPROGRAMS> ran after the copy, reads:"
+if [ -f "$linux_program/welcome.txt" ]; then
+  tr -d '\r' <"$linux_program/welcome.txt" | sed 's/^/    /'
+else
+  echo "    (missing: the program after the copy did not run)"
+fi
 
 section "Add/Remove Programs entry"
 arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEB Demo Notes 1.2'

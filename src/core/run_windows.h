@@ -1,7 +1,7 @@
 // The windows of a run as the layers below the interface reach them: the
-// notice dialog, the splash window's fade and welcome text, and the
-// "installing" window. The interface layer attaches the real ones when a
-// run starts; a run with none attached shows nothing.
+// notice dialog, the splash window's fade and welcome text, the
+// "installing" window and the question about closing running programs. The interface layer attaches
+// the real ones when a run starts; a run with none attached shows nothing.
 #pragma once
 
 #include <string>
@@ -24,6 +24,11 @@ class RunWindows {
 
   // Closes the "installing" window when one is shown.
   virtual void CloseInstallingWindow() = 0;
+
+  // Asks whether this setup program may close the running programs that
+  // block the installation; true for Yes. A run without the question
+  // leaves them alone.
+  virtual bool AskToCloseBlockingPrograms() { return false; }
 
   // Between two phases of the installation: the progress indicator moves
   // `steps` steps (0: it stays) and the user's input runs, so that Cancel

@@ -10,6 +10,7 @@
 #include "core/run_folder.h"
 #include "definition/install_section.h"
 #include "definition/program_folder.h"
+#include "engine/blocking_processes.h"
 #include "engine/execution_level.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
@@ -161,7 +162,8 @@ void RunInstallation(Run& run) {
 
   if (mode64) DisableRedirection(run, " - DISABLE 64-BIT File Redirection");
 
-  // Seam: an upgrade or patch checks for running processes here.
+  // An upgrade or a patch first finds the running programs it would replace.
+  if (state.InstallType == kPatch) CheckBlockingProcesses(run);
   AdvanceProgress(run);
 
   CreateInstallRestorePoint(run);

@@ -3,7 +3,9 @@
 // libraries and the end of the program's own process.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct ProcessEntry {
   std::string exeName;                // as the tool-help snapshot names it
   std::string imagePath;              // full path of the program, when known
   std::vector<std::string> modules;   // full paths of its loaded modules, when readable
+  // The Terminal Services session it runs in, when Windows tells.
+  std::optional<std::uint32_t> sessionId;
 };
 
 // ExitWindowsEx flags, Windows' own values.
@@ -59,10 +63,18 @@ class Processes {
   virtual Result<std::vector<ProcessEntry>> ListProcesses() = 0;
   virtual Status TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) = 0;
   virtual std::uint32_t CurrentProcessId() = 0;
+  // The session of the program's own process; none before Windows knew
+  // sessions.
+  virtual std::optional<std::uint32_t> CurrentSessionId() = 0;
+  // Asks a process to end as a user would: every visible top-level window
+  // of it gets the close message. The number of windows asked (0: it shows
+  // none, so nothing was asked).
+  virtual std::size_t AskProcessToClose(std::uint32_t processId) = 0;
 
   // Enables a privilege ("SeShutdownPrivilege", "SeDebugPrivilege") in the
   // program's own token.
   virtual Status EnablePrivilege(const std::string& name) = 0;
+  virtual Status DisablePrivilege(const std::string& name) = 0;
   virtual Status ExitWindows(std::uint32_t flags) = 0;
 
   // Loads the library and calls "DllRegisterServer" (or "DllUnregisterServer")

@@ -1,6 +1,7 @@
 #include "ui/setup_windows.h"
 
 #include "ui/classic_window.h"
+#include "ui/close_programs_question.h"
 #include "ui/fade_welcome.h"
 #include "ui/frm_wizard1.h"
 #include "ui/installing_window.h"
@@ -29,6 +30,14 @@ std::string SetupWindows::WelcomeCaption() const {
 }
 
 void SetupWindows::CloseInstallingWindow() { CloseInstallingWindowOf(run_); }
+
+bool SetupWindows::AskToCloseBlockingPrograms() {
+  InstallQuestion question(run_);
+  question.Show(toolkit::ShowMode::Modal);
+  const bool yes = question.ContinueSelected;
+  (void)question.Unload();
+  return yes;
+}
 
 void SetupWindows::InstallationProgress(int steps) {
   if (wizard && wizard->loaded()) wizard->UpdateProgBar(steps);

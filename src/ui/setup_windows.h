@@ -39,6 +39,7 @@ class SetupWindows : public RunWindows {
   void SetSplashFade(bool running) override;
   std::string WelcomeCaption() const override;
   void CloseInstallingWindow() override;
+  bool AskToCloseBlockingPrograms() override;
   void InstallationProgress(int steps) override;
 
  private:

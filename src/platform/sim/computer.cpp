@@ -226,18 +226,32 @@ void Computer::SetRunningProcesses(std::vector<RunningProcess> processes) {
 std::uint32_t Computer::AddRunningProcess(const std::string& imagePath,
                                           std::vector<std::string> modules, bool canTerminate) {
   RunningProcess process;
-  process.entry.id = processes_->nextProcessId_;
-  processes_->nextProcessId_ += 4;
-  std::size_t slash = imagePath.rfind('\\');
-  process.entry.exeName = !IsNt(profile_)              ? imagePath
-                          : slash == std::string::npos ? imagePath
-                                                       : imagePath.substr(slash + 1);
   process.entry.imagePath = imagePath;
-  process.entry.modules =
-      modules.empty() ? std::vector<std::string>{imagePath} : std::move(modules);
+  process.entry.modules = std::move(modules);
   process.canTerminate = canTerminate;
+  return AddRunningProcess(std::move(process));
+}
+
+std::uint32_t Computer::AddRunningProcess(RunningProcess process) {
+  if (process.entry.id == 0) {
+    process.entry.id = processes_->nextProcessId_;
+    processes_->nextProcessId_ += 4;
+  }
+  const std::string& imagePath = process.entry.imagePath;
+  if (process.entry.exeName.empty()) {
+    std::size_t slash = imagePath.rfind('\\');
+    process.entry.exeName = !IsNt(profile_)              ? imagePath
+                            : slash == std::string::npos ? imagePath
+                                                         : imagePath.substr(slash + 1);
+  }
+  if (process.entry.modules.empty()) process.entry.modules = {imagePath};
+  if (!process.entry.sessionId) process.entry.sessionId = ProgramSession(profile_);
   processes_->running_.push_back(process);
   return process.entry.id;
+}
+
+const std::vector<std::uint32_t>& Computer::CloseRequests() const {
+  return processes_->closeRequests_;
 }
 
 const std::vector<RunningProcess>& Computer::RunningProcesses() const {
@@ -319,6 +333,8 @@ void Computer::SetMessageBoxResponder(MessageBoxResponder responder) {
 const std::vector<MessageBoxRecord>& Computer::MessageBoxes() const { return ui_->boxes(); }
 
 int Computer::PumpCount() const { return ui_->pumpCount(); }
+
+const std::vector<std::string>& Computer::PumpingWaits() const { return ui_->waits(); }
 
 const std::vector<std::string>& Computer::MessageWaits() const { return ui_->waits(); }
 

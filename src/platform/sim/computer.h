@@ -144,8 +144,14 @@ class Computer final : public platform::Machine {
   const std::vector<StartedProcess>& StartedProcesses() const;
   // The processes other than the program and its children.
   void SetRunningProcesses(std::vector<RunningProcess> processes);
+  // A process in the program's session, with a window that does not close
+  // when asked (the entry's path and modules, and its id when it has none,
+  // are filled in as AddRunningProcess(path) does).
   std::uint32_t AddRunningProcess(const std::string& imagePath,
                                   std::vector<std::string> modules = {}, bool canTerminate = true);
+  std::uint32_t AddRunningProcess(RunningProcess process);
+  // The processes whose windows were asked to close, in order.
+  const std::vector<std::uint32_t>& CloseRequests() const;
   const std::vector<RunningProcess>& RunningProcesses() const;
   const std::vector<TerminatedProcess>& TerminatedProcesses() const;
   const std::vector<std::uint32_t>& ExitWindowsRequests() const;
@@ -192,6 +198,8 @@ class Computer final : public platform::Machine {
   void SetMessageBoxResponder(MessageBoxResponder responder);
   const std::vector<MessageBoxRecord>& MessageBoxes() const;
   int PumpCount() const;
+  // The timer names of every wait that kept window messages running, in order.
+  const std::vector<std::string>& PumpingWaits() const;
   // The timer names of every wait that went on dispatching messages.
   const std::vector<std::string>& MessageWaits() const;
   const std::vector<ShellExecution>& ShellExecutions() const;

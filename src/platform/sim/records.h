@@ -34,6 +34,8 @@ struct ProcessContext {
 struct RunningProcess {
   platform::ProcessEntry entry;
   bool canTerminate = true;  // false: TerminateProcess fails with AccessDenied
+  bool hasWindow = true;     // it shows a top-level window that can be asked to close
+  bool closesWhenAsked = false;  // it ends when its windows get the close message
 };
 
 struct TerminatedProcess {

@@ -241,6 +241,7 @@ Result<std::vector<platform::ProcessEntry>> SimProcesses::ListProcesses() {
     entry.imagePath = process.executablePath;
     entry.exeName = is9x ? FoldCase(process.executablePath) : FileNameOf(process.executablePath);
     entry.modules = {process.executablePath, layout.system + "\\kernel32.dll"};
+    entry.sessionId = ProgramSession(computer_.profile());
     list.push_back(std::move(entry));
   }
   return list;
@@ -262,6 +263,26 @@ Status SimProcesses::TerminateProcess(std::uint32_t processId, std::uint32_t exi
 }
 
 std::uint32_t SimProcesses::CurrentProcessId() { return current().id; }
+
+std::optional<std::uint32_t> SimProcesses::CurrentSessionId() {
+  return ProgramSession(computer_.profile());
+}
+
+std::size_t SimProcesses::AskProcessToClose(std::uint32_t processId) {
+  for (auto it = running_.begin(); it != running_.end(); ++it) {
+    if (it->entry.id != processId || !it->hasWindow) continue;
+    closeRequests_.push_back(processId);
+    if (it->closesWhenAsked) running_.erase(it);
+    return 1;
+  }
+  return 0;
+}
+
+Status SimProcesses::DisablePrivilege(const std::string& name) {
+  if (!IsNt(computer_.profile())) return OsError::CallNotImplemented;
+  std::erase(privileges_, name);
+  return Status::Ok();
+}
 
 Status SimProcesses::EnablePrivilege(const std::string& name) {
   const Profile& profile = computer_.profile();

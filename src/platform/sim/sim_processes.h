@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,13 @@ class SimProcesses final : public platform::Processes {
   platform::Result<std::vector<platform::ProcessEntry>> ListProcesses() override;
   platform::Status TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) override;
   std::uint32_t CurrentProcessId() override;
+  // The program and its children run in ProgramSession.
+  std::optional<std::uint32_t> CurrentSessionId() override;
+  // A running process with a window is asked (and recorded); one that closes
+  // when asked ends at once.
+  std::size_t AskProcessToClose(std::uint32_t processId) override;
   platform::Status EnablePrivilege(const std::string& name) override;
+  platform::Status DisablePrivilege(const std::string& name) override;
   platform::Status ExitWindows(std::uint32_t flags) override;
   platform::Result<std::int32_t> CallRegistrationEntry(const std::string& libraryPath,
                                                        bool registerServer,
@@ -91,6 +98,7 @@ class SimProcesses final : public platform::Processes {
   std::uint64_t nextHandle_ = 0x200;
   std::vector<RunningProcess> running_;
   std::vector<TerminatedProcess> terminated_;
+  std::vector<std::uint32_t> closeRequests_;
   std::vector<std::string> privileges_;
   std::vector<std::uint32_t> exitWindows_;
   // Answers by library, given in order; the last one repeats.
@@ -102,6 +110,11 @@ class SimProcesses final : public platform::Processes {
   std::vector<RegistrationCall> registrationCalls_;
   std::map<std::string, std::string, NameLess> manifests_;
 };
+
+// The session the program runs in: the console session, 0 on 2000, XP and
+// Server 2003 and 1 from Vista on (where services keep 0 to themselves);
+// none on Windows 9x and NT 4, which do not know sessions.
+std::optional<std::uint32_t> ProgramSession(const Profile& profile);
 
 // The processes a freshly started computer of the profile runs besides the
 // program: the system's own (which cannot be ended) and Explorer.

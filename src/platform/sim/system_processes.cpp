@@ -7,15 +7,24 @@ namespace zeb::sim {
 
 using platform::OsError;
 
+std::optional<std::uint32_t> ProgramSession(const Profile& profile) {
+  if (!IsNt(profile) || profile.version == WindowsVersion::WindowsNT4) return std::nullopt;
+  return profile.version >= WindowsVersion::Vista ? 1u : 0u;
+}
+
 std::vector<RunningProcess> DefaultRunningProcesses(const Profile& profile,
                                                     const FolderLayout& layout) {
-  auto process = [](std::uint32_t id, std::string name, std::string path, bool canTerminate) {
+  const std::optional<std::uint32_t> session = ProgramSession(profile);
+  auto process = [&](std::uint32_t id, std::string name, std::string path, bool canTerminate) {
     RunningProcess running;
     running.entry.id = id;
     running.entry.exeName = std::move(name);
     running.entry.imagePath = path;
     if (!path.empty()) running.entry.modules = {path};
     running.canTerminate = canTerminate;
+    running.hasWindow = false;
+    // The system's processes run in session 0, Explorer in the user's.
+    if (session) running.entry.sessionId = canTerminate ? *session : 0u;
     return running;
   };
   if (!IsNt(profile)) {

@@ -22,6 +22,7 @@ using EnumProcessesFunction = BOOL(WINAPI*)(DWORD*, DWORD, DWORD*);
 using EnumProcessModulesFunction = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
 using EnumProcessModulesExFunction = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*, DWORD);
 using GetModuleFileNameExFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPWSTR, DWORD);
+using ProcessIdToSessionIdFunction = BOOL(WINAPI*)(DWORD, DWORD*);
 
 constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
 constexpr DWORD kListAllModules = 0x3;              // LIST_MODULES_ALL: 32- and 64-bit
@@ -148,7 +149,21 @@ void DescribeProcess(const ProcessStatus& status, ProcessEntry& entry) {
   if (entry.exeName.empty()) entry.exeName = FileNamePart(entry.imagePath);
 }
 
+// The session of a process; none where Windows has no sessions (9x, NT 4)
+// or does not tell.
+std::optional<std::uint32_t> SessionOf(DWORD processId) {
+  static const auto sessionOf =
+      FindImportedFunction<ProcessIdToSessionIdFunction>(L"kernel32.dll", "ProcessIdToSessionId");
+  DWORD session = 0;
+  if (sessionOf == nullptr || !sessionOf(processId, &session)) return std::nullopt;
+  return static_cast<std::uint32_t>(session);
+}
+
 }  // namespace
+
+std::optional<std::uint32_t> RealProcesses::CurrentSessionId() {
+  return SessionOf(::GetCurrentProcessId());
+}
 
 Result<std::vector<ProcessEntry>> RealProcesses::ListProcesses() {
   ProcessStatus status(psapi_);
@@ -156,7 +171,9 @@ Result<std::vector<ProcessEntry>> RealProcesses::ListProcesses() {
   if (entries.error() == OsError::CallNotImplemented) entries = EnumerateProcesses(status);
   if (!entries) return entries;
   for (ProcessEntry& entry : *entries) {
-    if (entry.id != 0) DescribeProcess(status, entry);
+    if (entry.id == 0) continue;
+    DescribeProcess(status, entry);
+    entry.sessionId = SessionOf(entry.id);
   }
   return entries;
 }

@@ -75,14 +75,17 @@ Status RealProcesses::TerminateProcess(std::uint32_t processId, std::uint32_t ex
 
 std::uint32_t RealProcesses::CurrentProcessId() { return ::GetCurrentProcessId(); }
 
-Status RealProcesses::EnablePrivilege(const std::string& name) {
+namespace {
+
+// Switches one privilege of the program's own token on or off.
+Status AdjustPrivilege(const std::string& name, bool enable) {
   HANDLE token = nullptr;
   if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
     return LastOsError();
   }
   TOKEN_PRIVILEGES privileges{};
   privileges.PrivilegeCount = 1;
-  privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  privileges.Privileges[0].Attributes = enable ? SE_PRIVILEGE_ENABLED : 0;
   Status status;
   if (!::LookupPrivilegeValueW(nullptr, ToUtf16(name).c_str(), &privileges.Privileges[0].Luid) ||
       !::AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr)) {
@@ -93,6 +96,16 @@ Status RealProcesses::EnablePrivilege(const std::string& name) {
   }
   ::CloseHandle(token);
   return status;
+}
+
+}  // namespace
+
+Status RealProcesses::EnablePrivilege(const std::string& name) {
+  return AdjustPrivilege(name, true);
+}
+
+Status RealProcesses::DisablePrivilege(const std::string& name) {
+  return AdjustPrivilege(name, false);
 }
 
 Status RealProcesses::ExitWindows(std::uint32_t flags) {

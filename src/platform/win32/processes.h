@@ -26,8 +26,11 @@ class RealProcesses final : public platform::Processes {
   platform::Result<std::vector<platform::ProcessEntry>> ListProcesses() override;
   platform::Status TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) override;
   std::uint32_t CurrentProcessId() override;
+  std::optional<std::uint32_t> CurrentSessionId() override;
+  std::size_t AskProcessToClose(std::uint32_t processId) override;
 
   platform::Status EnablePrivilege(const std::string& name) override;
+  platform::Status DisablePrivilege(const std::string& name) override;
   platform::Status ExitWindows(std::uint32_t flags) override;
 
   platform::Result<std::int32_t> CallRegistrationEntry(const std::string& libraryPath,

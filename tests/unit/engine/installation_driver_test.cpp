@@ -433,5 +433,34 @@ TEST_F(Installation, RunsTheProgramsOnceTheUninstallInformationIsWritten) {
                 command, " - RUN PROGRAM SUCCESSFUL", " - END Processing Run Program items"}));
 }
 
+// Only an upgrade or a patch looks for running programs, after the folder is
+// known and before anything is changed.
+TEST_F(Installation, APatchEndsTheProgramsOfItsFolderBeforeTheCopy) {
+  Ready(MinimalDefinition(), [](RunState& state) {
+    state.InstallType = kPatch;
+    state.settings.program.DeclaredInstallType = kPatch;
+    state.FoundProgramFolder = kProgramPath;
+    state.FoundUninstaller = std::string(kProgramPath) + "\\Uninstall-Old.exe";
+    state.SilentLevel = 1;
+  });
+  const std::uint32_t app = computer.AddRunningProcess(InProgram("app.exe"));
+  ASSERT_EQ(Install(), std::nullopt) << Transcript();
+  EXPECT_EQ(
+      LoggedOf({" - END inserting the user chosen program path into the ZEBset.dat file",
+                " - User wants them to end, so we'll kill the processes", " - BEGIN Copying Files"})
+          .size(),
+      3u);
+  ASSERT_EQ(computer.TerminatedProcesses().size(), 1u);
+  EXPECT_EQ(computer.TerminatedProcesses()[0].id, app);
+}
+
+TEST_F(Installation, APlainInstallationLeavesRunningProgramsAlone) {
+  Ready();
+  computer.AddRunningProcess(InProgram("app.exe"));
+  ASSERT_EQ(Install(), std::nullopt) << Transcript();
+  EXPECT_FALSE(Logged(" - First we are going to see if we can get the running processes"));
+  EXPECT_TRUE(computer.TerminatedProcesses().empty());
+}
+
 }  // namespace
 }  // namespace zeb::testing

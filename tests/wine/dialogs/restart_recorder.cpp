@@ -36,8 +36,20 @@ Status RestartRecorder::TerminateProcess(std::uint32_t processId, std::uint32_t 
 
 std::uint32_t RestartRecorder::CurrentProcessId() { return real_.CurrentProcessId(); }
 
+std::optional<std::uint32_t> RestartRecorder::CurrentSessionId() {
+  return real_.CurrentSessionId();
+}
+
+std::size_t RestartRecorder::AskProcessToClose(std::uint32_t processId) {
+  return real_.AskProcessToClose(processId);
+}
+
 Status RestartRecorder::EnablePrivilege(const std::string& name) {
   return real_.EnablePrivilege(name);
+}
+
+Status RestartRecorder::DisablePrivilege(const std::string& name) {
+  return real_.DisablePrivilege(name);
 }
 
 Status RestartRecorder::ExitWindows(std::uint32_t flags) {

@@ -21,7 +21,10 @@ class RestartRecorder final : public zeb::platform::Processes {
   zeb::platform::Result<std::vector<zeb::platform::ProcessEntry>> ListProcesses() override;
   zeb::platform::Status TerminateProcess(std::uint32_t processId, std::uint32_t exitCode) override;
   std::uint32_t CurrentProcessId() override;
+  std::optional<std::uint32_t> CurrentSessionId() override;
+  std::size_t AskProcessToClose(std::uint32_t processId) override;
   zeb::platform::Status EnablePrivilege(const std::string& name) override;
+  zeb::platform::Status DisablePrivilege(const std::string& name) override;
   // Prints "restart requested: FLAGS" instead of restarting.
   zeb::platform::Status ExitWindows(std::uint32_t flags) override;
   zeb::platform::Result<std::int32_t> CallRegistrationEntry(const std::string& libraryPath,
