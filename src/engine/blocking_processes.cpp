@@ -166,7 +166,9 @@ void EndThem(Run& run, const BlockingProcessCheck& check) {
       CloseLog(run);
       EndSetupRun(run);
     }
-    ShowNotice(run, kNotEndedNotice);
+    // A very silent run shows no window: an upgrade goes on, and a file
+    // still in use is replaced at the next restart.
+    if (run.state.SilentLevel != 2) ShowNotice(run, kNotEndedNotice);
   }
   run.machine.ui().WaitPumpingMessages(kAfterEndingTimer, kAfterEndingMilliseconds);
 }

@@ -265,18 +265,20 @@ TEST(CheckBlockingProcesses, ASilentRunEndsThemWithoutAsking) {
   }
 }
 
+// A very silent upgrade shows no window: it goes on without the notice.
 TEST(CheckBlockingProcesses, AProgramThatCannotBeEndedIsReportedOrStopsAVerySilentPatch) {
   struct Case {
     const char* name;
     const char* declaredType;
     int silentLevel;
     bool stops;
+    bool notice;
   };
   const Case cases[] = {
-      {"upgrade", kApplicationWithUpgradeSupport, 0, false},
-      {"patch", kPatch, 0, false},
-      {"very silent upgrade", kApplicationWithUpgradeSupport, 2, false},
-      {"very silent patch", kPatch, 2, true},
+      {"upgrade", kApplicationWithUpgradeSupport, 0, false, true},
+      {"patch", kPatch, 0, false, true},
+      {"very silent upgrade", kApplicationWithUpgradeSupport, 2, false, false},
+      {"very silent patch", kPatch, 2, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,7 +302,7 @@ TEST(CheckBlockingProcesses, AProgramThatCannotBeEndedIsReportedOrStopsAVerySile
         setup.Transcript().find(
             "couldn't be ended. It is recommended that you manually close all "
             "of your non-Setup-related open programs before clicking OK.") != std::string::npos;
-    EXPECT_EQ(noticed, !c.stops);
+    EXPECT_EQ(noticed, c.notice);
     if (c.stops) {
       EXPECT_EQ(setup.computer.FileContents(returnFile).value_or(""),
                 "One or more of your open processes needed to be closed for install to be "

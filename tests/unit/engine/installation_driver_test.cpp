@@ -436,11 +436,13 @@ TEST_F(Installation, RunsTheProgramsOnceTheUninstallInformationIsWritten) {
 // Only an upgrade or a patch looks for running programs, after the folder is
 // known and before anything is changed.
 TEST_F(Installation, APatchEndsTheProgramsOfItsFolderBeforeTheCopy) {
-  Ready(MinimalDefinition(), [](RunState& state) {
+  computer.AddFile(InProgram("ZEBun.dat"), "<PROGRAMINFO>\r\n*****END\r\n");
+  Ready(MinimalDefinition(), [this](RunState& state) {
     state.InstallType = kPatch;
     state.settings.program.DeclaredInstallType = kPatch;
     state.FoundProgramFolder = kProgramPath;
     state.FoundUninstaller = std::string(kProgramPath) + "\\Uninstall-Old.exe";
+    state.FoundUninstallFile = InProgram("ZEBun.dat");
     state.SilentLevel = 1;
   });
   const std::uint32_t app = computer.AddRunningProcess(InProgram("app.exe"));
