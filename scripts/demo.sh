@@ -7,7 +7,8 @@
 # prints the installed files, the Add/Remove Programs entry, the links (the
 # shortcuts as lnkinfo reads them) and the file type, the uninstall
 # definition file and the log; then version 1.3 (examples/demo-upgrade)
-# upgrades it very silently, carrying the user's settings over; a second
+# upgrades it very silently, carrying the user's settings over, and a patch
+# (examples/demo-patch) is applied through the patch window; a second
 # package (examples/demo-wizard) is installed through the wizard in its
 # WIZARD2 look with a picture of its own; the real uninstallers remove both
 # (the second with its quiet command, as a package manager does) and the
@@ -67,6 +68,9 @@ upgrade_folder=$(e2e_package DemoNotes13)
 cp -r examples/demo-upgrade/. "$upgrade_folder/"
 cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$upgrade_folder/"
 echo "C:\\DemoNotes13 holds version 1.3, an upgrade of 1.2 that carries the user's settings.ini over."
+patch_folder=$(e2e_package DemoNotesFix)
+cp -r examples/demo-patch/. "$patch_folder/"
+echo "C:\\DemoNotesFix holds a patch for 1.3 (TYPE:PATCH), applied through the patch window."
 sketch_folder=$(e2e_package DemoSketch)
 cp -r examples/demo-wizard/. "$sketch_folder/"
 cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$sketch_folder/"
@@ -192,6 +196,30 @@ if [ -n "$log" ]; then
     sed 's/^[^-]* - /    - /'
   rm -f "$log"
 fi
+
+section "A patch through the patch window"
+patch_window='ZEB Demo Notes Fix 1'
+e2e_start DemoNotesFix
+if await "$patch_window"; then
+  echo "The patch window names what it patches: $(ui list "$patch_window" >/dev/null; printf '%s\n' "$out" | awk -F'\t' '$2 == "Static" && /Click/ {print $3}' | head -n 1)"
+  shot demo-patch
+  echo "The user presses Next ->."
+  ui click "$patch_window" "Next ->"
+  if await Notice; then
+    ui text Notice "@Static:1"
+    echo "It ends with: $out"
+    shot demo-patch-done
+    ui click Notice OK
+  fi
+fi
+e2e_wait
+echo "Setup.exe ended with exit code $exit_code."
+echo "  docs\\whats-new.txt begins: $(head -n 1 "$linux_program/docs/whats-new.txt" 2>/dev/null | tr -d '\r')"
+echo "  Add/Remove Programs lists:"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:32 2>/dev/null | tr -d '\r' |
+  grep -F 'ZEB Demo Notes' | sed 's#.*\\#    #'
+echo "  Removing 1.3 now removes the patch first: its uninstall definition file runs"
+tr -d '\r' <"$linux_program/ZEBun.dat" | sed -n '/<RUNPROGRAMS>/,/<\/RUNPROGRAMS>/p' | sed 's/^/    /'
 arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEB Demo Notes 1.3'
 uninstall=$(wine reg query "$arp" /v UninstallString /reg:32 2>/dev/null | tr -d '\r' |
   sed -n 's/^ *UninstallString *REG_SZ *//p')

@@ -67,8 +67,8 @@ uninstall=$'\u30a2\u30f3\u30a4\u30f3\u30b9\u30c8\u30fc\u30eb'
 e2e_notice "Japanese package" "$japanese_notice" "*$uninstall*"
 e2e_wizard_ends "Japanese package" "~Hello Notes"
 
-# A very silent patch: the patch window is not built yet, and the caller
-# learns so from the error-return file instead of an empty success.
+# A very silent patch with nothing to patch: the caller learns so from the
+# error-return file instead of an empty success.
 folder=$(e2e_package VerySilentPatch)
 printf '<PROGRAMINFO>\r\nNAME:Patch Test\r\nTYPE:PATCH\r\n</PROGRAMINFO>\r\n<INSTALL>\r\na.txt<TO><PROGRAMFOLDER>\\a.txt\r\n</INSTALL>\r\n' >"$folder/ZEBset.dat"
 find "$WINEPREFIX/drive_c" -iname zebreturnerror.dat -delete
@@ -79,7 +79,7 @@ returned=$(find "$WINEPREFIX/drive_c" -iname zebreturnerror.dat)
 if [ -z "$returned" ]; then
   fail "a very silent patch left no zebreturnerror.dat"
 else
-  grep -q "the patch window (TYPE:PATCH).*Nothing was installed" "$returned" ||
+  grep -q "^Nothing found to update/patch." "$returned" ||
     fail "zebreturnerror.dat reads '$(cat "$returned")'"
 fi
 

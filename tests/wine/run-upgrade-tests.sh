@@ -56,6 +56,8 @@ wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:32 
 
 package Up10 1.0
 package Up20 2.0 TYPE:APPWITHUPGRADE 'UPGRADETHIS:Up Notes 1.0'
+# An error-return file of an earlier runner is not this run's.
+rm -f "$temp/zebreturnerror.dat"
 snapshot before
 
 # --- 1.0 through the classic window
@@ -71,7 +73,6 @@ registered "Up Notes 1.0" || fail "no Add/Remove Programs entry for 1.0"
 printf '[Notes]\r\nFolder=D:\\Mine\r\n' >"$program/settings.ini"
 
 # --- 2.0, very silently
-rm -f "$temp/zebreturnerror.dat"
 e2e_start Up20 /VERYSILENT /NOREMOVELOGFILE
 e2e_wait
 [ "$exit_code" = 0 ] || fail "upgrade: exit code $exit_code"
