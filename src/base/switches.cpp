@@ -3,6 +3,22 @@
 #include "base/text_rules.h"
 
 namespace zeb {
+namespace {
+
+// The value after the switch's text: quoted, or up to the next " /".
+std::string SwitchValue(std::string_view arguments, std::string_view name) {
+  const std::size_t at = text::FindIgnoringCase(arguments, name);
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = arguments.substr(at + name.size());
+  if (rest.starts_with('"')) {
+    rest.remove_prefix(1);
+    return std::string(rest.substr(0, rest.find('"')));
+  }
+  const std::size_t next = rest.find(" /");
+  return text::TrimBlanks(rest.substr(0, next));
+}
+
+}  // namespace
 
 Switches ReadSwitches(std::string_view arguments) {
   const auto has = [&](std::string_view name) {
@@ -25,6 +41,10 @@ Switches ReadSwitches(std::string_view arguments) {
   switches.clearEntry = has("/CLEAR");
   switches.currentUser = has("/CURRENTUSER");
   switches.allUsers = has("/ALLUSERS");
+  switches.unattended = has("/UNATTENDED");
+  switches.exitCodes = switches.unattended || has("/EXITCODES");
+  switches.installFolder = SwitchValue(arguments, "/DIR=");
+  switches.logPath = SwitchValue(arguments, "/LOG=");
   return switches;
 }
 

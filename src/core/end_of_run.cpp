@@ -17,6 +17,11 @@ constexpr const char* kTemporaryFiles[] = {"ZEBTICA5.GIF", "ZEBAnimSupport.exe",
 }  // namespace
 
 void EndSetupRun(Run& run) {
+  // An unattended run that stops at a notice: the caller reads why in the
+  // error-return file.
+  if (!run.state.Outcome && !run.state.UnshownNotice.empty()) {
+    WriteReturnError(run, run.state.UnshownNotice);
+  }
   platform::FileSystem& files = run.machine.files();
   for (const char* name : kTemporaryFiles) {
     (void)files.DeleteFile(run.state.facts.TempFolder + "\\" + name);
@@ -33,7 +38,9 @@ void EndSetupRun(Run& run) {
   if (run.state.AudioState == 1) StopAudio(run);
   CloseLogFile(run);
   ReleaseInstallMutex(run);
-  run.machine.processes().ExitProcess(0);
+  const std::uint32_t code =
+      run.state.switches.exitCodes ? run.state.Outcome.value_or(exit_code::Cancelled) : 0;
+  run.machine.processes().ExitProcess(code);
   std::abort();  // ExitProcess does not return
 }
 
@@ -45,7 +52,18 @@ void DiscardLog(Run& run) {
   (void)files.DeleteFile(run.state.LogFilePath);
 }
 
+void RecordOutcome(Run& run, std::uint32_t code) {
+  if (!run.state.Outcome) run.state.Outcome = code;
+}
+
+void RecordSuccess(Run& run) {
+  RecordOutcome(run, run.state.settings.miscellaneous.RebootSetting == 1 ? exit_code::RestartNeeded
+                                                                         : exit_code::Success);
+}
+
 void WriteReturnError(Run& run, const std::string& text) {
+  // What a very silent run leaves behind is why it did not install.
+  RecordOutcome(run, exit_code::Refused);
   std::string line = run.machine.locale().Utf8ToAnsi(text) + "\r\n";
   (void)run.machine.files().WriteFile(run.state.facts.TempFolder + "\\zebreturnerror.dat", line);
 }
@@ -56,6 +74,7 @@ void StopWithNotice(Run& run, const std::string& text) {
 }
 
 void ShowRefusal(Run& run, const std::string& notice, const std::string& shortForm) {
+  RecordOutcome(run, exit_code::Refused);
   if (run.state.SilentLevel == 2) {
     WriteReturnError(run, shortForm);
   } else {
@@ -69,6 +88,7 @@ void RefuseRun(Run& run, const std::string& notice, const std::string& shortForm
 }
 
 void StopWithUnknownError(Run& run, const RunTimeError& error) {
+  RecordOutcome(run, exit_code::Failed);
   StopWithNotice(run,
                  "ERROR: An unknown serious error occurred which prevents Setup from launching.  This "
                  "program cannot be installed on your computer. Error #: " +

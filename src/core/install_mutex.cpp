@@ -10,6 +10,7 @@ void AcquireInstallMutex(Run& run) {
   auto created = mutexes.CreateMutex(kInstallMutexName, true);
   if (created && created->handle != platform::MutexHandle::Invalid) {
     run.state.InstallMutex = created->handle;
+    run.state.AnotherInstallationRunning = created->alreadyExisted;
     return;
   }
   auto opened = mutexes.OpenMutex(kInstallMutexName, platform::MutexModifyState);

@@ -5,6 +5,14 @@
 namespace zeb {
 
 void ShowNotice(Run& run, const std::string& text) {
+  // Nobody is there to answer in an unattended run: the text goes to the
+  // log instead of a window.
+  if (run.state.switches.unattended) {
+    run.state.UnshownNotice = text;
+    if (LogIsOpen(run))
+      WriteTimedLogLine(run, " - Notice (not shown in an unattended run): " + text);
+    return;
+  }
   FlushLog(run);
   if (run.windows) run.windows->ShowNoticeDialog(text);
 }

@@ -2,6 +2,7 @@
 // clean-up, the error-return file of very silent runs and the notice.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/run.h"
@@ -9,9 +10,26 @@
 
 namespace zeb {
 
+// The exit codes callers can trust, with "/UNATTENDED" or "/EXITCODES";
+// without them every run ends with 0.
+namespace exit_code {
+inline constexpr std::uint32_t Success = 0;
+inline constexpr std::uint32_t RestartNeeded = 3010;
+inline constexpr std::uint32_t Cancelled = 1602;
+inline constexpr std::uint32_t Failed = 1603;
+inline constexpr std::uint32_t AnotherInstallation = 1618;
+inline constexpr std::uint32_t Refused = 1633;
+}  // namespace exit_code
+
+// Records how the run ends, unless an earlier step already did.
+void RecordOutcome(Run& run, std::uint32_t code);
+// A completed installation: Success, or RestartNeeded when a restart is due.
+void RecordSuccess(Run& run);
+
 // The orderly end of every run: removes the temporary files, stops the
 // audio, closes every file, releases the mutex and ends the process with
-// exit code 0.
+// exit code 0 (with the exit-code switches, the recorded outcome; a run
+// without one was cancelled).
 [[noreturn]] void EndSetupRun(Run& run);
 
 // Closes the installation log and deletes it (the cancel clean-up).

@@ -104,6 +104,14 @@ struct RunState {
   std::int16_t LanguageBase = 0;
   ComputerFacts facts;
   platform::MutexHandle InstallMutex = platform::MutexHandle::Invalid;
+  // The install mutex was already held by another installation.
+  bool AnotherInstallationRunning = false;
+  // How the run ended, for the exit code ("/UNATTENDED", "/EXITCODES");
+  // nothing until a step records it (a run that ends without an outcome
+  // was cancelled).
+  std::optional<std::uint32_t> Outcome;
+  // The last notice an unattended run did not show.
+  std::string UnshownNotice;
 
   // --- folders: where Program Files lies and what the definition file's
   // folders ask of the user

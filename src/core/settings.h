@@ -124,6 +124,7 @@ struct MiscellaneousSettings {
   std::string ArpIcon;
   std::int16_t UninstallShellRefresh = 0;
   bool NoVirtualStoreProcess = false;
+  bool NoUnattended = false;  // NOUNATTENDED:1, the author refuses "/UNATTENDED"
   bool NoSystemRestore = false;
   bool InstallUpdater = true;
   std::vector<FileAssociation> FileAssociations;  // at most 50, in file order

@@ -28,6 +28,9 @@ void LocateDefinitionFile(Run& run) {
     run.state.SetupFolder = ownFolder;
     run.state.RedirectedExeFolder.clear();
     SetCommandArguments(run.state, arguments);
+    // A package manager starts the program from a folder of its own: an
+    // unattended run reads the definition file beside the program.
+    if (run.state.switches.unattended) (void)run.machine.files().SetCurrentFolder(ownFolder);
     return;
   }
   std::string folder = text::TrimBlanks(arguments.substr(0, at));

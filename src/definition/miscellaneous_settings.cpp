@@ -80,6 +80,9 @@ void ReadMiscellaneousLine(MiscellaneousSettings& settings, const std::string& l
   if (auto v = SettingValue(line, "NOVIRTUALSTOREPROCESS:")) {
     settings.NoVirtualStoreProcess = FlagValue(*v);
   }
+  if (auto v = SettingValue(line, "NOUNATTENDED:")) {
+    settings.NoUnattended = FlagValue(*v);
+  }
   if (auto v = SettingValue(line, "NOSYSTEMRESTORE:")) settings.NoSystemRestore = FlagValue(*v);
   if (auto v = SettingValue(line, "INSTALLIU:")) settings.InstallUpdater = FlagValue(*v);
   ReadFileAssociationLine(settings, line);

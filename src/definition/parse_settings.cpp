@@ -70,6 +70,11 @@ void ParseFullPassSections(Run& run) {
 // The silent switches apply to the kinds of installation that may run
 // unattended.
 void ApplySilentSwitches(RunState& state) {
+  // An unattended run installs any kind of package without a window.
+  if (state.switches.unattended) {
+    state.SilentLevel = 2;
+    return;
+  }
   bool silentType = state.InstallType == kPatch ||
                     state.InstallType == kApplicationWithUpgradeSupport ||
                     state.InstallType == kUpgradeOnly;

@@ -31,6 +31,7 @@ namespace {
 }  // namespace
 
 void FailInstallation(Run& run, const RunTimeError& error, const std::string& verySilentText) {
+  RecordOutcome(run, exit_code::Failed);
   CloseOverwriteIndex(run);
   WriteCriticalError(run, error);
   CloseLog(run);
@@ -38,11 +39,13 @@ void FailInstallation(Run& run, const RunTimeError& error, const std::string& ve
 }
 
 void FailInstallationOnFileInUse(Run& run) {
+  RecordOutcome(run, exit_code::Failed);
   CloseOverwriteIndex(run);
   RollBackAndStop(run, kInstallFailureReturnText);
 }
 
 void FailProgramFolderExpansion(Run& run, const RunTimeError& error) {
+  RecordOutcome(run, exit_code::Failed);
   WriteCriticalError(run, error);
   CloseLog(run);
   StopWithNotice(run, "Setup Error: Problem in working with setup definition file...Setup has been "

@@ -37,6 +37,7 @@ constexpr int kUninstallerMutexWaitSeconds = 600;
 
 [[noreturn]] void StopUpgrade(Run& run, const std::string& logLine, const std::string& notice,
                               const std::string& shortForm) {
+  RecordOutcome(run, exit_code::Failed);
   WriteTimedLogLine(run, logLine);
   ReturnSavedUpgradeFiles(run);
   if (run.state.SilentLevel != 2) CloseInstallingWindow(run);

@@ -6,7 +6,8 @@
 namespace zeb {
 
 bool LogIsKept(const RunState& state) {
-  return state.settings.miscellaneous.KeepLogFile || state.switches.keepLog;
+  return state.settings.miscellaneous.KeepLogFile || state.switches.keepLog ||
+         !state.switches.logPath.empty();
 }
 
 void FinishLog(Run& run) {

@@ -67,9 +67,13 @@ void OpenLog(Run& run) {
   RemoveOldCopy(run, run.destination.ProgramPath, true);
   RemoveOldCopy(run, state.facts.WindowsFolder, false);
 
+  // "/LOG=": the caller's file comes first.
+  std::vector<std::string> paths;
+  if (!state.switches.logPath.empty()) paths.push_back(state.switches.logPath);
   for (const std::string& folder : CandidateFolders(run)) {
-    if (folder.empty()) continue;
-    std::string path = InFolder(folder, state.LogFileName);
+    if (!folder.empty()) paths.push_back(InFolder(folder, state.LogFileName));
+  }
+  for (const std::string& path : paths) {
     auto file = run.machine.files().OpenForWriting(path, platform::WriteMode::CreateAlways);
     if (!file) continue;
     state.LogFileHandle = *file;

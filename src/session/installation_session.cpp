@@ -112,7 +112,10 @@ void RunDriver(Run& run) {
   const RunState& state = run.state;
   const bool successWanted =
       state.settings.miscellaneous.ShowSuccessful && !state.switches.noSuccessMessage;
-  if (state.SilentLevel == 0) {
+  if (state.switches.unattended) {
+    // The caller learns of a restart due from the exit code, and opens
+    // nothing: no dialog, no restart, no program.
+  } else if (state.SilentLevel == 0) {
     if (successWanted) frontEnd.ShowSuccess();
   } else if (state.settings.miscellaneous.RebootSetting != 0) {
     if (successWanted) frontEnd.ShowSuccess();
@@ -121,6 +124,7 @@ void RunDriver(Run& run) {
     OpenMainProgram(run);
   }
   run.install.DoingTheInstall = false;
+  RecordSuccess(run);
   EndSetupRun(run);
 }
 
@@ -134,6 +138,7 @@ void RunTheInstallation(Run& run, FrontEnd& frontEnd) {
       return;
     }
     CloseLog(run);
+    RecordOutcome(run, exit_code::Failed);
     RefuseRun(run, "Error: A critical error occurred which prevents this program from installing.",
               "A critical error occurred which prevents this program from installing.");
   }

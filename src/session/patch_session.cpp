@@ -52,7 +52,7 @@ void RefuseUnpatchableSilently(Run& run, const PatchTarget& target) {
   const std::string reason = PatchRefusal(run, target);
   if (reason.empty()) return;
   // The caller of a silent run learns of the refusal from the error-return
-  // file; the exit code is 0 either way.
+  // file (and, with the exit-code switches, from the exit code).
   WriteReturnError(run, reason);
   if (run.state.SilentLevel != 2) ShowNotice(run, reason);
   EndSetupRun(run);
@@ -90,6 +90,7 @@ void ApplyPatch(Run& run, FrontEnd& frontEnd) {
     // Only a first installation stops for files already in its folder; a
     // patch that ends up here has not installed anything.
     CloseLog(run);
+    RecordOutcome(run, exit_code::Failed);
     RefuseRun(run, "Error: A critical error occurred which prevents this program from installing.",
               "A critical error occurred which prevents this program from installing.");
   }
@@ -102,6 +103,7 @@ void ApplyPatch(Run& run, FrontEnd& frontEnd) {
   }
   action.PatchReboot = false;
   action.DoingTheInstall = false;
+  RecordSuccess(run);
   EndSetupRun(run);
 }
 

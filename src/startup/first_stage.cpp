@@ -100,6 +100,13 @@ void RunFirstStage(Run& run) {
   UseDefaultRegistryView(run);
   ChooseLanguage(run);
   ResolveSystemFolders(run, FolderOwner::Splash);
+  // An unattended run does not install beside another installation.
+  if (state.switches.unattended && state.AnotherInstallationRunning) {
+    RecordOutcome(run, exit_code::AnotherInstallation);
+    const std::string text =
+        "Another installation is in progress. Please run this setup again once it has finished.";
+    RefuseRun(run, text, text);
+  }
 
   if (!text::TrimBlanks(state.settings.gui.StartupMessage).empty() && state.SilentLevel == 0) {
     ShowNotice(run, state.settings.gui.StartupMessage);

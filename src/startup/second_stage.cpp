@@ -54,6 +54,11 @@ void RunSecondStage(Run& run) {
   // The requirement gates, the folders and the full settings pass; they may
   // end the run.
   PrepareInstallation(run);
+  if (state.switches.unattended && state.settings.miscellaneous.NoUnattended) {
+    const std::string text =
+        "This setup cannot be run unattended: its publisher asks that it be run with its windows.";
+    RefuseRun(run, text, text);
+  }
 
   // A patch shows its patch window, or applies itself in a silent run.
   if (state.InstallType == kPatch) {
@@ -94,8 +99,9 @@ void RunSecondStage(Run& run) {
     }
     return;
   }
-  // Silent runs install upgrades; a first installation needs its window.
-  if (state.InstallType == kPatch) {
+  // Silent runs install upgrades; a first installation needs its window,
+  // unless the run is unattended.
+  if (state.InstallType == kPatch || state.switches.unattended) {
     run.AFormLoaded = true;
     SilentRun(run).Install();
   }

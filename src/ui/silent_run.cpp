@@ -26,7 +26,11 @@ void SilentRun::ApplyPatch() {
   EndSetupRun(run_);
 }
 
-std::string SilentRun::ChosenFolder() { return ProposedDestination(run_); }
+std::string SilentRun::ChosenFolder() {
+  // An unattended run installs where "/DIR=" says.
+  const std::string& folder = run_.state.switches.installFolder;
+  return folder.empty() ? ProposedDestination(run_) : folder;
+}
 
 void SilentRun::ShowInstallingWindow() { ShowInstallingWindowOf(run_); }
 

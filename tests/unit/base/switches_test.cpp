@@ -31,5 +31,32 @@ TEST(ReadSwitches, FindsEachSwitchAnywhereInTheText) {
   }
 }
 
+// The switches for package managers: "/UNATTENDED" brings the exit codes
+// with it; a value is quoted or runs to the next switch.
+TEST(ReadSwitches, ReadsTheUnattendedSwitchesAndTheirValues) {
+  struct Case {
+    const char* arguments;
+    bool unattended, exitCodes;
+    const char* installFolder;
+    const char* logPath;
+  };
+  const Case cases[] = {
+      {"/unattended", true, true, "", ""},
+      {"/EXITCODES", false, true, "", ""},
+      {"/UNATTENDED /DIR=\"C:\\My Apps\\Notes\" /LOG=C:\\logs\\notes.txt", true, true,
+       "C:\\My Apps\\Notes", "C:\\logs\\notes.txt"},
+      {"/dir=C:\\Program Files\\Notes /UNATTENDED", true, true, "C:\\Program Files\\Notes", ""},
+      {"/LOG=\"C:\\a b\\log.txt\"", false, false, "", "C:\\a b\\log.txt"},
+  };
+  for (const Case& c : cases) {
+    const Switches switches = ReadSwitches(c.arguments);
+    EXPECT_EQ(switches.unattended, c.unattended) << c.arguments;
+    EXPECT_EQ(switches.exitCodes, c.exitCodes) << c.arguments;
+    EXPECT_EQ(switches.installFolder, c.installFolder) << c.arguments;
+    EXPECT_EQ(switches.logPath, c.logPath) << c.arguments;
+    EXPECT_FALSE(switches.silent || switches.byBootstrapper || switches.diagnostic) << c.arguments;
+  }
+}
+
 }  // namespace
 }  // namespace zeb
