@@ -12,6 +12,8 @@ script=$(readlink -f "$0")
 cd "$(dirname "$script")/../.."
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
 source tests/wine/lib.sh
+# Wine's menu builder would add launchers of its own beside the shortcuts.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};winemenubuilder.exe=d"
 
 c="$WINEPREFIX/drive_c"
 arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEB Demo Notes 1.2'
@@ -44,7 +46,7 @@ printf '[Notes]\r\nFolder=old place\r\n' >"$c/DemoShared/notes.ini"
 wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:32 /f >/dev/null 2>&1 || true
 rm -f "$temp/zebreturnerror.dat"
 snapshot() {
-  e2e_snapshot "$1" '^\./(Unattended|Refused|Failing)(/|$)|/Temp/ZEB-[0-9A-F]{16}(/ZEBClean[0-9]*\.exe)?$'
+  e2e_snapshot "$1" '^\./(Unattended|Refused|Failing)(/|$)|/Temp/ZEB-[0-9A-F]{16}(/ZEBClean[0-9]*\.exe)?$|\.desktop$'
 }
 snapshot before
 
