@@ -121,19 +121,24 @@ void RecordInstalledPatches(Run& run) {
     AddPatchRecord(run, recordFile, state.settings.program.ProgramName,
                    state.settings.program.ProgramVersionSuffix);
   }
-  std::size_t start = 0;
-  const std::string& list = state.settings.miscellaneous.SetInstalledPatch;
-  while (start <= list.size() && !list.empty()) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string name = text::TrimBlanks(std::string_view(list).substr(start, comma - start));
-    if (!name.empty() && !PatchRecordContains(run, recordFile, name)) {
-      AddPatchRecord(run, recordFile, name, "");
-    }
-    start = comma + 1;
+  for (const std::string& name : PatchNames(state.settings.miscellaneous.SetInstalledPatch)) {
+    if (!PatchRecordContains(run, recordFile, name)) AddPatchRecord(run, recordFile, name, "");
   }
 }
 
 }  // namespace
+
+std::vector<std::string> PatchNames(const std::string& list) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (!list.empty() && start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    std::string name = text::TrimBlanks(std::string_view(list).substr(start, comma - start));
+    if (!name.empty()) names.push_back(std::move(name));
+    start = comma + 1;
+  }
+  return names;
+}
 
 void RunInstallation(Run& run) {
   RunState& state = run.state;

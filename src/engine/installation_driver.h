@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/run.h"
 
@@ -28,6 +29,9 @@ void DecideSystemRestore(Run& run);
 bool PatchRecordContains(Run& run, const std::string& recordFile, const std::string& name);
 void AddPatchRecord(Run& run, const std::string& recordFile, const std::string& name,
                     const std::string& version);
+// The trimmed, non-empty names of a comma-separated list (SETINSTALLEDPATCH:,
+// SETINSTALLEDPATCHIFEXIST:).
+std::vector<std::string> PatchNames(const std::string& list);
 
 // Puts the uninstaller at UninstallerTempCopy (from the setup folder's
 // ZEBUninstaller.exe in test mode, else from the resource RCDATA 5) and

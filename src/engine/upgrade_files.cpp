@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/path_parts.h"
 #include "base/text_rules.h"
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
@@ -30,17 +31,6 @@ constexpr std::string_view kTo = "<TO>";
 constexpr std::string_view kOrigRem = "<ORIGREM>";
 constexpr std::string_view kRecursive = "<RECURSIVE>";
 constexpr std::uint32_t kNormal = platform::attributes::Normal;
-
-struct PathParts {
-  std::string folder;  // before the last "\"
-  std::string name;
-};
-
-PathParts SplitPath(const std::string& path) {
-  const std::size_t slash = path.rfind('\\');
-  if (slash == std::string::npos) return {"", path};
-  return {path.substr(0, slash), path.substr(slash + 1)};
-}
 
 // The lines of the <UNINSTALLFILES> sections of the earlier installation's
 // uninstall definition files: the files its uninstaller removes.
@@ -94,14 +84,15 @@ void LogCopy(Run& run, const std::string& from, const std::string& to) {
 }
 
 // Reads the entries into the files to carry and what goes afterwards.
-std::vector<CarriedFile> PlanCarriedFiles(Run& run, const std::vector<std::string>& listed,
+std::vector<CarriedFile> PlanCarriedFiles(Run& run, const std::vector<std::string>& uninstallFiles,
                                           EarlierItems& earlier) {
   std::vector<CarriedFile> plan;
   for (const UpgradeEntry& entry : run.state.settings.upgradeFiles.UpgradeFiles) {
     WriteTimedLogLine(run,
                       " - UpgradeProcess: " + entry.EarlierPath + std::string(kTo) + entry.NewPath);
-    const PathParts target = SplitPath(entry.NewPath);
-    PathParts source = SplitPath(entry.EarlierPath);
+    const std::string targetFolder = text::FolderOf(entry.NewPath);
+    const std::string sourceFolder = text::FolderOf(entry.EarlierPath);
+    std::string pattern = text::FileNameOf(entry.EarlierPath);
     if (entry.EarlierPath.find("*.") == std::string::npos) {
       if (!FileExists(run, entry.EarlierPath)) {
         WriteTimedLogLine(run, " - The OLD version has no such file - nothing to carry over: " +
@@ -109,24 +100,24 @@ std::vector<CarriedFile> PlanCarriedFiles(Run& run, const std::vector<std::strin
         continue;
       }
       plan.push_back({entry.EarlierPath, entry.NewPath,
-                      RemovedByEarlierUninstaller(listed, entry.EarlierPath)});
+                      RemovedByEarlierUninstaller(uninstallFiles, entry.EarlierPath)});
       earlier.files.push_back(entry.EarlierPath);
       continue;
     }
-    const std::size_t recursive = text::FindIgnoringCase(source.name, kRecursive);
-    if (recursive != std::string::npos) source.name.erase(recursive, kRecursive.size());
-    source.name = text::TrimBlanks(source.name);
-    EarlierItems::Pattern pattern{source.folder, {}};
+    const std::size_t recursive = text::FindIgnoringCase(pattern, kRecursive);
+    if (recursive != std::string::npos) pattern.erase(recursive, kRecursive.size());
+    pattern = text::TrimBlanks(pattern);
+    EarlierItems::Pattern listed{sourceFolder, {}};
     ListFolderTree(
-        run, source.folder, source.name,
+        run, sourceFolder, pattern,
         recursive != std::string::npos ? FolderTreeItems::FoldersAndFiles : FolderTreeItems::Files,
-        recursive != std::string::npos, false, pattern.items);
-    for (const std::string& item : pattern.items) {
+        recursive != std::string::npos, false, listed.items);
+    for (const std::string& item : listed.items) {
       if (FolderExists(run, item)) continue;
-      const std::string sub = item.substr(source.folder.size());
-      plan.push_back({item, target.folder + sub, RemovedByEarlierUninstaller(listed, item)});
+      const std::string sub = item.substr(sourceFolder.size());
+      plan.push_back({item, targetFolder + sub, RemovedByEarlierUninstaller(uninstallFiles, item)});
     }
-    earlier.patterns.push_back(std::move(pattern));
+    earlier.patterns.push_back(std::move(listed));
   }
   return plan;
 }
@@ -193,7 +184,7 @@ void LogLineError(Run& run, const ListLine& line, const RunTimeError& error) {
 
 // Puts one saved file in its place; false when it could not be.
 bool PlaceSavedFile(Run& run, const ListLine& line) {
-  const std::string folder = SplitPath(line.destination).folder;
+  const std::string folder = text::FolderOf(line.destination);
   if (!folder.empty() && !FolderExists(run, folder)) {
     if (std::optional<RunTimeError> error =
             CreateFolderPath(run, folder, 0, false, false, false, 0)) {
@@ -327,7 +318,7 @@ void ReturnSavedUpgradeFiles(Run& run) {
   for (const SavedUpgradeFile& file : journal.SavedUpgradeFiles) {
     bool returned = FileExists(run, file.earlierPath);
     if (!returned) {
-      const std::string folder = SplitPath(file.earlierPath).folder;
+      const std::string folder = text::FolderOf(file.earlierPath);
       if (!folder.empty() && !FolderExists(run, folder)) {
         (void)CreateFolderPath(run, folder, 0, true, true, false, 0);
       }

@@ -4,6 +4,7 @@
 // in the user's VirtualStore taken from there.
 #include <string>
 
+#include "base/path_parts.h"
 #include "base/text_rules.h"
 #include "core/file_checks.h"
 #include "definition/system_folders.h"
@@ -18,16 +19,6 @@ std::string MadeAbsolute(const std::string& path, const std::string& folder) {
   if (path.find(':') != std::string::npos || path.starts_with("\\\\")) return path;
   if (path.starts_with("\\")) return folder + path;
   return folder + "\\" + path;
-}
-
-std::string LastComponent(const std::string& path) {
-  const std::size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 // Where Windows Vista and later put the files a program without a manifest
@@ -57,11 +48,11 @@ void PointIntoVirtualStore(Run& run, const VirtualStoreRoots& roots, std::string
       !text::ContainsIgnoringCase(found, run.state.ProgramFilesFolder)) {
     return;
   }
-  const std::string name = LastComponent(found);
-  const std::string folder = FolderPart(earlierPath);
+  const std::string name = text::FileNameOf(found);
+  const std::string folder = text::FolderOf(earlierPath);
   const std::size_t at = text::FindIgnoringCase(folder, found);
   const std::string sub = folder.substr(at + found.size());
-  const std::string file = LastComponent(earlierPath);
+  const std::string file = text::FileNameOf(earlierPath);
   std::string store = roots.primary + "\\" + name;
   if (!FolderExists(run, store) && !roots.secondary.empty()) store = roots.secondary + "\\" + name;
   const bool pattern = earlierPath.find("*.") != std::string::npos;

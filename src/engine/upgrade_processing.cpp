@@ -64,16 +64,10 @@ std::optional<bool> ReadEarlierRemovesFolder(Run& run) {
 void AddInstalledPatchesOfEarlierVersion(Run& run) {
   MiscellaneousSettings& settings = run.state.settings.miscellaneous;
   const std::string recordFile = run.state.FoundProgramFolder + "\\" + kPatchRecordFileName;
-  const std::string list = settings.SetInstalledPatchIfExist;
-  std::size_t start = 0;
-  while (!list.empty() && start <= list.size()) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string name = text::TrimBlanks(std::string_view(list).substr(start, comma - start));
-    if (!name.empty() && PatchRecordContains(run, recordFile, name)) {
-      if (!settings.SetInstalledPatch.empty()) settings.SetInstalledPatch += ",";
-      settings.SetInstalledPatch += name;
-    }
-    start = comma + 1;
+  for (const std::string& name : PatchNames(settings.SetInstalledPatchIfExist)) {
+    if (!PatchRecordContains(run, recordFile, name)) continue;
+    if (!settings.SetInstalledPatch.empty()) settings.SetInstalledPatch += ",";
+    settings.SetInstalledPatch += name;
   }
 }
 
