@@ -5,6 +5,7 @@
 #include "core/run_control.h"
 #include "definition/cipher.h"
 #include "definition/cipher_file.h"
+#include "definition/parse_settings.h"
 #include "definition/sections.h"
 #include "forms/backend.h"
 #include "text/catalogue.h"
@@ -14,7 +15,7 @@ namespace {
 
 [[noreturn]] void StopUnreadable(Run& run) {
   SetSplashFade(run, false);
-  StopWithNotice(run, LoadText(run, 34));
+  StopAtDefinitionError(run, LoadText(run, 34));
 }
 
 }  // namespace
@@ -78,9 +79,10 @@ void IndexSections(Run& run) {
   SectionBound install = definition.Bound(Section::Install);
   if (info.begin == 0 || info.end == 0 || install.begin == 0 || install.end == 0) {
     SetSplashFade(run, false);
-    StopWithNotice(run,
-                   "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or "
-                   "<INSTALL> sections.  Setup aborted.");
+    StopAtDefinitionError(
+        run,
+        "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or "
+        "<INSTALL> sections.  Setup aborted.");
   }
 }
 

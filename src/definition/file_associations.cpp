@@ -10,6 +10,7 @@
 #include "definition/file_associations.h"
 
 #include "base/text_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -33,6 +34,7 @@ void ReadFileAssociationLine(MiscellaneousSettings& settings, const std::string&
   std::size_t afterKey = key + kKey.size();
   std::size_t with = upper.find(kWith, afterKey);
   if (with == std::string::npos) return;
+  NoteLineUsed();
   std::size_t afterWith = with + kWith.size();
 
   FileAssociation entry;

@@ -19,6 +19,7 @@
 
 #include "base/text_rules.h"
 #include "definition/line_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -83,6 +84,7 @@ void ParseInstallSection(Run& run) {
     if (auto value = SettingValue(line, "OVERWRITE:")) overwriteMode = ModeValue(*value);
     std::size_t to = text::FindIgnoringCase(line, kTo);
     if (to == std::string::npos) return;
+    NoteLineUsed();
 
     if (NamesSystemFolder(run, line) && line.find("*.") != std::string::npos) {
       throw ParserError{parser_error::MultiFileToSystemFolder};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/text_rules.h"
+#include "definition/line_use.h"
 
 namespace zeb {
 namespace {
@@ -58,6 +59,7 @@ std::optional<std::string> SettingValue(std::string_view line, std::string_view 
   std::size_t at = text::UpperCase(trimmed).find(key);
   if (at == std::string::npos) return std::nullopt;
   if (place == KeyPlace::LineStart && at != 0) return std::nullopt;
+  NoteLineUsed();
   return trimmed.substr(at + key.size());
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/text_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -100,6 +101,7 @@ LinkSettings ParseLinksSection(const DefinitionFile& definition) {
   ForEachSectionLine(definition, Section::Links, [&](const std::string& line) {
     std::optional<LinkEntry> link = ParseLinkLine(line);
     if (!link) return;
+    NoteLineUsed();
     CheckCapacity(links.Links.size() + 1, kMaxLinks);
     links.Links.push_back(std::move(*link));
   });

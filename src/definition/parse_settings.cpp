@@ -4,6 +4,7 @@
 #include "core/run_control.h"
 #include "definition/install_section.h"
 #include "definition/line_rules.h"
+#include "definition/line_use.h"
 #include "definition/links_section.h"
 #include "definition/program_info.h"
 #include "definition/registry_grammar.h"
@@ -15,9 +16,9 @@
 #include "text/catalogue.h"
 
 namespace zeb {
-namespace {
+namespace {}  // namespace
 
-std::string NoticeOf(int number) {
+std::string ParserErrorText(int number) {
   switch (number) {
     case parser_error::MissingName:
       return "ZEBset.dat error: You are missing the required NAME statement in the <PROGRAMINFO> "
@@ -32,6 +33,8 @@ std::string NoticeOf(int number) {
              "Setup aborted.";
   }
 }
+
+namespace {
 
 // The warning of a package without an uninstaller; the run goes on. The
 // splash window's fade pauses while the notice is shown.
@@ -101,10 +104,31 @@ void ParseCommonSections(Run& run, bool fullPass) {
 
 }  // namespace
 
+void StopAtDefinitionError(Run& run, const std::string& text) {
+  SetSplashFade(run, false);
+  RecordOutcome(run, exit_code::Failed);
+  if (run.state.switches.unattended) WriteReturnError(run, text);
+  StopWithNotice(run, text);
+}
+
 void ForEachSectionLine(const DefinitionFile& definition, Section section,
                         const std::function<void(const std::string& line)>& visit) {
   LineRange range = SectionLines(definition, section);
-  for (int n = range.first; n <= range.last; ++n) visit(definition.Line(n));
+  for (int n = range.first; n <= range.last; ++n) {
+    LineVisit visiting(n);
+    try {
+      visit(definition.Line(n));
+    } catch (ParserError& error) {
+      if (error.line == 0) error.line = n;
+      throw;
+    } catch (ParserErrorNotice& error) {
+      if (error.line == 0) error.line = n;
+      throw;
+    } catch (ParserErrorBox& error) {
+      if (error.line == 0) error.line = n;
+      throw;
+    }
+  }
 }
 
 void ForEachSectionLine(const Run& run, Section section,
@@ -143,23 +167,28 @@ std::int16_t RequireIntegerText(const std::string& value) {
   return RequireInteger(value);
 }
 
+void ReadSettings(Run& run, bool fullPass) {
+  RestoreSettingDefaults(run, fullPass);
+  ParseCommonSections(run, fullPass);
+  if (!fullPass) {
+    run.state.settings.miscellaneous =
+        ParseMiscellaneousEarly(run.definition, run.state.settings.miscellaneous);
+    return;
+  }
+  ParseFullPassSections(run);
+}
+
 void ParseSettings(Run& run, bool fullPass) {
   try {
-    RestoreSettingDefaults(run, fullPass);
-    ParseCommonSections(run, fullPass);
-    if (!fullPass) {
-      run.state.settings.miscellaneous =
-          ParseMiscellaneousEarly(run.definition, run.state.settings.miscellaneous);
-      return;
-    }
-    ParseFullPassSections(run);
+    ReadSettings(run, fullPass);
   } catch (const ParserError& error) {
-    SetSplashFade(run, false);
-    StopWithNotice(run, NoticeOf(error.number));
+    StopAtDefinitionError(run, ParserErrorText(error.number));
   } catch (const ParserErrorNotice& error) {
-    SetSplashFade(run, false);
-    StopWithNotice(run, error.message);
+    StopAtDefinitionError(run, error.message);
   } catch (const ParserErrorBox& error) {
+    // Nobody could press the box's button in an unattended run.
+    if (run.state.switches.unattended) StopAtDefinitionError(run, error.message);
+    RecordOutcome(run, exit_code::Failed);
     run.machine.ui().ShowMessageBox(error.message, "Error", platform::message_box::Ok);
     EndSetupRun(run);
   }

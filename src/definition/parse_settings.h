@@ -36,23 +36,39 @@ inline constexpr int Generic = 0;
 }  // namespace parser_error
 
 // Raised by a section parser; ParseSettings reports it and ends the run.
+// `line` is the definition line being read when it was raised (0 when the
+// error belongs to no one line).
 struct ParserError {
   int number = parser_error::Generic;
+  int line = 0;
 };
 
 // Raised by a section parser for a value that ends the run with this
 // message in a message box titled "Error".
 struct ParserErrorBox {
   std::string message;
+  int line = 0;
 };
 
 // Raised by a section parser for a definition error that ends the run with
 // this text in the notice dialog.
 struct ParserErrorNotice {
   std::string message;
+  int line = 0;
 };
 
+// One settings pass; a definition error ends the run with its notice.
 void ParseSettings(Run& run, bool fullPass);
+
+// The same pass raising the parser errors above instead of ending the run.
+void ReadSettings(Run& run, bool fullPass);
+
+// A definition file the program cannot go on with: a failed run, whoever
+// runs it; an unattended caller reads why in the error-return file.
+[[noreturn]] void StopAtDefinitionError(Run& run, const std::string& text);
+
+// The notice a parser error number is reported with.
+std::string ParserErrorText(int number);
 
 // Calls `visit` with every line of a section, in file order.
 void ForEachSectionLine(const DefinitionFile& definition, Section section,

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "base/text_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -128,6 +129,10 @@ RegistrySettings ParseRegistrySection(const DefinitionFile& definition,
   RegistrySettings settings;
   ForEachSectionLine(definition, Section::Registry, [&](const std::string& line) {
     RegistryLineStatements statements = ReadRegistryLine(line);
+    if (statements.createKey || statements.deleteKey || statements.deleteValue ||
+        statements.setKeyValue || statements.malformedSetKeyValue) {
+      NoteLineUsed();
+    }
     if (statements.createKey) Append(settings.CreateKeyList, *statements.createKey);
     if (statements.deleteKey) Append(settings.DeleteKeyList, *statements.deleteKey);
     if (statements.deleteValue) Append(settings.DeleteValueList, *statements.deleteValue);

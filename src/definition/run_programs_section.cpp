@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/text_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -37,6 +38,7 @@ RunProgramSettings ParseRunProgramsSection(const DefinitionFile& definition) {
       throw ParserErrorNotice{kUpgraderInRunProgramsNotice};
     }
     if (std::optional<RunProgramEntry> entry = ParseRunProgramLine(line)) {
+      NoteLineUsed();
       settings.RunPrograms.push_back(std::move(*entry));
     }
   });

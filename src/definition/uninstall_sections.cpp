@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "base/text_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -45,6 +46,7 @@ UninstallListSettings ParseUninstallSections(const DefinitionFile& definition) {
     if (text::ContainsIgnoringCase(line, "<RECURSIVE")) {
       throw ParserError{parser_error::RecursiveUninstallFiles};
     }
+    NoteLineUsed();
     CheckCapacity(lists.UninstallFilesList.size() + 1, kMaxUninstallFiles);
     lists.UninstallFilesList.push_back(line);
   });
@@ -52,11 +54,13 @@ UninstallListSettings ParseUninstallSections(const DefinitionFile& definition) {
     for (std::string_view keyword : kUninstallStatementKeywords) {
       std::size_t at = text::FindIgnoringCase(line, keyword);
       if (at == std::string::npos) continue;
+      NoteLineUsed();
       CheckCapacity(lists.UninstallRegistryList.size() + 1, kMaxUninstallRegistryLines);
       lists.UninstallRegistryList.push_back(line.substr(at));
     }
   });
   ForEachNonEmptyLine(definition, Section::UninstallRunPrograms, [&](const std::string& line) {
+    NoteLineUsed();
     CheckCapacity(lists.UninstallProgramsList.size() + 1, kMaxUninstallPrograms);
     lists.UninstallProgramsList.push_back(line);
   });

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/text_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -44,6 +45,7 @@ UpgradeFileSettings ParseUpgradeFilesSection(const DefinitionFile& definition,
   UpgradeFileSettings settings;
   ForEachSectionLine(definition, Section::UpgradeFiles, [&](const std::string& line) {
     if (std::optional<UpgradeEntry> entry = ParseUpgradeFileLine(line, systemFolder)) {
+      NoteLineUsed();
       settings.UpgradeFiles.push_back(std::move(*entry));
     }
   });

@@ -25,27 +25,6 @@
 namespace zeb {
 namespace {
 
-void ReadWindowsVersion(Run& run) {
-  RunState& state = run.state;
-  platform::OsVersion os = run.machine.system().GetVersion();
-  state.facts.OsMajor = static_cast<std::int32_t>(os.major);
-  state.facts.OsMinor = static_cast<std::int32_t>(os.minor);
-  state.facts.OsBuild = static_cast<std::int32_t>(os.build);
-  state.facts.OsPlatform = static_cast<std::int32_t>(os.platformId);
-  state.facts.OsServicePackText = os.servicePackText.substr(0, os.servicePackText.find('\0'));
-  if (os.major > 4) {
-    state.facts.OsServicePackMajor = static_cast<std::int16_t>(os.servicePackMajor);
-    state.facts.OsServicePackMinor = static_cast<std::int16_t>(os.servicePackMinor);
-    state.facts.OsProductType = os.productType;
-  }
-  state.facts.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
-  if (ReadSwitches(run.machine.resources().CommandArguments()).testXp64) {
-    state.facts.OsMajor = 5;
-    state.facts.OsMinor = 1;
-    state.facts.Is64BitWindows = true;
-  }
-}
-
 // The program's own description names the application, unless it is the
 // setup builder's own.
 void TakeApplicationTitle(Run& run) {
@@ -83,6 +62,27 @@ void ShowSplashTexts(Run& run, FadeWelcome& splash) {
 }
 
 }  // namespace
+
+void ReadWindowsVersion(Run& run) {
+  RunState& state = run.state;
+  platform::OsVersion os = run.machine.system().GetVersion();
+  state.facts.OsMajor = static_cast<std::int32_t>(os.major);
+  state.facts.OsMinor = static_cast<std::int32_t>(os.minor);
+  state.facts.OsBuild = static_cast<std::int32_t>(os.build);
+  state.facts.OsPlatform = static_cast<std::int32_t>(os.platformId);
+  state.facts.OsServicePackText = os.servicePackText.substr(0, os.servicePackText.find('\0'));
+  if (os.major > 4) {
+    state.facts.OsServicePackMajor = static_cast<std::int16_t>(os.servicePackMajor);
+    state.facts.OsServicePackMinor = static_cast<std::int16_t>(os.servicePackMinor);
+    state.facts.OsProductType = os.productType;
+  }
+  state.facts.Is64BitWindows = run.machine.system().IsWow64Process().value_or(false);
+  if (ReadSwitches(run.machine.resources().CommandArguments()).testXp64) {
+    state.facts.OsMajor = 5;
+    state.facts.OsMinor = 1;
+    state.facts.Is64BitWindows = true;
+  }
+}
 
 void RunFirstStage(Run& run) {
   FadeWelcome& splash = *WindowsOf(run).splash;

@@ -10,6 +10,10 @@ namespace zeb {
 // EndSetupRun.
 [[noreturn]] void StartSetup(Run& run);
 
+// The facts of the Windows version the program runs on ("/TESTXP64" makes
+// them those of Windows XP x64).
+void ReadWindowsVersion(Run& run);
+
 // The first stage, run by the splash window's load.
 void RunFirstStage(Run& run);
 

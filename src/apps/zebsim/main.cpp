@@ -1,22 +1,43 @@
 // zebsim: runs a setup package on a simulated Windows computer and prints
-// every window the setup program showed and how it ended.
+// every window the setup program showed, how it ended and what it changed;
+// or, with --check, checks the package's definition file without a run.
 //
 //   zebsim PACKAGE_FOLDER [--os VERSION] [--64] [--answer RULE ...] [-- SWITCHES]
+//   zebsim --check PACKAGE_FOLDER [--os VERSION] [--64] [-- SWITCHES]
+#include <algorithm>
 #include <iostream>
 #include <string>
 
+#include "apps/zebsim/package_check.h"
 #include "apps/zebsim/package_run.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: zebsim PACKAGE_FOLDER [--os VERSION] [--64] [--answer RULE ...] "
-               "[-- SWITCHES]\n"
-               "  VERSION  95, 98, 98SE, ME, NT4, 2000, XP, XP64, 2003, VISTA, 2008, 7 (default XP)\n"
-               "  --64     a 64-bit edition of that Windows\n"
-               "  RULE     how the user answers a window, e.g. \"Notice1: press cmdOK\"\n"
-               "  SWITCHES the arguments Setup.exe is started with\n";
+  std::cerr
+      << "usage: zebsim PACKAGE_FOLDER [--os VERSION] [--64] [--answer RULE ...] "
+         "[-- SWITCHES]\n"
+         "       zebsim --check PACKAGE_FOLDER [--os VERSION] [--64] [-- SWITCHES]\n"
+         "  VERSION  95, 98, 98SE, ME, NT4, 2000, XP, XP64, 2003, VISTA, 2008, 7 (default XP)\n"
+         "  --64     a 64-bit edition of that Windows\n"
+         "  RULE     how the user answers a window, e.g. \"Notice1: press cmdOK\"\n"
+         "  SWITCHES the arguments Setup.exe is started with\n"
+         "  --check  prints FILE:LINE: error|warning: MESSAGE for each finding; exit code 1\n"
+         "           when there are errors, 0 otherwise\n";
   return 2;
+}
+
+int PrintCheck(const zeb::sim::PackageCheck& request) {
+  using namespace zeb::sim;
+  std::vector<CheckFinding> findings = CheckPackage(request);
+  std::string fileName = (request.packageFolder / "ZEBset.dat").string();
+  for (const CheckFinding& finding : findings)
+    std::cout << FormatFinding(fileName, finding) << "\n";
+  auto errors = std::count_if(findings.begin(), findings.end(),
+                              [](const CheckFinding& finding) { return finding.error; });
+  std::cout << errors << " error(s), " << findings.size() - static_cast<std::size_t>(errors)
+            << " warning(s)\n";
+  return errors > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -24,6 +45,7 @@ int Usage() {
 int main(int argc, char** argv) {
   using namespace zeb::sim;
   PackageRun request;
+  bool check = false;
   WindowsVersion version = WindowsVersion::WindowsXP;
   Bitness bitness = Bitness::Bits32;
   for (int i = 1; i < argc; ++i) {
@@ -32,6 +54,8 @@ int main(int argc, char** argv) {
       auto parsed = ParseWindowsVersion(argv[++i]);
       if (!parsed) return Usage();
       version = *parsed;
+    } else if (arg == "--check") {
+      check = true;
     } else if (arg == "--64") {
       bitness = Bitness::Bits64;
     } else if (arg == "--answer" && i + 1 < argc) {
@@ -56,11 +80,21 @@ int main(int argc, char** argv) {
     std::cerr << "zebsim: " << error.what() << "\n";
     return 2;
   }
+  if (check) {
+    if (!request.answers.empty()) return Usage();
+    return PrintCheck({request.profile, request.packageFolder, request.arguments});
+  }
   std::cout << "zebsim: " << VersionName(version) << (bitness == Bitness::Bits64 ? " 64-bit" : "")
             << ", package " << request.packageFolder.string() << ", arguments \""
             << request.arguments << "\"\n\n";
   PackageRunResult result = RunPackage(request);
   std::cout << result.transcript;
+  std::cout << "\nWhat the run changed on the computer:\n"
+            << (result.changes.empty() ? "  nothing\n" : result.changes);
+  if (!result.installed || !result.failure.empty()) {
+    std::cout << "\nThe installation log:\n"
+              << (result.log.empty() ? "  (the run left no log)\n" : result.log);
+  }
   if (!result.failure.empty()) {
     std::cout << "\nThe run did not end properly: " << result.failure << "\n";
     return 1;

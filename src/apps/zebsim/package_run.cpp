@@ -5,7 +5,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "apps/zebsim/computer_changes.h"
 #include "core/run.h"
+#include "core/run_control.h"
 #include "forms/headless/headless_backend.h"
 #include "platform/sim/computer.h"
 #include "resources/sim_string_table.h"
@@ -65,6 +67,7 @@ PackageRunResult RunPackage(const PackageRun& request,
   });
 
   PackageRunResult result;
+  ComputerPicture before = TakePicture(computer);
   Run run(computer, forms);
   try {
     StartSetup(run);
@@ -74,6 +77,12 @@ PackageRunResult RunPackage(const PackageRun& request,
     result.failure = error.what();
   }
   result.transcript = forms.transcript().Format();
+  result.installed =
+      run.state.Outcome == exit_code::Success || run.state.Outcome == exit_code::RestartNeeded;
+  result.changes = DescribeChanges(before, TakePicture(computer));
+  if (!run.state.LogFilePath.empty()) {
+    result.log = computer.FileContents(run.state.LogFilePath).value_or("");
+  }
   return result;
 }
 

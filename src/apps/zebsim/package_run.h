@@ -28,6 +28,9 @@ struct PackageRunResult {
   std::uint32_t exitCode = 0;
   std::string transcript;  // every window shown
   std::string failure;     // what went wrong when the run did not end properly
+  bool installed = false;  // the run ended with an installation done
+  std::string changes;     // what the run changed on the computer
+  std::string log;         // the installation log the run left, if any
 };
 
 // The setup folder of the simulated computer: the folder of Setup.exe.

@@ -74,6 +74,13 @@ TEST(UnattendedRun, TheExitCodeTellsHowItWent) {
        1603,
        false,
        "An error occurred while trying to install."},
+      {"a definition error that would show a message box",
+       "/UNATTENDED /DIR=\"C:\\Deploy\\Test App\"",
+       MinimalDefinition() + "<PREREQUISITES>\r\nVIDEORES:large\r\n</PREREQUISITES>\r\n",
+       {},
+       1603,
+       false,
+       "VIDEORES: setting must be in format like 800x600"},
       {"another installation running", "/UNATTENDED /DIR=\"C:\\Deploy\\Test App\"", plain,
        [](UnattendedRun& setup) {
          ASSERT_TRUE(setup.computer.mutexes().CreateMutex("_MSIExecute", true).ok());
@@ -124,7 +131,7 @@ TEST(UnattendedRun, ReadsThePackageBesideTheProgramAndExplainsAStop) {
   EXPECT_TRUE(elsewhere.computer.Exists(std::string(kFolder) + "\\app.exe"));
 
   UnattendedRun broken(ProfileWithArguments("/UNATTENDED"));
-  EXPECT_EQ(broken.Start("<PROGRAMINFO>\r\nVERSION:1.0\r\n</PROGRAMINFO>\r\n"), 1633u);
+  EXPECT_EQ(broken.Start("<PROGRAMINFO>\r\nVERSION:1.0\r\n</PROGRAMINFO>\r\n"), 1603u);
   EXPECT_EQ(broken.ReturnError().rfind(
                 "Setup Error: The Setup definition file is missing the <PROGRAMINFO> and/or "
                 "<INSTALL> sections.",
