@@ -61,12 +61,27 @@ void RecordSuccess(Run& run) {
                                                                          : exit_code::Success);
 }
 
+namespace {
+
+// In the temporary folder, also for a run that stops before it looked the
+// system folders up.
+std::string ReturnErrorPath(Run& run) {
+  std::string folder = run.state.facts.TempFolder;
+  if (folder.empty()) folder = run.machine.files().TempFolder().value_or("");
+  if (folder.ends_with('\\')) folder.pop_back();
+  return folder + "\\zebreturnerror.dat";
+}
+
+}  // namespace
+
 void WriteReturnError(Run& run, const std::string& text) {
   // What a very silent run leaves behind is why it did not install.
   RecordOutcome(run, exit_code::Refused);
   std::string line = run.machine.locale().Utf8ToAnsi(text) + "\r\n";
-  (void)run.machine.files().WriteFile(run.state.facts.TempFolder + "\\zebreturnerror.dat", line);
+  (void)run.machine.files().WriteFile(ReturnErrorPath(run), line);
 }
+
+void ClearReturnError(Run& run) { (void)run.machine.files().DeleteFile(ReturnErrorPath(run)); }
 
 void StopWithNotice(Run& run, const std::string& text) {
   ShowNotice(run, text);

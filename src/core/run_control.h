@@ -37,6 +37,9 @@ void DiscardLog(Run& run);
 
 // Writes the one-line error-return file a very silent run leaves behind.
 void WriteReturnError(Run& run, const std::string& text);
+// Removes the file an earlier run left, so that the caller of an unattended
+// run reads only this run's reason.
+void ClearReturnError(Run& run);
 
 // Shows the notice dialog with the text, modally, after handing the log's
 // lines to its file.

@@ -93,6 +93,7 @@ void RunFirstStage(Run& run) {
   AcquireInstallMutex(run);
   TakeApplicationTitle(run);
   LocateDefinitionFile(run);
+  if (state.switches.unattended) ClearReturnError(run);
   ChooseLanguage(run);
   ReadDefinitionFile(run);
   IndexSections(run);

@@ -25,9 +25,10 @@ struct UnattendedRun : SetupFixture {
     WriteDefinition(definition);
     return Ends([&] { StartSetup(run); });
   }
-  std::string ReturnError() const {
-    return computer.FileContents(run.state.facts.TempFolder + "\\zebreturnerror.dat")
-        .value_or("<none>");
+  std::string ReturnError() {
+    std::string temp = computer.files().TempFolder().value_or("");
+    if (temp.ends_with('\\')) temp.pop_back();
+    return computer.FileContents(temp + "\\zebreturnerror.dat").value_or("<none>");
   }
 };
 
@@ -126,8 +127,14 @@ TEST(UnattendedRun, TheExitCodeTellsHowItWent) {
 TEST(UnattendedRun, ReadsThePackageBesideTheProgramAndExplainsAStop) {
   UnattendedRun elsewhere(ProfileWithArguments("/UNATTENDED /DIR=\"C:\\Deploy\\Test App\""));
   elsewhere.computer.AddFolder("C:\\Caller");
+  // What an earlier run left is not this run's reason.
+  elsewhere.computer.AddFile(
+      elsewhere.computer.files().TempFolder().value_or("") + "\\zebreturnerror.dat",
+      "Not enough memory (RAM).\r\n");
+  ASSERT_NE(elsewhere.ReturnError(), "<none>");
   ASSERT_TRUE(elsewhere.computer.files().SetCurrentFolder("C:\\Caller").ok());
   EXPECT_EQ(elsewhere.Start(MinimalDefinition()), 0u) << elsewhere.ReturnError();
+  EXPECT_EQ(elsewhere.ReturnError(), "<none>");
   EXPECT_TRUE(elsewhere.computer.Exists(std::string(kFolder) + "\\app.exe"));
 
   UnattendedRun broken(ProfileWithArguments("/UNATTENDED"));
