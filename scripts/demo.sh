@@ -18,6 +18,8 @@ cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 [ -f build/win64/CMakeCache.txt ] || cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j"$(nproc)" --target zeb_setup uidriver demo_notes demo_first_run >/dev/null
+[ -f build/host/CMakeCache.txt ] || cmake --preset host >/dev/null
+cmake --build --preset host -j"$(nproc)" --target zebsim >/dev/null
 # Windows programs show their windows on a virtual screen.
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
 
@@ -75,6 +77,10 @@ sketch_folder=$(e2e_package DemoSketch)
 cp -r examples/demo-wizard/. "$sketch_folder/"
 cp "$E2E_BUILD/examples/app/DemoNotes.exe" "$sketch_folder/"
 echo "C:\\DemoSketch holds a second package, installed through the wizard in its WIZARD2 look."
+echo "Each package passes the package check (zebsim --check):"
+for package in "$folder" "$upgrade_folder" "$patch_folder" "$sketch_folder"; do
+  build/host/src/apps/zebsim/zebsim --check "$package" | sed 's/^/  /'
+done
 mkdir -p "$c/DemoShared"
 printf '[Notes]\r\nFolder=old place\r\n' >"$c/DemoShared/notes.ini"
 echo "C:\\DemoShared\\notes.ini already exists (an older settings file the package replaces)."

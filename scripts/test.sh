@@ -10,6 +10,11 @@ scripts/build.sh
 echo "== host tests"
 ctest --preset host -j"$(nproc)"
 
+echo "== the example packages pass the package check"
+for package in examples/hello examples/demo-patch; do
+  build/host/src/apps/zebsim/zebsim --check "$package"
+done
+
 echo "== fuzzing the readers (a short run of each target)"
 scripts/fuzz.sh --smoke
 
