@@ -47,6 +47,7 @@ class CommandButton final : public Control {
   Property<bool> isDefault{this, PropertyId::IsDefault};
   // The button Esc presses; one per form.
   Property<bool> isCancel{this, PropertyId::IsCancel};
+  Property<ButtonLook> look{this, PropertyId::Look, ButtonLook::System};
 
   std::string DisplayText() const override { return caption(); }
 

@@ -82,6 +82,10 @@ enum class BackStyle { Transparent, Opaque };
 // The frame of a form.
 enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
 
+// How a command button is drawn: by the system, or by the toolkit in its own
+// look (a soft gradient with a rounded frame).
+enum class ButtonLook { System, Drawn };
+
 // The frame of a control: none or a thin line.
 enum class ControlBorder { None, FixedSingle };
 

@@ -48,6 +48,11 @@ void frmWizard1::SetUpLook() {
   look_ = LookOf(run_.state);
   // The look's pictures (look_.leftImage, look_.smallImage, unless the
   // package has its own) are loaded once the layout is final (LoadPictures).
+  if (look_.themedButtons) {
+    for (toolkit::CommandButton* button : {&cmdGoEnd, &cmdGoBack, &cmdGoNext, &cmdFinish}) {
+      button->look = toolkit::ButtonLook::Drawn;
+    }
+  }
   if (!look_.secondSet) return;
   for (toolkit::CommandButton* button : {&cmdGoEnd, &cmdGoBack, &cmdGoNext, &cmdFinish}) {
     button->visible = false;

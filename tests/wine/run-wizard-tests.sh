@@ -147,6 +147,16 @@ if await "Second Notes 1.0 Install"; then
   differing=$(left_pictures_differ wizard-folder wizard2-folder)
   [ "${differing%%.*}" -gt 5000 ] 2>/dev/null ||
     fail "WIZARD2 shows WIZARD1's left picture ($differing pixels differ)"
+  # Its buttons in their own drawn look: Next, the default, framed in our
+  # blue (WIZARD1's system buttons have none of it).
+  for look in wizard-folder wizard2-folder; do
+    framed=$(convert "$shots/$look.png" -crop 200x40+470+395 +repage txt:- | grep -ci '#3C6EB4' || true)
+    if [ "$look" = wizard2-folder ]; then
+      [ "$framed" -gt 100 ] || fail "WIZARD2: Next is not drawn in its own look ($framed frame pixels)"
+    else
+      [ "$framed" = 0 ] || fail "WIZARD1: Next has the drawn look's frame ($framed pixels)"
+    fi
+  done
   act "system menu" key "Second Notes 1.0 Install" Alt+Space
   sleep 0.5
   act "About This Install" key "Second Notes 1.0 Install" Up Enter

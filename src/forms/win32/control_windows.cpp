@@ -29,8 +29,14 @@ WindowKind KindOf(const Control& control) {
       return {L"STATIC", styles(SS_OWNERDRAW | SS_NOTIFY | (framed ? WS_BORDER : 0)), 0};
     }
     case ControlKind::CommandButton: {
-      bool isDefault = static_cast<const CommandButton&>(control).isDefault();
-      return {L"BUTTON", styles(WS_TABSTOP | BS_MULTILINE | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)), 0};
+      const auto& button = static_cast<const CommandButton&>(control);
+      // A drawn button paints itself, the default frame included.
+      if (button.look() == ButtonLook::Drawn)
+        return {L"BUTTON", styles(WS_TABSTOP | BS_OWNERDRAW), 0};
+      return {L"BUTTON",
+              styles(WS_TABSTOP | BS_MULTILINE |
+                     (button.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)),
+              0};
     }
     case ControlKind::CheckBox:
       return {L"BUTTON", styles(WS_TABSTOP | BS_MULTILINE | BS_CHECKBOX), 0};
@@ -188,6 +194,8 @@ bool ChangesWindowStyle(const Control& control, PropertyId id) {
       return control.kind() == ControlKind::TextBox || control.kind() == ControlKind::PictureBox;
     case PropertyId::TabStop:
       return true;
+    case PropertyId::Look:
+      return control.kind() == ControlKind::CommandButton;
     default:
       return false;
   }
@@ -230,6 +238,7 @@ void UpdateControlWindow(HWND window, const Control& control, PropertyId id, Gdi
       UpdateValue(window, control);
       break;
     case PropertyId::IsDefault:
+      if (static_cast<const CommandButton&>(control).look() == ButtonLook::Drawn) break;
       SendMessageW(window, BM_SETSTYLE,
                    static_cast<const CommandButton&>(control).isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
                    TRUE);

@@ -141,4 +141,85 @@ void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache&
   DrawPicture(dc, box.picture(), bounds, false, gdi);
 }
 
+namespace {
+
+struct ButtonColours {
+  COLORREF top, bottom, frame;
+};
+
+// From light at the top to a little darker at the bottom; pressed the other
+// way round, so the button looks pushed in.
+ButtonColours ColoursOf(bool enabled, bool pressed, bool isDefault) {
+  if (!enabled) return {RGB(0xF4, 0xF4, 0xF4), RGB(0xE4, 0xE4, 0xE4), RGB(0xB4, 0xB4, 0xB4)};
+  COLORREF frame = isDefault ? RGB(0x3C, 0x6E, 0xB4) : RGB(0x7A, 0x8C, 0xA5);
+  if (pressed) return {RGB(0xC6, 0xD3, 0xE5), RGB(0xE6, 0xEC, 0xF4), frame};
+  return {RGB(0xFD, 0xFD, 0xFE), RGB(0xD9, 0xE1, 0xEC), frame};
+}
+
+BYTE Blend(BYTE from, BYTE to, int step, int steps) {
+  return static_cast<BYTE>(from + (to - from) * step / std::max(steps, 1));
+}
+
+void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
+  const int height = area.bottom - area.top;
+  for (int y = 0; y < height; ++y) {
+    COLORREF colour = RGB(Blend(GetRValue(top), GetRValue(bottom), y, height - 1),
+                          Blend(GetGValue(top), GetGValue(bottom), y, height - 1),
+                          Blend(GetBValue(top), GetBValue(bottom), y, height - 1));
+    RECT line{area.left, area.top + y, area.right, area.top + y + 1};
+    SetBkColor(dc, colour);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &line, nullptr, 0, nullptr);
+  }
+}
+
+}  // namespace
+
+void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& button,
+                GdiCache& gdi) {
+  const bool enabled = (state & ODS_DISABLED) == 0;
+  const bool pressed = (state & ODS_SELECTED) != 0;
+  const ButtonColours colours = ColoursOf(enabled, pressed, button.isDefault());
+  // The form shows at the rounded corners.
+  FillRect(dc, &bounds, gdi.BrushFor(button.form().backColor()));
+  constexpr int kRound = 6;
+  HRGN rounded = CreateRoundRectRgn(bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1,
+                                    kRound, kRound);
+  SelectClipRgn(dc, rounded);
+  FillGradient(dc, bounds, colours.top, colours.bottom);
+  SelectClipRgn(dc, nullptr);
+  DeleteObject(rounded);
+
+  HPEN pen = CreatePen(PS_SOLID, button.isDefault() && enabled ? 2 : 1, colours.frame);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const int inset = button.isDefault() && enabled ? 1 : 0;
+  RoundRect(dc, bounds.left + inset, bounds.top + inset, bounds.right - inset,
+            bounds.bottom - inset, kRound, kRound);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+
+  RECT text = bounds;
+  InflateRect(&text, -4, -2);
+  if (pressed) OffsetRect(&text, 1, 1);
+  HGDIOBJ oldFont = SelectObject(dc, gdi.FontFor(button.font()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, enabled ? ToColorRef(button.foreColor()) : GetSysColor(COLOR_GRAYTEXT));
+  std::wstring caption = Widen(button.caption());
+  // One line centred in the button; a caption with a line break keeps it.
+  RECT measured = text;
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured,
+            DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+  const int textHeight = measured.bottom - measured.top;
+  text.top += std::max(0L, (text.bottom - text.top - textHeight) / 2);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CENTER | DT_WORDBREAK);
+  SelectObject(dc, oldFont);
+
+  if ((state & ODS_FOCUS) != 0 && (state & ODS_NOFOCUSRECT) == 0) {
+    RECT focus = bounds;
+    InflateRect(&focus, -4, -4);
+    DrawFocusRect(dc, &focus);
+  }
+}
+
 }  // namespace zeb::toolkit::win32

@@ -9,6 +9,7 @@
 #include "forms/win32/gdi_cache.h"
 
 namespace zeb::toolkit {
+class CommandButton;
 class Form;
 class Label;
 class PictureBox;
@@ -24,6 +25,10 @@ void PaintSurface(HDC dc, const Form& form, const RECT& area, GdiCache& gdi, con
 void DrawLabel(HDC dc, const Label& label, GdiCache& gdi, const PixelScale& scale);
 
 void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache& gdi);
+
+// A button of the drawn look into `dc`, whose origin is the button's own top
+// left corner; `state` holds the ODS_ flags of the draw request.
+void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& button, GdiCache& gdi);
 
 // The flags DrawText uses for a label; measuring uses the same.
 UINT LabelTextFlags(const Label& label);

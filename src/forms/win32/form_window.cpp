@@ -452,6 +452,11 @@ void FormWindow::DrawItem(const DRAWITEMSTRUCT& item) {
     });
   } else if (control->kind() == ControlKind::PictureBox) {
     DrawPictureBox(item.hDC, item.rcItem, *static_cast<const PictureBox*>(control), backend_.gdi());
+  } else if (control->kind() == ControlKind::CommandButton) {
+    DrawBuffered(item.hDC, item.rcItem, [&](HDC buffer) {
+      DrawButton(buffer, item.rcItem, item.itemState, *static_cast<const CommandButton*>(control),
+                 backend_.gdi());
+    });
   }
 }
 

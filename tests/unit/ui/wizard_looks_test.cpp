@@ -87,6 +87,12 @@ TEST(WizardLooks, ButtonsAndCaptionsOfEachLookAndLanguage) {
     EXPECT_EQ(back.caption(), c.back);
     EXPECT_EQ(cancel.caption(), c.cancel);
     EXPECT_EQ(ok.caption(), c.ok);
+    // WIZARD2 draws its buttons in their own look; the others leave it to
+    // the system.
+    const bool drawn = std::string(c.guiType) == "WIZARD2";
+    for (const toolkit::CommandButton* button : {&next, &back, &cancel, &ok}) {
+      EXPECT_EQ(button->look() == toolkit::ButtonLook::Drawn, drawn) << button->name();
+    }
     if (c.secondSet) {
       EXPECT_EQ(next.width(), c.buttonWidth);
       EXPECT_EQ(next.height(), 495);
