@@ -134,6 +134,21 @@ for base in "Program Files (x86)" "Program Files"; do
   [ ! -e "$WINEPREFIX/drive_c/$base/Cancel Notes 1.0" ] || fail "Cancel left $base/Cancel Notes 1.0"
 done
 
+# --- The three looks not pictured above, each on its first screen; Cancel
+# ends each run.
+for look in WIZARD3 WIZARD5 WIZARD6; do
+  package "Looks$look" "$look"
+  sed -i "s/NAME:Wizard Notes/NAME:$look Notes/" "$WINEPREFIX/drive_c/Looks$look/ZEBset.dat"
+  e2e_start "Looks$look"
+  if await "$look Notes 1.0 Install"; then
+    shot "$(tr 'A-Z' 'a-z' <<<"$look")-folder"
+    # The second set's captions leave room for a picture: "Cancel  ".
+    act "$look: Cancel" click "$look Notes 1.0 Install" "~Cancel"
+  fi
+  e2e_wait
+  [ "$exit_code" = 0 ] || fail "$look: cancelled run: exit code $exit_code"
+done
+
 # --- WIZARD2 with its JPEG picture, and "About This Install" in the system
 # menu (Alt+Space opens it; the entry is its last).
 package WizardTwo WIZARD2
