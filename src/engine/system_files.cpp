@@ -209,19 +209,26 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   WriteTimedLogLine(run, " - Set existing file attribute to normal");
   SetAttributes(run, file.target, 0);
   std::string folder;
-  Attempt(file, [&] { folder = MakeBackupFolder(run); });
-  WriteTimedLogLine(run, " - Copy the existing file to the SystemFileBackups folder");
-  std::string name = text::FileNameOf(file.target);
-  if (file.is64) {
-    WriteTimedLogLine(run, " - Add 64-bit flag so uninstaller knows it's a 64-bit file");
-    name = k64BitBackupPrefix + name;
-  }
-  // With errors ignored a failed step leaves no backup folder, or no copy.
-  if (!folder.empty()) {
-    Attempt(file, [&] {
-      CopyOneFile(run, file.target, folder + "\\" + name);
-      file.backup = folder + "\\" + name;
-    });
+  try {
+    Attempt(file, [&] { folder = MakeBackupFolder(run); });
+    WriteTimedLogLine(run, " - Copy the existing file to the SystemFileBackups folder");
+    std::string name = text::FileNameOf(file.target);
+    if (file.is64) {
+      WriteTimedLogLine(run, " - Add 64-bit flag so uninstaller knows it's a 64-bit file");
+      name = k64BitBackupPrefix + name;
+    }
+    // With errors ignored a failed step leaves no backup folder, or no copy.
+    if (!folder.empty()) {
+      Attempt(file, [&] {
+        CopyOneFile(run, file.target, folder + "\\" + name);
+        file.backup = folder + "\\" + name;
+      });
+    }
+  } catch (const RunTimeError&) {
+    // The installation fails before the file was replaced: it stays as it
+    // was, attributes included.
+    SetAttributes(run, file.target, attributes);
+    throw;
   }
   WriteTimedLogLine(run, " - Delete the existing file");
   if (platform::Status deleted = files.DeleteFile(file.target); !deleted) {
