@@ -179,6 +179,19 @@ void RestoreFromBackup(Run& run, SystemFile& file, std::uint32_t attributes) {
                       " may be corrupted! Installation will now continue!");
 }
 
+// The installation fails before the new file took the earlier one's place:
+// the earlier file stays (or comes back from its backup) as it was, with its
+// attributes and registered again when it was registered.
+void KeepEarlierFile(Run& run, SystemFile& file, std::uint32_t attributes, bool wasRegistered) {
+  platform::FileSystem& files = run.machine.files();
+  if (!files.GetAttributes(file.target) && !file.backup.empty() &&
+      files.CopyFile(file.backup, file.target, false)) {
+    (void)files.DeleteFile(file.backup);
+  }
+  SetAttributes(run, file.target, attributes);
+  if (wasRegistered) (void)Register(run, file);
+}
+
 // The file in use: replaced and registered after the restart, or, for a
 // current-user installation, the installation fails.
 void HandOverInUseFile(Run& run, const SystemFile& file, platform::OsError deleteError) {
@@ -208,8 +221,8 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   Attempt(file, [&] { attributes = GetAttributes(run, file.target); });
   WriteTimedLogLine(run, " - Set existing file attribute to normal");
   SetAttributes(run, file.target, 0);
-  std::string folder;
   try {
+    std::string folder;
     Attempt(file, [&] { folder = MakeBackupFolder(run); });
     WriteTimedLogLine(run, " - Copy the existing file to the SystemFileBackups folder");
     std::string name = text::FileNameOf(file.target);
@@ -224,19 +237,17 @@ void ReplaceExisting(Run& run, SystemFile& file) {
         file.backup = folder + "\\" + name;
       });
     }
-  } catch (const RunTimeError&) {
-    // The installation fails before the file was replaced: it stays as it
-    // was, attributes included.
-    SetAttributes(run, file.target, attributes);
+    WriteTimedLogLine(run, " - Delete the existing file");
+    if (platform::Status deleted = files.DeleteFile(file.target); !deleted) {
+      HandOverInUseFile(run, file, deleted.error());
+      return;
+    }
+    WriteTimedLogLine(run, " - Copy the source file to target");
+    Attempt(file, [&] { CopyOneFile(run, file.source, file.target); });
+  } catch (...) {
+    KeepEarlierFile(run, file, attributes, wasRegistered);
     throw;
   }
-  WriteTimedLogLine(run, " - Delete the existing file");
-  if (platform::Status deleted = files.DeleteFile(file.target); !deleted) {
-    HandOverInUseFile(run, file, deleted.error());
-    return;
-  }
-  WriteTimedLogLine(run, " - Copy the source file to target");
-  Attempt(file, [&] { CopyOneFile(run, file.source, file.target); });
   WriteTimedLogLine(run, " - Set the file attributes of the target to match the file that "
                          "already existed");
   SetAttributes(run, file.target, attributes);
