@@ -180,12 +180,12 @@ void RestoreFromBackup(Run& run, SystemFile& file, std::uint32_t attributes) {
 }
 
 // The installation fails before the new file took the earlier one's place:
-// the earlier file stays (or comes back from its backup) as it was, with its
-// attributes and registered again when it was registered.
-void KeepEarlierFile(Run& run, SystemFile& file, std::uint32_t attributes, bool wasRegistered) {
+// the earlier file stays (or, once deleted, comes back from its backup) as
+// it was, with its attributes and registered again when it was registered.
+void KeepEarlierFile(Run& run, SystemFile& file, bool deleted, std::uint32_t attributes,
+                     bool wasRegistered) {
   platform::FileSystem& files = run.machine.files();
-  if (!files.GetAttributes(file.target) && !file.backup.empty() &&
-      files.CopyFile(file.backup, file.target, false)) {
+  if (deleted && !file.backup.empty() && files.CopyFile(file.backup, file.target, false)) {
     (void)files.DeleteFile(file.backup);
   }
   SetAttributes(run, file.target, attributes);
@@ -221,6 +221,7 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   Attempt(file, [&] { attributes = GetAttributes(run, file.target); });
   WriteTimedLogLine(run, " - Set existing file attribute to normal");
   SetAttributes(run, file.target, 0);
+  bool deleted = false;
   try {
     std::string folder;
     Attempt(file, [&] { folder = MakeBackupFolder(run); });
@@ -238,14 +239,15 @@ void ReplaceExisting(Run& run, SystemFile& file) {
       });
     }
     WriteTimedLogLine(run, " - Delete the existing file");
-    if (platform::Status deleted = files.DeleteFile(file.target); !deleted) {
-      HandOverInUseFile(run, file, deleted.error());
+    if (platform::Status status = files.DeleteFile(file.target); !status) {
+      HandOverInUseFile(run, file, status.error());
       return;
     }
+    deleted = true;
     WriteTimedLogLine(run, " - Copy the source file to target");
     Attempt(file, [&] { CopyOneFile(run, file.source, file.target); });
   } catch (...) {
-    KeepEarlierFile(run, file, attributes, wasRegistered);
+    KeepEarlierFile(run, file, deleted, attributes, wasRegistered);
     throw;
   }
   WriteTimedLogLine(run, " - Set the file attributes of the target to match the file that "

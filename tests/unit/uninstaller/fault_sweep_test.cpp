@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../engine/engine_fixture.h"
+#include "base/text_rules.h"
 #include "core/run.h"
 #include "forms/headless/headless_backend.h"
 #include "platform/sim/computer.h"
@@ -218,14 +219,16 @@ class SweptComputer {
   std::vector<std::string> pristine;  // before version 1.0
 };
 
-// What a run may leave whichever way it went: the installation log, which
-// is kept after a failure, and the one-line reason an unattended run that
-// stopped leaves in the temporary folder.
+// What a run may add whichever way it went: the installation log, which is
+// kept after a failure, and, in the temporary folder, the one-line reason an
+// unattended run that stopped leaves for its caller. Windows 95, 98 and ME
+// keep the restart work they did as WININIT.BAK.
 bool LeftOnPurpose(const std::string& line) {
-  return line.find("\\Install Log-TestApp.txt") != std::string::npos ||
-         line.find("\\zebreturnerror.dat") != std::string::npos ||
-         // Windows 95, 98 and ME keep the restart work they did as WININIT.BAK.
-         line.find("\\WININIT.BAK #") != std::string::npos;
+  if (!line.starts_with("+ ")) return false;
+  const std::string upper = text::UpperCase(line);
+  return upper.find("\\INSTALL LOG-TESTAPP.TXT #") != std::string::npos ||
+         upper.find("\\TEMP\\ZEBRETURNERROR.DAT #") != std::string::npos ||
+         upper.find("\\WININIT.BAK #") != std::string::npos;
 }
 
 // Shared system files are never taken back: neither a roll-back nor the
