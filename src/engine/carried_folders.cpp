@@ -48,6 +48,24 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+void CarryProgramFolderLevels(Run& run) {
+  const std::string programFolder = text::UpperCase(run.destination.ProgramPath) + "\\";
+  std::vector<std::string>& levels = run.state.journal.CreatedProgramFolders;
+  for (int n = 1; n <= run.state.OldUninstallFileCount; ++n) {
+    bool inLevels = false;
+    for (const std::string& raw : ReadTextLines(run, AffectedFilePath(run, n))) {
+      const std::string line = text::TrimBlanks(raw);
+      if (text::EqualsIgnoringCase(line, "<REMOVEPROGRAMFOLDERS>")) inLevels = true;
+      if (text::EqualsIgnoringCase(line, "</REMOVEPROGRAMFOLDERS>")) break;
+      if (!inLevels || line.empty() || line.starts_with('<')) continue;
+      if (!programFolder.starts_with(text::UpperCase(line) + "\\")) continue;
+      const bool known = std::ranges::any_of(
+          levels, [&](const std::string& level) { return text::EqualsIgnoringCase(level, line); });
+      if (!known && FolderExists(run, line)) levels.push_back(line);
+    }
+  }
+}
+
 void CollectCarriedFolders(Run& run) {
   platform::FileSystem& files = run.machine.files();
   std::string target = CarriedFoldersPath(run);

@@ -86,8 +86,16 @@ void BackUpOverwrittenFile(Run& run, const std::string& path, const std::string&
   WriteTimedLogLine(run, " - Back up original file to OverwriteFileBackups folder");
   const std::string folder = OverwriteBackupFolder(run);
   const std::string backupName = FreeBackupName(run, folder, name);
-  CopyOneFile(run, path, folder + "\\" + backupName);
-  WriteOverwriteIndexLine(run, run.state.OverwriteIndexHandle, {backupName, path});
+  const std::string backup = folder + "\\" + backupName;
+  CopyOneFile(run, path, backup);
+  try {
+    WriteOverwriteIndexLine(run, run.state.OverwriteIndexHandle, {backupName, path});
+  } catch (const RunTimeError&) {
+    // A backup the index does not name is never put back nor removed: it
+    // goes now, and the original has not been touched yet.
+    (void)run.machine.files().DeleteFile(backup);
+    throw;
+  }
 }
 
 void CloseOverwriteIndex(Run& run) {

@@ -49,6 +49,14 @@ void PutOverwrittenFilesBack(Run& run) {
   (void)RestoreOverwrittenFiles(run, run.destination.ProgramPath,
                                 state.journal.OverwriteFolderNumber,
                                 {.needWritableIndex = true, .parentOnlyWithFolderOne = true});
+  // A numbered folder whose index was never made holds no backup: it goes
+  // like the folder of a run that overwrote nothing.
+  if (!FileExists(run, OverwriteIndexPath(run))) {
+    RemoveFolderQuietly(run, OverwriteBackupFolder(run));
+    if (state.journal.OverwriteFolderNumber == 1) {
+      RemoveFolderQuietly(run, OverwriteBackupsFolder(run));
+    }
+  }
 }
 
 void DeleteTemporaryFiles(Run& run) {

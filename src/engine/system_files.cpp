@@ -179,6 +179,19 @@ void RestoreFromBackup(Run& run, SystemFile& file, std::uint32_t attributes) {
                       " may be corrupted! Installation will now continue!");
 }
 
+// The installation fails before the new file took the earlier one's place:
+// the earlier file stays (or, once deleted, comes back from its backup) as
+// it was, with its attributes and registered again when it was registered.
+void KeepEarlierFile(Run& run, SystemFile& file, bool deleted, std::uint32_t attributes,
+                     bool wasRegistered) {
+  platform::FileSystem& files = run.machine.files();
+  if (deleted && !file.backup.empty() && files.CopyFile(file.backup, file.target, false)) {
+    (void)files.DeleteFile(file.backup);
+  }
+  SetAttributes(run, file.target, attributes);
+  if (wasRegistered) (void)Register(run, file);
+}
+
 // The file in use: replaced and registered after the restart, or, for a
 // current-user installation, the installation fails.
 void HandOverInUseFile(Run& run, const SystemFile& file, platform::OsError deleteError) {
@@ -208,28 +221,35 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   Attempt(file, [&] { attributes = GetAttributes(run, file.target); });
   WriteTimedLogLine(run, " - Set existing file attribute to normal");
   SetAttributes(run, file.target, 0);
-  std::string folder;
-  Attempt(file, [&] { folder = MakeBackupFolder(run); });
-  WriteTimedLogLine(run, " - Copy the existing file to the SystemFileBackups folder");
-  std::string name = text::FileNameOf(file.target);
-  if (file.is64) {
-    WriteTimedLogLine(run, " - Add 64-bit flag so uninstaller knows it's a 64-bit file");
-    name = k64BitBackupPrefix + name;
+  bool deleted = false;
+  try {
+    std::string folder;
+    Attempt(file, [&] { folder = MakeBackupFolder(run); });
+    WriteTimedLogLine(run, " - Copy the existing file to the SystemFileBackups folder");
+    std::string name = text::FileNameOf(file.target);
+    if (file.is64) {
+      WriteTimedLogLine(run, " - Add 64-bit flag so uninstaller knows it's a 64-bit file");
+      name = k64BitBackupPrefix + name;
+    }
+    // With errors ignored a failed step leaves no backup folder, or no copy.
+    if (!folder.empty()) {
+      Attempt(file, [&] {
+        CopyOneFile(run, file.target, folder + "\\" + name);
+        file.backup = folder + "\\" + name;
+      });
+    }
+    WriteTimedLogLine(run, " - Delete the existing file");
+    if (platform::Status status = files.DeleteFile(file.target); !status) {
+      HandOverInUseFile(run, file, status.error());
+      return;
+    }
+    deleted = true;
+    WriteTimedLogLine(run, " - Copy the source file to target");
+    Attempt(file, [&] { CopyOneFile(run, file.source, file.target); });
+  } catch (...) {
+    KeepEarlierFile(run, file, deleted, attributes, wasRegistered);
+    throw;
   }
-  // With errors ignored a failed step leaves no backup folder, or no copy.
-  if (!folder.empty()) {
-    Attempt(file, [&] {
-      CopyOneFile(run, file.target, folder + "\\" + name);
-      file.backup = folder + "\\" + name;
-    });
-  }
-  WriteTimedLogLine(run, " - Delete the existing file");
-  if (platform::Status deleted = files.DeleteFile(file.target); !deleted) {
-    HandOverInUseFile(run, file, deleted.error());
-    return;
-  }
-  WriteTimedLogLine(run, " - Copy the source file to target");
-  Attempt(file, [&] { CopyOneFile(run, file.source, file.target); });
   WriteTimedLogLine(run, " - Set the file attributes of the target to match the file that "
                          "already existed");
   SetAttributes(run, file.target, attributes);

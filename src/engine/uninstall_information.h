@@ -30,6 +30,12 @@ void WriteArpEntry(Run& run);
 // the installation goes on.
 void WriteUninstallDefinitionFile(Run& run);
 
+// Upgrades: the program-folder levels the earlier installation's setup made
+// (its <REMOVEPROGRAMFOLDERS>) that are the new program folder or lie above
+// it and exist now become this run's, so the new uninstaller removes them.
+// Runs before CollectCarriedFolders, which deletes the files it reads.
+void CarryProgramFolderLevels(Run& run);
+
 // Upgrades: gathers into TempFolder\zebun-cf.dat the created folders of the
 // earlier installation's uninstall definition files (TempFolder\zebun-aff-n.dat)
 // that still exist, then deletes those files.

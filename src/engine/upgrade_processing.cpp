@@ -190,6 +190,7 @@ void RemoveEarlierVersion(Run& run, bool earlierRemovesFolder) {
                       "in case...)");
     (void)CreateFolderPath(run, run.destination.ProgramPath, 0, true, true, false, 0);
   }
+  CarryProgramFolderLevels(run);
   CollectCarriedFolders(run);
 }
 

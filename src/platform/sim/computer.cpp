@@ -156,6 +156,8 @@ void Computer::FailNthFolderCreation(int n, platform::OsError error) {
   files_->FailNthFolderCreation(n, error);
 }
 
+void Computer::FailNthChange(int n, platform::OsError error) { changeFaults_.FailNth(n, error); }
+
 void Computer::SetFileInUse(const std::string& path, bool inUse) {
   ExistingNode(*files_, path).inUse = inUse;
 }

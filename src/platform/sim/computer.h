@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/sim/change_faults.h"
 #include "platform/sim/folder_layout.h"
 #include "platform/sim/process_exited.h"
 #include "platform/sim/profile.h"
@@ -116,6 +117,14 @@ class Computer final : public platform::Machine {
   void SetMediaPresent(char drive, bool present);
   // The key and everything below it cannot be opened: AccessDenied.
   void DenyRegistryKey(platform::RegistryRoot root, const std::string& key);
+  // Every call of a program that changes the computer is counted from here
+  // on: file copies, writes and opens for writing, renames (also at the
+  // restart), deletions, attributes and times, folders made and removed,
+  // registry keys made and deleted, values written and deleted, links
+  // written. The n-th of them fails with the error (0: none fails).
+  void FailNthChange(int n, platform::OsError error = platform::OsError::AccessDenied);
+  // The changes counted since the last FailNthChange (or since the start).
+  const std::vector<ChangeCall>& ChangeCalls() const { return changeFaults_.calls(); }
 
   // --- environment and clock
   void SetEnvironmentVariable(const std::string& name, const std::string& value);
@@ -216,11 +225,13 @@ class Computer final : public platform::Machine {
   const SimProcesses& simProcesses() const { return *processes_; }
   SimMutexes& simMutexes() { return *mutexes_; }
   SimShell& simShell() { return *shell_; }
+  ChangeFaults& changeFaults() { return changeFaults_; }
 
  private:
   Profile profile_;
   FolderLayout layout_;
   int restartCount_ = 0;
+  ChangeFaults changeFaults_;
   std::unique_ptr<SimClock> clock_;
   std::unique_ptr<SimFileSystem> files_;
   std::unique_ptr<SimRegistry> registry_;

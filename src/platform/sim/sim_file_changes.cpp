@@ -12,6 +12,7 @@ namespace attr = platform::attributes;
 Status SimFileSystem::CopyFile(const std::string& source, const std::string& target,
                                bool failIfExists) {
   if (auto due = Count(copyFault_); !due) return due;
+  if (auto due = computer_.changeFaults().Count("file copy", target); !due) return due;
   auto from = Resolve(source);
   if (!from) return from.error();
   auto to = Resolve(target);
@@ -53,6 +54,9 @@ Status SimFileSystem::CopyFile(const std::string& source, const std::string& tar
 }
 
 Status SimFileSystem::MoveFile(const std::string& source, const std::string& target) {
+  if (auto due = computer_.changeFaults().Count("rename", source + " -> " + target); !due) {
+    return due;
+  }
   auto from = Resolve(source);
   if (!from) return from.error();
   auto to = Resolve(target);
@@ -92,6 +96,7 @@ Status SimFileSystem::MoveFile(const std::string& source, const std::string& tar
 }
 
 Status SimFileSystem::DeleteFile(const std::string& path) {
+  if (auto due = computer_.changeFaults().Count("file deletion", path); !due) return due;
   auto real = Resolve(path);
   if (!real) return real.error();
   auto where = store_.Locate(*real);
@@ -108,6 +113,10 @@ Status SimFileSystem::DeleteFile(const std::string& path) {
 }
 
 Status SimFileSystem::MoveFileAtRestart(const std::string& source, const std::string& target) {
+  if (auto due = computer_.changeFaults().Count("rename at restart", source + " -> " + target);
+      !due) {
+    return due;
+  }
   if (!IsNt()) return OsError::CallNotImplemented;
   // The renames are kept in HKLM, which only administrators may change.
   if (!computer_.profile().isAdministrator) return OsError::AccessDenied;

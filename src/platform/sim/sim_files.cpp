@@ -138,6 +138,7 @@ Result<std::uint32_t> SimFileSystem::GetAttributes(const std::string& path) {
 }
 
 Status SimFileSystem::SetAttributes(const std::string& path, std::uint32_t attributeBits) {
+  if (auto due = computer_.changeFaults().Count("attributes", path); !due) return due;
   auto real = Resolve(path);
   if (!real) return real.error();
   auto where = store_.Locate(*real);
@@ -196,6 +197,7 @@ Result<Location> SimFileSystem::WriteContents(const PathRef& path, std::string_v
 
 Status SimFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
   if (auto due = Count(writeFault_); !due) return due;
+  if (auto due = computer_.changeFaults().Count("file write", path); !due) return due;
   auto real = Resolve(path);
   if (!real) return real.error();
   return WriteContents(*real, bytes, false).status();
@@ -203,6 +205,9 @@ Status SimFileSystem::WriteFile(const std::string& path, std::string_view bytes)
 
 Result<platform::FileHandle> SimFileSystem::OpenForWriting(const std::string& path,
                                                            platform::WriteMode mode) {
+  if (auto due = computer_.changeFaults().Count("file open for writing", path); !due) {
+    return due.error();
+  }
   auto real = Resolve(path);
   if (!real) return real.error();
   auto where = WriteContents(*real, {}, mode == platform::WriteMode::Append);
@@ -215,6 +220,10 @@ Result<platform::FileHandle> SimFileSystem::OpenForWriting(const std::string& pa
 Status SimFileSystem::WriteToFile(platform::FileHandle file, std::string_view bytes) {
   auto it = openFiles_.find(static_cast<std::uint64_t>(file));
   if (it == openFiles_.end()) return OsError::InvalidHandle;
+  if (auto due = computer_.changeFaults().Count("write to an open file", it->second.node->name);
+      !due) {
+    return due;
+  }
   FileNode& node = *it->second.node;
   std::uint64_t size = node.contents.size();
   if (auto status = it->second.volume->Resize(size, size + bytes.size()); !status) return status;
@@ -240,6 +249,7 @@ void SimFileSystem::CloseFilesOf(std::uint32_t processId) {
 
 Status SimFileSystem::SetFileTimes(const std::string& path, platform::FileTime creation,
                                    platform::FileTime lastWrite) {
+  if (auto due = computer_.changeFaults().Count("file times", path); !due) return due;
   auto real = Resolve(path);
   if (!real) return real.error();
   auto where = store_.Locate(*real);

@@ -32,6 +32,7 @@ platform::DirectoryEntry EntryOf(const FileNode& node) {
 
 Status SimFileSystem::CreateFolder(const std::string& path) {
   if (auto due = Count(folderFault_); !due) return due;
+  if (auto due = computer_.changeFaults().Count("folder creation", path); !due) return due;
   return MakeFolder(path);
 }
 
@@ -55,6 +56,9 @@ Result<std::string> SimFileSystem::CreatePrivateFolder(const std::string& parent
                                                        bool /*administratorsOnly*/) {
   for (;;) {
     std::string path = parent + "\\ZEB-" + std::to_string(nextPrivateFolder_++);
+    if (auto due = computer_.changeFaults().Count("folder creation", path); !due) {
+      return due.error();
+    }
     // Not one of the folder creations a test may make fail: those count
     // what the installation itself creates.
     Status made = MakeFolder(path);
@@ -64,6 +68,7 @@ Result<std::string> SimFileSystem::CreatePrivateFolder(const std::string& parent
 }
 
 Status SimFileSystem::RemoveFolder(const std::string& path) {
+  if (auto due = computer_.changeFaults().Count("folder removal", path); !due) return due;
   auto real = Resolve(path);
   if (!real) return real.error();
   auto where = store_.Locate(*real);

@@ -60,6 +60,13 @@ RegistryPath SimRegistry::RealKey(RegistryRoot root, const std::string& subKey,
   return path;
 }
 
+Status SimRegistry::Counted(std::string_view kind, const RegistryPath& path,
+                            std::string_view value) const {
+  std::string target = path.Text();
+  if (!value.empty()) target += " [" + std::string(value) + "]";
+  return computer_.changeFaults().Count(kind, target);
+}
+
 bool SimRegistry::IsDenied(const RegistryPath& path) const {
   for (const RegistryPath& key : denied_) {
     if (StartsWith(path, key)) return true;
@@ -93,6 +100,7 @@ Status SimRegistry::OpenKey(RegistryRoot root, const std::string& subKey, std::u
 
 Status SimRegistry::CreateKey(RegistryRoot root, const std::string& subKey, std::uint32_t access) {
   RegistryPath path = RealKey(root, subKey, access);
+  if (auto due = Counted("registry key creation", path); !due) return due;
   if (path.names.empty()) return OsError::InvalidParameter;
   if (IsDenied(path)) return OsError::AccessDenied;
   if (MayNotChange(path)) return OsError::AccessDenied;
@@ -115,6 +123,7 @@ Status SimRegistry::WriteValue(RegistryRoot root, const std::string& subKey,
                                const std::string& name, const platform::RegistryValue& value,
                                std::uint32_t access) {
   RegistryPath path = RealKey(root, subKey, access);
+  if (auto due = Counted("registry value write", path, name); !due) return due;
   auto key = Open(path);
   if (!key) return key.error();
   if (MayNotChange(path) || Lacks(access, access_bits::SetValue)) return OsError::AccessDenied;
@@ -127,6 +136,7 @@ Status SimRegistry::WriteValue(RegistryRoot root, const std::string& subKey,
 Status SimRegistry::DeleteValue(RegistryRoot root, const std::string& subKey,
                                 const std::string& name, std::uint32_t access) {
   RegistryPath path = RealKey(root, subKey, access);
+  if (auto due = Counted("registry value deletion", path, name); !due) return due;
   auto key = Open(path);
   if (!key) return key.error();
   if (MayNotChange(path) || Lacks(access, access_bits::SetValue)) return OsError::AccessDenied;
@@ -136,6 +146,7 @@ Status SimRegistry::DeleteValue(RegistryRoot root, const std::string& subKey,
 
 Status SimRegistry::DeleteKey(RegistryRoot root, const std::string& subKey, std::uint32_t access) {
   RegistryPath path = RealKey(root, subKey, access);
+  if (auto due = Counted("registry key deletion", path); !due) return due;
   if (path.names.empty() || IsSoftwareWow(path)) return OsError::AccessDenied;
   auto key = Open(path);
   if (!key) return key.error();

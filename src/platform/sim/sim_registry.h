@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/registry.h"
@@ -65,6 +66,10 @@ class SimRegistry final : public platform::Registry {
   bool Lacks(std::uint32_t access, std::uint32_t right) const;
   // A change the user may not make under this root.
   bool MayNotChange(const RegistryPath& path) const;
+  // Counts a change of the key (or of its value) against the computer's
+  // change faults.
+  platform::Status Counted(std::string_view kind, const RegistryPath& path,
+                           std::string_view value = {}) const;
   // The key, or the error opening it gives.
   platform::Result<RegistryKey*> Open(const RegistryPath& path) const;
 

@@ -153,7 +153,9 @@ void SimShell::ChangeNotify(std::int32_t eventId, std::uint32_t flags, const std
 }
 
 Status SimShell::CreateShellLink(const std::string& linkPath, const platform::ShellLink& link) {
+  if (auto due = computer_.changeFaults().Count("link write", linkPath); !due) return due;
   if (linkPath.empty()) return OsError::InvalidParameter;
+  ChangeFaults::Quiet written(computer_.changeFaults());
   return computer_.files().WriteFile(linkPath, ShellLinkText(link));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/text_rules.h"
 #include "definition/install_section.h"
 #include "engine/file_copy.h"
@@ -315,8 +317,56 @@ TEST(ProcessSystemFile, ErrorsFollowTheEntrysErrorMode) {
       EXPECT_TRUE(setup.LogHas(" - Done processing this file"));
     } else {
       EXPECT_THROW(ProcessSystemFile(setup.run, entry), RunTimeError);
-      EXPECT_FALSE(setup.LogHas(" - Register the file (32-bit)"));
+      // The earlier file is back in place of the one that did not come.
+      EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "old");
     }
+  }
+}
+
+// An installation that fails while an older system file is being replaced
+// leaves the earlier file as it was: bytes, attributes and registration,
+// and no backup beside the program.
+TEST(ProcessSystemFile, AFailureBeforeTheNewFileIsInPlaceKeepsTheEarlierOne) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::Computer&)> fail;
+  };
+  const Case cases[] = {
+      {"the backup folder",
+       [](sim::Computer& c) { c.FailNthFolderCreation(1, platform::OsError::AccessDenied); }},
+      {"the backup copy",
+       [](sim::Computer& c) {
+         c.FailNthCopy(1, platform::OsError::DiskFull);
+         c.FailNthWrite(1, platform::OsError::DiskFull);  // and the copy by contents
+       }},
+      {"the new file's copy",
+       [](sim::Computer& c) {
+         c.FailNthCopy(2, platform::OsError::DiskFull);
+         c.FailNthWrite(1, platform::OsError::DiskFull);
+       }},
+  };
+  namespace attr = platform::attributes;
+  for (const Case& c : cases) {
+    SystemFileRun setup;
+    std::size_t entry = setup.AddSystemFile("a.dll", Version(2, 0, 0, 0));
+    setup.AddExisting(setup.System("a.dll"), Version(1, 0, 0, 0));
+    setup.run.state.InstallEntries[entry - 1].ErrorMode = 1;
+    ASSERT_TRUE(setup.computer.files().SetAttributes(setup.System("a.dll"),
+                                                     attr::ReadOnly | attr::Archive));
+    c.fail(setup.computer);
+
+    EXPECT_THROW(ProcessSystemFile(setup.run, entry), RunTimeError) << c.name;
+
+    EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "old") << c.name;
+    EXPECT_EQ(*setup.computer.files().GetAttributes(setup.System("a.dll")),
+              attr::ReadOnly | attr::Archive)
+        << c.name;
+    const auto& calls = setup.computer.RegistrationCalls();
+    ASSERT_FALSE(calls.empty()) << c.name;
+    EXPECT_TRUE(calls.back().registerServer) << c.name;
+    EXPECT_FALSE(
+        setup.computer.Exists(setup.run.destination.ProgramPath + "\\SystemFileBackups\\1\\a.dll"))
+        << c.name;
   }
 }
 

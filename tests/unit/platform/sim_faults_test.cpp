@@ -36,6 +36,42 @@ TEST_F(SimFaults, TheNthFolderCreationFailsOnce) {
   EXPECT_TRUE(files.CreateFolder("C:\\App\\X"));
 }
 
+// The general fault: one count over every kind of change, reads not
+// counted, the failed call named, and a link counted once.
+TEST_F(SimFaults, TheNthChangeOfAnyKindFailsOnceAndIsNamed) {
+  computer.FailNthChange(3, OsError::DiskFull);
+  EXPECT_TRUE(files.CopyFile("C:\\App\\a.txt", "C:\\App\\1.txt", false));
+  EXPECT_TRUE(files.ReadFile("C:\\App\\a.txt").ok());
+  EXPECT_TRUE(computer.registry().CreateKey(RegistryRoot::CurrentUser, "Software\\T", 0xF003F));
+  EXPECT_EQ(computer.registry()
+                .WriteValue(RegistryRoot::CurrentUser, "Software\\T", "v",
+                            {platform::RegistryValueType::String, "x", 0}, 0xF003F)
+                .error(),
+            OsError::DiskFull);
+  EXPECT_FALSE(computer.RegistryValueAt(RegistryRoot::CurrentUser, "Software\\T", "v"));
+  platform::ShellLink link;
+  link.target = "C:\\App\\a.txt";
+  EXPECT_TRUE(computer.shell().CreateShellLink("C:\\App\\a.lnk", link));
+  EXPECT_TRUE(files.DeleteFile("C:\\App\\1.txt"));
+
+  const auto& calls = computer.ChangeCalls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0].kind, "file copy");
+  EXPECT_EQ(calls[1].kind, "registry key creation");
+  EXPECT_EQ(calls[2].kind, "registry value write");
+  EXPECT_TRUE(calls[2].failed);
+  EXPECT_EQ(calls[2].target, "HKEY_CURRENT_USER\\Software\\T [v]");
+  EXPECT_EQ(calls[3].kind, "link write");
+  EXPECT_EQ(calls[4].kind, "file deletion");
+
+  // Counting again from here, with nothing failing.
+  computer.FailNthChange(0);
+  EXPECT_TRUE(files.CreateFolder("C:\\App\\X"));
+  EXPECT_TRUE(files.RemoveFolder("C:\\App\\X"));
+  ASSERT_EQ(computer.ChangeCalls().size(), 2u);
+  EXPECT_FALSE(computer.ChangeCalls()[0].failed);
+}
+
 struct Operation {
   const char* what;
   std::function<platform::Status(platform::FileSystem&)> run;
