@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "forms/form.h"
@@ -241,5 +242,53 @@ void Timer::Fire() {
 ProgressBar::ProgressBar(Form& form, std::string name)
     : Control(form, std::move(name), ControlKind::ProgressBar, colors::ButtonFace,
               colors::Highlight) {}
+
+}  // namespace zeb::toolkit
+
+namespace zeb::toolkit {
+
+// AnimatedPicture ---------------------------------------------------------------
+
+AnimatedPicture::AnimatedPicture(Form& form, std::string name)
+    : Control(form, std::move(name), ControlKind::AnimatedPicture, colors::ButtonFace,
+              colors::ButtonText) {}
+
+bool AnimatedPicture::Open(std::string_view bytes) {
+  playing_ = false;
+  frames_ = DecodeAnimation(bytes);
+  frame_ = 0;
+  PropertyChanged(PropertyId::Picture);
+  return !frames_.empty();
+}
+
+void AnimatedPicture::Play() {
+  if (frames_.empty()) return;
+  frame_ = 0;
+  playing_ = true;
+}
+
+void AnimatedPicture::NextFrame() {
+  if (frames_.empty()) return;
+  frame_ = (frame_() + 1) % static_cast<int>(frames_.size());
+}
+
+Picture AnimatedPicture::CurrentPicture() const {
+  if (frame_() < 0 || frame_() >= static_cast<int>(frames_.size())) return {};
+  return frames_[static_cast<std::size_t>(frame_())].picture;
+}
+
+int AnimatedPicture::FrameTime() const {
+  int delay = 0;
+  if (frame_() >= 0 && frame_() < static_cast<int>(frames_.size())) {
+    delay = frames_[static_cast<std::size_t>(frame_())].delay;
+  }
+  return delay > 0 ? delay : std::max(speed(), 1);
+}
+
+std::string AnimatedPicture::DisplayText() const {
+  if (frames_.empty()) return {};
+  if (!playing()) return "stopped";
+  return "playing " + std::to_string(frames_.size()) + (frames_.size() == 1 ? " frame" : " frames");
+}
 
 }  // namespace zeb::toolkit

@@ -63,6 +63,20 @@ std::optional<Picture> DecodePicture(std::string_view bytes) {
   return Picture::FromPixels(decoded.width, decoded.height, Packed(decoded.rgba));
 }
 
+std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    return {};
+  }
+  stb::RgbaFrames decoded = stb::DecodeGifFrames(
+      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  std::vector<AnimationFrame> frames;
+  for (std::size_t i = 0; i < decoded.frames.size(); ++i) {
+    frames.push_back({Picture::FromPixels(decoded.width, decoded.height, Packed(decoded.frames[i])),
+                      decoded.delays[i]});
+  }
+  return frames;
+}
+
 // A bitmap resource is a BMP file without its 14-byte file header; the
 // header says where the rows start: after the info header, the colour
 // masks of a BI_BITFIELDS bitmap and the colour table.

@@ -22,7 +22,8 @@ enum class PropertyId {
   // Controls.
   TabIndex, TabStop, Text, Value, Alignment, AutoSize, WordWrap, UseMnemonic, BackStyle,
   ControlBorder, IsDefault, IsCancel, MultiLine, ScrollBars, Locked, Items, ListIndex, Drive, Path,
-  Picture, Stretch, Shape, BorderColor, BorderWidth, Interval, Min, Max,
+  Picture, Stretch, Shape, BorderColor, BorderWidth, Interval, Min, Max, FileName, Speed, Frame,
+  Playing,
 };
 
 class PropertyOwner {

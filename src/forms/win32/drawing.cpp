@@ -141,4 +141,11 @@ void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache&
   DrawPicture(dc, box.picture(), bounds, false, gdi);
 }
 
+void DrawAnimatedPicture(HDC dc, const RECT& bounds, const AnimatedPicture& animation,
+                         GdiCache& gdi) {
+  FillRect(dc, &bounds, gdi.BrushFor(animation.backColor()));
+  const Picture picture = animation.CurrentPicture();
+  if (!picture.empty()) DrawBitmap(dc, gdi.BitmapFor(picture), bounds, true);
+}
+
 }  // namespace zeb::toolkit::win32

@@ -10,6 +10,7 @@
 
 namespace zeb::toolkit {
 class Form;
+class AnimatedPicture;
 class Label;
 class PictureBox;
 }  // namespace zeb::toolkit
@@ -24,6 +25,10 @@ void PaintSurface(HDC dc, const Form& form, const RECT& area, GdiCache& gdi, con
 void DrawLabel(HDC dc, const Label& label, GdiCache& gdi, const PixelScale& scale);
 
 void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache& gdi);
+
+// The frame an animated picture shows, stretched to its bounds.
+void DrawAnimatedPicture(HDC dc, const RECT& bounds, const AnimatedPicture& animation,
+                         GdiCache& gdi);
 
 // The flags DrawText uses for a label; measuring uses the same.
 UINT LabelTextFlags(const Label& label);
