@@ -101,8 +101,9 @@ esac
 # animation below its message (414 x 44 pixels at 1,72), and the
 # installation completes as usual; the log is kept to say so.
 package Animated APPLICATION
-sed -i 's/NAME:Classic Notes/NAME:Animated Notes/; s#<GUI>#<GUI>\r\nSHOWANIMATION:1\r\nKEEPLOGFILE:1#' \
+sed -i 's/NAME:Classic Notes/NAME:Animated Notes/; s#<GUI>#<GUI>\r\nSHOWANIMATION:1#' \
   "$WINEPREFIX/drive_c/Animated/ZEBset.dat"
+printf '<MISCELLANEOUS>\r\nKEEPLOGFILE:1\r\n</MISCELLANEOUS>\r\n' >>"$WINEPREFIX/drive_c/Animated/ZEBset.dat"
 e2e_start Animated
 if await "Animated Notes 1.0 Setup Program"; then
   act "install with the animation" click "Animated Notes 1.0 Setup Program" "Install Now!"
@@ -113,13 +114,20 @@ if await "Animated Notes 1.0 Setup Program"; then
       fail "the installing window shows no animation:
 $out"
     shot classic-installing-animation
+    # It moves: two pictures of the window a moment apart differ.
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$e2e_work/moving-a.png"
+    sleep 0.35
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$e2e_work/moving-b.png"
+    moved=$(compare -metric AE "$e2e_work/moving-a.png" "$e2e_work/moving-b.png" null: 2>&1 || true)
+    [ "${moved%%.*}" -gt 50 ] 2>/dev/null || fail "the animation does not move ($moved pixels differ)"
   fi
   if await "Install Successful"; then act "success OK" click "Install Successful" OK; fi
 fi
 e2e_wait
 [ "$exit_code" = 0 ] || fail "installation with the animation: exit code $exit_code"
 animated_log=$(find "$WINEPREFIX/drive_c/Animated" "$WINEPREFIX/drive_c/Program Files (x86)/Animated Notes 1.0" \
-  "$WINEPREFIX/drive_c/Program Files/Animated Notes 1.0" -maxdepth 1 -name 'Install Log-*.txt' 2>/dev/null | head -1)
+  "$WINEPREFIX/drive_c/Program Files/Animated Notes 1.0" -maxdepth 1 -name 'Install Log-*.txt' 2>/dev/null |
+  head -1 || true)
 if [ -z "$animated_log" ]; then
   fail "the installation with the animation kept no log"
 else
