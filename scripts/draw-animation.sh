@@ -2,7 +2,8 @@
 # Draws the installation animation that Setup.exe carries into
 # src/resources/pictures/installing.gif, and the small animated test pictures
 # into tests/fixtures/pictures/. Our own drawing: a row of dots with a darker
-# wave running through it from left to right, on white. The files are
+# wave running through it from left to right, on a transparent background
+# (the window shows through). The files are
 # committed; run this only to change them. Needs ImageMagick and python3.
 #
 #   installing.gif   raw-data resource "INSTALLANIMATION": 389 x 39 pixels,
@@ -12,6 +13,8 @@
 #                    stays small.
 #   steps.gif        test picture: three 4 x 2 frames (blue, white, black)
 #                    showing 100 ms, 250 ms and with no delay of their own.
+#   holes.gif        test picture: one 2 x 1 frame, a red pixel and a
+#                    transparent one.
 #   broken.gif       the first bytes of steps.gif only.
 set -eu
 
@@ -50,7 +53,7 @@ EOF
 files=""
 i=0
 while [ "$i" -lt "$FRAMES" ]; do
-  eval "convert -size ${W}x${H} xc:white $(frame "$i") +dither -colors 8 \"$work/frame$i.gif\""
+  eval "convert -size ${W}x${H} xc:none +antialias $(frame "$i") +dither -colors 8 \"$work/frame$i.gif\""
   files="$files $work/frame$i.gif"
   i=$((i + 1))
 done
@@ -60,5 +63,6 @@ convert -delay 10 -loop 0 $files +dither +map -layers Optimize "$pictures/instal
 convert -size 4x2 \( xc:'#0000ff' -set delay 10 \) \( xc:white -set delay 25 \) \
   \( xc:black -set delay 0 \) -loop 0 "$fixtures/steps.gif"
 head -c 40 "$fixtures/steps.gif" > "$fixtures/broken.gif"
+convert -size 1x1 xc:'#ff0000' xc:none +append "$fixtures/holes.gif"
 
 echo "drew $pictures/installing.gif and the animated test pictures in $fixtures"

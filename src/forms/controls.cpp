@@ -272,16 +272,19 @@ void AnimatedPicture::NextFrame() {
   frame_ = (frame_() + 1) % static_cast<int>(frames_.size());
 }
 
+const AnimationFrame* AnimatedPicture::CurrentFrame() const {
+  if (frame_() < 0 || frame_() >= static_cast<int>(frames_.size())) return nullptr;
+  return &frames_[static_cast<std::size_t>(frame_())];
+}
+
 Picture AnimatedPicture::CurrentPicture() const {
-  if (frame_() < 0 || frame_() >= static_cast<int>(frames_.size())) return {};
-  return frames_[static_cast<std::size_t>(frame_())].picture;
+  const AnimationFrame* frame = CurrentFrame();
+  return frame != nullptr ? frame->picture : Picture{};
 }
 
 int AnimatedPicture::FrameTime() const {
-  int delay = 0;
-  if (frame_() >= 0 && frame_() < static_cast<int>(frames_.size())) {
-    delay = frames_[static_cast<std::size_t>(frame_())].delay;
-  }
+  const AnimationFrame* frame = CurrentFrame();
+  const int delay = frame != nullptr ? frame->delay : 0;
   return delay > 0 ? delay : std::max(speed(), 1);
 }
 

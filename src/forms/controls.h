@@ -273,6 +273,9 @@ class AnimatedPicture final : public Control {
   // The file the frames came from, as the owner named it.
   Property<std::string> fileName{this, PropertyId::FileName};
   Property<int> speed{this, PropertyId::Speed, kDefaultSpeed};
+  // The form shows through the frames' transparent parts; without glass the
+  // control's back colour does.
+  Property<bool> glass{this, PropertyId::Glass};
 
   // Takes the frames of the GIF file in `bytes`, stopped at the first;
   // false, and no frames, when they cannot be read.
@@ -289,6 +292,7 @@ class AnimatedPicture final : public Control {
   int frame() const { return frame_(); }
   // The frame shown; an empty picture without frames.
   Picture CurrentPicture() const;
+  const AnimationFrame* CurrentFrame() const;
   // How long the frame shown stays, in milliseconds.
   int FrameTime() const;
 

@@ -18,10 +18,15 @@ namespace zeb::toolkit {
 std::optional<Picture> DecodePicture(std::string_view bytes);
 
 // One picture of an animation and how long it shows, in milliseconds (0
-// when the file leaves that to the player).
+// when the file leaves that to the player). The picture lies over white;
+// when the frame has transparent parts, `mask` is white there and black
+// elsewhere and `cutout` is the picture with those parts black, so that a
+// player can lay the frame over anything.
 struct AnimationFrame {
   Picture picture;
   int delay = 0;
+  Picture mask;
+  Picture cutout;
 };
 
 // The frames of an animated GIF file's bytes, in order, each the whole

@@ -23,7 +23,7 @@ enum class PropertyId {
   TabIndex, TabStop, Text, Value, Alignment, AutoSize, WordWrap, UseMnemonic, BackStyle,
   ControlBorder, IsDefault, IsCancel, MultiLine, ScrollBars, Locked, Items, ListIndex, Drive, Path,
   Picture, Stretch, Shape, BorderColor, BorderWidth, Interval, Min, Max, FileName, Speed, Frame,
-  Playing,
+  Playing, Glass,
 };
 
 class PropertyOwner {

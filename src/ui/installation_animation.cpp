@@ -17,6 +17,7 @@ toolkit::AnimatedPicture* AddInstallationAnimation(Run& run, toolkit::Form& wind
   animation->visible = false;
   animation->Move(left, top, width, height);
   animation->speed = toolkit::AnimatedPicture::kDefaultSpeed;
+  animation->glass = false;
   animation->tabIndex = 16;
   animation->tabStop = true;
   animation->enabled = true;

@@ -73,7 +73,11 @@ void frmWizard1::ShowInstallingWindow() {
                          pleaseWait.substr(text::LeftCharacters(pleaseWait, 2).size());
   ResetProgBar();
   picProgress.visible = state.settings.gui.ShowProgressBar;
-  if (animation_ != nullptr && !state.AnimationOff) StartInstallationAnimation(*animation_);
+  if (animation_ != nullptr && !state.AnimationOff) {
+    // The white panel and the pictures show through the animation.
+    animation_->glass = true;
+    StartInstallationAnimation(*animation_);
+  }
   NextButton().visible = false;
   BackButton().visible = false;
   cmdAbout.visible = false;

@@ -26,9 +26,11 @@ void DrawLabel(HDC dc, const Label& label, GdiCache& gdi, const PixelScale& scal
 
 void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache& gdi);
 
-// The frame an animated picture shows, stretched to its bounds.
-void DrawAnimatedPicture(HDC dc, const RECT& bounds, const AnimatedPicture& animation,
-                         GdiCache& gdi);
+// The frame an animated picture shows, stretched to its size, over the form
+// (glass) or its back colour, into `dc`, whose origin is the control's own
+// top left corner.
+void DrawAnimatedPicture(HDC dc, const AnimatedPicture& animation, GdiCache& gdi,
+                         const PixelScale& scale);
 
 // The flags DrawText uses for a label; measuring uses the same.
 UINT LabelTextFlags(const Label& label);

@@ -467,8 +467,8 @@ void FormWindow::DrawItem(const DRAWITEMSTRUCT& item) {
     DrawPictureBox(item.hDC, item.rcItem, *static_cast<const PictureBox*>(control), backend_.gdi());
   } else if (control->kind() == ControlKind::AnimatedPicture) {
     DrawBuffered(item.hDC, item.rcItem, [&](HDC buffer) {
-      DrawAnimatedPicture(buffer, item.rcItem, *static_cast<const AnimatedPicture*>(control),
-                          backend_.gdi());
+      DrawAnimatedPicture(buffer, *static_cast<const AnimatedPicture*>(control), backend_.gdi(),
+                          backend_.scale());
     });
   }
 }

@@ -1,6 +1,7 @@
 // The animated-picture control: the frames of a GIF file with their delays
-// (tests/fixtures/pictures, drawn by scripts/draw-animation.sh), playing in
-// a loop, a file that cannot be read, and what the transcript shows.
+// (tests/fixtures/pictures, drawn by scripts/draw-animation.sh) and their
+// transparent parts, playing in a loop, a file that cannot be read, and
+// what the transcript shows.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +57,22 @@ TEST(AnimatedPicture, DecodesEachFrameOfAGifWithItsDelay) {
     }
   }
   EXPECT_TRUE(DecodeAnimation("").empty());
+}
+
+// A frame with transparent parts comes with what a player needs to lay it
+// over anything; an opaque one with nothing more.
+TEST(AnimatedPicture, TransparentPartsGetAMaskAndACutOut) {
+  std::vector<AnimationFrame> holes = DecodeAnimation(Fixture("holes.gif"));
+  ASSERT_EQ(holes.size(), 1u);
+  EXPECT_EQ(*holes[0].picture.pixels(), (std::vector<std::uint32_t>{0xFF0000, 0xFFFFFF}));
+  ASSERT_FALSE(holes[0].mask.empty());
+  EXPECT_EQ(*holes[0].mask.pixels(), (std::vector<std::uint32_t>{0x000000, 0xFFFFFF}));
+  EXPECT_EQ(*holes[0].cutout.pixels(), (std::vector<std::uint32_t>{0xFF0000, 0x000000}));
+
+  std::vector<AnimationFrame> opaque = DecodeAnimation(Fixture("tiny.gif"));
+  ASSERT_FALSE(opaque.empty());
+  EXPECT_TRUE(opaque[0].mask.empty());
+  EXPECT_TRUE(opaque[0].cutout.empty());
 }
 
 TEST(AnimatedPicture, PlaysItsFramesInALoopForTheirTimes) {

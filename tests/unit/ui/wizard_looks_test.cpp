@@ -352,6 +352,7 @@ TEST(WizardInstalling, TheAnimationPlaysWhileInstalling) {
                 c.place);
       EXPECT_TRUE(animation->visible());
       EXPECT_TRUE(animation->playing());
+      EXPECT_TRUE(animation->glass());  // over the white panel
       wizard.CloseInstallingWindow();
       EXPECT_FALSE(animation->visible());
       EXPECT_FALSE(animation->playing());
