@@ -253,9 +253,9 @@ AnimatedPicture::AnimatedPicture(Form& form, std::string name)
     : Control(form, std::move(name), ControlKind::AnimatedPicture, colors::ButtonFace,
               colors::ButtonText) {}
 
-bool AnimatedPicture::Open(std::string_view bytes) {
+bool AnimatedPicture::Open(std::vector<AnimationFrame> frames) {
   playing_ = false;
-  frames_ = DecodeAnimation(bytes);
+  frames_ = std::move(frames);
   frame_ = 0;
   PropertyChanged(PropertyId::Picture);
   return !frames_.empty();

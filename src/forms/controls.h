@@ -261,9 +261,10 @@ class ProgressBar final : public Control {
 
 // An animated picture: the frames of a GIF file, played in a loop while the
 // control plays and is shown. Each frame stays for its own delay, or for
-// `speed` milliseconds when the file gives it none. The owner reads the
-// file and hands its bytes to Open; the backend moves on to the next frame
-// when a frame's time is over (the headless backend keeps the frame still).
+// `speed` milliseconds when the file gives it none. The owner reads and
+// decodes the file and hands the frames to Open; the backend moves on to
+// the next frame when a frame's time is over (the headless backend keeps
+// the frame still).
 class AnimatedPicture final : public Control {
  public:
   static constexpr int kDefaultSpeed = 50;
@@ -277,9 +278,9 @@ class AnimatedPicture final : public Control {
   // control's back colour does.
   Property<bool> glass{this, PropertyId::Glass};
 
-  // Takes the frames of the GIF file in `bytes`, stopped at the first;
-  // false, and no frames, when they cannot be read.
-  bool Open(std::string_view bytes);
+  // Takes the frames (DecodeAnimation gives a GIF file's), stopped at the
+  // first; false when there are none.
+  bool Open(std::vector<AnimationFrame> frames);
   // Plays from the first frame; nothing without frames.
   void Play();
   // Stays at the frame shown.

@@ -1,6 +1,7 @@
 #include "ui/installation_animation.h"
 
 #include "core/run.h"
+#include "forms/picture_decoding.h"
 #include "platform/files.h"
 
 namespace zeb {
@@ -23,7 +24,7 @@ toolkit::AnimatedPicture* AddInstallationAnimation(Run& run, toolkit::Form& wind
   animation->enabled = true;
   const std::string path = AnimationPicturePath(run);
   platform::Result<std::string> bytes = run.machine.files().ReadFile(path);
-  if (!bytes || !animation->Open(*bytes)) return nullptr;
+  if (!bytes || !animation->Open(toolkit::DecodeAnimation(*bytes))) return nullptr;
   animation->fileName = path;
   return animation;
 }

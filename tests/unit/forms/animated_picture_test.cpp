@@ -80,7 +80,7 @@ TEST(AnimatedPicture, PlaysItsFramesInALoopForTheirTimes) {
   Window window(backend);
   AnimatedPicture& animation = window.aniBusy;
   animation.speed = 70;
-  ASSERT_TRUE(animation.Open(Fixture("steps.gif")));
+  ASSERT_TRUE(animation.Open(DecodeAnimation(Fixture("steps.gif"))));
   EXPECT_FALSE(animation.playing());
   EXPECT_EQ(animation.DisplayText(), "stopped");
 
@@ -112,9 +112,9 @@ TEST(AnimatedPicture, AFileThatCannotBeReadLeavesNothingToPlay) {
   headless::HeadlessBackend backend;
   Window window(backend);
   AnimatedPicture& animation = window.aniBusy;
-  ASSERT_TRUE(animation.Open(Fixture("tiny.gif")));
+  ASSERT_TRUE(animation.Open(DecodeAnimation(Fixture("tiny.gif"))));
   animation.Play();
-  EXPECT_FALSE(animation.Open(Fixture("broken.gif")));
+  EXPECT_FALSE(animation.Open(DecodeAnimation(Fixture("broken.gif"))));
   EXPECT_FALSE(animation.playing());
   EXPECT_TRUE(animation.frames().empty());
   EXPECT_TRUE(animation.CurrentPicture().empty());
@@ -128,7 +128,7 @@ TEST(AnimatedPicture, TheTranscriptShowsAShownAnimationPlaying) {
   Window window(backend);
   window.caption = "Installing";
   window.aniBusy.visible = false;
-  ASSERT_TRUE(window.aniBusy.Open(Fixture("tiny.gif")));
+  ASSERT_TRUE(window.aniBusy.Open(DecodeAnimation(Fixture("tiny.gif"))));
   window.Show();
   window.aniBusy.visible = true;
   window.aniBusy.Play();
