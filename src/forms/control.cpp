@@ -19,6 +19,7 @@ std::string_view KindName(ControlKind kind) {
     case ControlKind::Shape: return "shape";
     case ControlKind::Timer: return "timer";
     case ControlKind::ProgressBar: return "progress";
+    case ControlKind::AnimatedPicture: return "animation";
   }
   return "control";
 }

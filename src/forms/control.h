@@ -15,7 +15,7 @@ class Form;
 
 enum class ControlKind {
   Label, CommandButton, CheckBox, OptionButton, TextBox, ListBox, DriveList, FolderList,
-  PictureBox, Image, Shape, Timer, ProgressBar,
+  PictureBox, Image, Shape, Timer, ProgressBar, AnimatedPicture,
 };
 
 // "label", "button", ... as transcripts and messages name the kinds.

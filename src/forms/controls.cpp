@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "forms/form.h"
@@ -241,5 +242,56 @@ void Timer::Fire() {
 ProgressBar::ProgressBar(Form& form, std::string name)
     : Control(form, std::move(name), ControlKind::ProgressBar, colors::ButtonFace,
               colors::Highlight) {}
+
+}  // namespace zeb::toolkit
+
+namespace zeb::toolkit {
+
+// AnimatedPicture ---------------------------------------------------------------
+
+AnimatedPicture::AnimatedPicture(Form& form, std::string name)
+    : Control(form, std::move(name), ControlKind::AnimatedPicture, colors::ButtonFace,
+              colors::ButtonText) {}
+
+bool AnimatedPicture::Open(std::vector<AnimationFrame> frames) {
+  playing_ = false;
+  frames_ = std::move(frames);
+  frame_ = 0;
+  PropertyChanged(PropertyId::Picture);
+  return !frames_.empty();
+}
+
+void AnimatedPicture::Play() {
+  if (frames_.empty()) return;
+  frame_ = 0;
+  playing_ = true;
+}
+
+void AnimatedPicture::NextFrame() {
+  if (frames_.empty()) return;
+  frame_ = (frame_() + 1) % static_cast<int>(frames_.size());
+}
+
+const AnimationFrame* AnimatedPicture::CurrentFrame() const {
+  if (frame_() < 0 || frame_() >= static_cast<int>(frames_.size())) return nullptr;
+  return &frames_[static_cast<std::size_t>(frame_())];
+}
+
+Picture AnimatedPicture::CurrentPicture() const {
+  const AnimationFrame* frame = CurrentFrame();
+  return frame != nullptr ? frame->picture : Picture{};
+}
+
+int AnimatedPicture::FrameTime() const {
+  const AnimationFrame* frame = CurrentFrame();
+  const int delay = frame != nullptr ? frame->delay : 0;
+  return delay > 0 ? delay : std::max(speed(), 1);
+}
+
+std::string AnimatedPicture::DisplayText() const {
+  if (frames_.empty()) return {};
+  if (!playing()) return "stopped";
+  return "playing " + std::to_string(frames_.size()) + (frames_.size() == 1 ? " frame" : " frames");
+}
 
 }  // namespace zeb::toolkit

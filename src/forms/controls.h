@@ -9,6 +9,7 @@
 
 #include "forms/control.h"
 #include "forms/picture.h"
+#include "forms/picture_decoding.h"
 
 namespace zeb::toolkit {
 
@@ -257,6 +258,53 @@ class ProgressBar final : public Control {
   Property<int> min{this, PropertyId::Min, 0};
   Property<int> max{this, PropertyId::Max, 100};
   Property<int> value{this, PropertyId::Value, 0};
+};
+
+// An animated picture: the frames of a GIF file, played in a loop while the
+// control plays and is shown. Each frame stays for its own delay, or for
+// `speed` milliseconds when the file gives it none. The owner reads and
+// decodes the file and hands the frames to Open; the backend moves on to
+// the next frame when a frame's time is over (the headless backend keeps
+// the frame still).
+class AnimatedPicture final : public Control {
+ public:
+  static constexpr int kDefaultSpeed = 50;
+
+  AnimatedPicture(Form& form, std::string name);
+
+  // The file the frames came from, as the owner named it.
+  Property<std::string> fileName{this, PropertyId::FileName};
+  Property<int> speed{this, PropertyId::Speed, kDefaultSpeed};
+  // The form shows through the frames' transparent parts; without glass the
+  // control's back colour does.
+  Property<bool> glass{this, PropertyId::Glass};
+
+  // Takes the frames (DecodeAnimation gives a GIF file's), stopped at the
+  // first; false when there are none.
+  bool Open(std::vector<AnimationFrame> frames);
+  // Plays from the first frame; nothing without frames.
+  void Play();
+  // Stays at the frame shown.
+  void Stop() { playing_ = false; }
+  // Goes on to the next frame (after the last, the first).
+  void NextFrame();
+
+  bool playing() const { return playing_(); }
+  const std::vector<AnimationFrame>& frames() const { return frames_; }
+  int frame() const { return frame_(); }
+  // The frame shown; an empty picture without frames.
+  Picture CurrentPicture() const;
+  const AnimationFrame* CurrentFrame() const;
+  // How long the frame shown stays, in milliseconds.
+  int FrameTime() const;
+
+  // "playing 4 frames", "stopped", or nothing without frames.
+  std::string DisplayText() const override;
+
+ private:
+  std::vector<AnimationFrame> frames_;
+  Property<int> frame_{this, PropertyId::Frame};
+  Property<bool> playing_{this, PropertyId::Playing};
 };
 
 // Text without its access-key marks: "&Next" gives "Next", "&&" gives "&".

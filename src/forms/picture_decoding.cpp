@@ -63,6 +63,36 @@ std::optional<Picture> DecodePicture(std::string_view bytes) {
   return Picture::FromPixels(decoded.width, decoded.height, Packed(decoded.rgba));
 }
 
+std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    return {};
+  }
+  stb::RgbaFrames decoded = stb::DecodeGifFrames(
+      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  std::vector<AnimationFrame> frames;
+  for (std::size_t i = 0; i < decoded.frames.size(); ++i) {
+    const std::vector<unsigned char>& rgba = decoded.frames[i];
+    std::vector<std::uint32_t> pixels = Packed(rgba);
+    AnimationFrame frame{
+        Picture::FromPixels(decoded.width, decoded.height, pixels), decoded.delays[i], {}, {}};
+    std::vector<std::uint32_t> mask(pixels.size(), 0);
+    bool transparent = false;
+    for (std::size_t p = 0; p < pixels.size(); ++p) {
+      if (rgba[p * 4 + 3] < 128) {
+        transparent = true;
+        mask[p] = 0xFFFFFF;
+        pixels[p] = 0;
+      }
+    }
+    if (transparent) {
+      frame.mask = Picture::FromPixels(decoded.width, decoded.height, std::move(mask));
+      frame.cutout = Picture::FromPixels(decoded.width, decoded.height, std::move(pixels));
+    }
+    frames.push_back(std::move(frame));
+  }
+  return frames;
+}
+
 // A bitmap resource is a BMP file without its 14-byte file header; the
 // header says where the rows start: after the info header, the colour
 // masks of a BI_BITFIELDS bitmap and the colour table.

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "forms/picture.h"
 
@@ -15,6 +16,23 @@ namespace zeb::toolkit {
 // The picture in a BMP, JPEG or GIF file's bytes; nothing when the bytes
 // are none of these or are damaged.
 std::optional<Picture> DecodePicture(std::string_view bytes);
+
+// One picture of an animation and how long it shows, in milliseconds (0
+// when the file leaves that to the player). The picture lies over white;
+// when the frame has transparent parts, `mask` is white there and black
+// elsewhere and `cutout` is the picture with those parts black, so that a
+// player can lay the frame over anything.
+struct AnimationFrame {
+  Picture picture;
+  int delay = 0;
+  Picture mask;
+  Picture cutout;
+};
+
+// The frames of an animated GIF file's bytes, in order, each the whole
+// picture as it shows then; a still GIF gives one. Empty when the bytes are
+// not a GIF file or are damaged.
+std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes);
 
 // The picture of a bitmap resource: the bitmap's header, colour table and
 // rows, as a resource holds them.

@@ -13,63 +13,20 @@
 
 namespace zeb::toolkit {
 
+// clang-format off
 enum class PropertyId {
   // Shared by forms and controls.
-  Caption,
-  Left,
-  Top,
-  Width,
-  Height,
-  Visible,
-  Enabled,
-  ForeColor,
-  BackColor,
-  MousePointer,
-  FontName,
-  FontSize,
-  FontBold,
-  FontItalic,
-  FontUnderline,
-  FontCharset,
+  Caption, Left, Top, Width, Height, Visible, Enabled, ForeColor, BackColor, MousePointer,
+  FontName, FontSize, FontBold, FontItalic, FontUnderline, FontCharset,
   // Forms.
-  BorderStyle,
-  ControlBox,
-  MinButton,
-  MaxButton,
-  ShowInTaskbar,
-  KeyPreview,
-  StartUpPosition,
-  Icon,
+  BorderStyle, ControlBox, MinButton, MaxButton, ShowInTaskbar, KeyPreview, StartUpPosition, Icon,
   // Controls.
-  TabIndex,
-  TabStop,
-  Text,
-  Value,
-  Alignment,
-  AutoSize,
-  WordWrap,
-  UseMnemonic,
-  BackStyle,
-  ControlBorder,
-  IsDefault,
-  IsCancel,
-  MultiLine,
-  ScrollBars,
-  Locked,
-  Items,
-  ListIndex,
-  Drive,
-  Path,
-  Picture,
-  Stretch,
-  Shape,
-  BorderColor,
-  BorderWidth,
-  Interval,
-  Min,
-  Max,
-  Look,
+  TabIndex, TabStop, Text, Value, Alignment, AutoSize, WordWrap, UseMnemonic, BackStyle,
+  ControlBorder, IsDefault, IsCancel, MultiLine, ScrollBars, Locked, Items, ListIndex, Drive, Path,
+  Picture, Stretch, Shape, BorderColor, BorderWidth, Interval, Min, Max, FileName, Speed, Frame,
+  Playing, Glass, Look,
 };
+// clang-format on
 
 class PropertyOwner {
  public:

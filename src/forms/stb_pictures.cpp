@@ -43,6 +43,30 @@ RgbaPixels Decode(const unsigned char* bytes, int size) {
   return result;
 }
 
+RgbaFrames DecodeGifFrames(const unsigned char* bytes, int size) {
+  RgbaFrames result;
+  int* delays = nullptr;
+  int count = 0;
+  int channels = 0;
+  stbi_uc* pixels = stbi_load_gif_from_memory(bytes, size, &delays, &result.width, &result.height,
+                                              &count, &channels, 4);
+  if (pixels == nullptr || count <= 0 || result.width <= 0 || result.height <= 0) {
+    stbi_image_free(pixels);
+    STBI_FREE(delays);
+    return {};
+  }
+  const std::size_t frameSize =
+      static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height) * 4;
+  for (int i = 0; i < count; ++i) {
+    const stbi_uc* frame = pixels + frameSize * static_cast<std::size_t>(i);
+    result.frames.emplace_back(frame, frame + frameSize);
+    result.delays.push_back(delays != nullptr ? delays[i] : 0);
+  }
+  stbi_image_free(pixels);
+  STBI_FREE(delays);
+  return result;
+}
+
 bool Resize(const unsigned char* input, int inputWidth, int inputHeight, unsigned char* output,
             int outputWidth, int outputHeight) {
   return stbir_resize_uint8_generic(input, inputWidth, inputHeight, 0, output, outputWidth,

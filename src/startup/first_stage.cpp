@@ -15,6 +15,7 @@
 #include "definition/definition_reader.h"
 #include "definition/parse_settings.h"
 #include "definition/system_folders.h"
+#include "startup/prepare_animation.h"
 #include "startup/start_up.h"
 #include "text/catalogue.h"
 #include "text/language.h"
@@ -115,7 +116,7 @@ void RunFirstStage(Run& run) {
   std::string setupFolder = state.SetupFolder;
   if (setupFolder.ends_with('\\')) setupFolder.pop_back();
   state.RunningFromCd = FileExists(run, setupFolder + "\\cdflag.dat");
-  // The installation animation is prepared here once it is part of the program.
+  PrepareAnimation(run);
   StartBackgroundAudio(run);
   // The fonts of the East Asian and Russian languages; the welcome text may
   // fall back to English, and then the name keeps its font.

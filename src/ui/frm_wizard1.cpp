@@ -9,6 +9,7 @@
 #include "ui/about_this_install.h"
 #include "ui/classic_window.h"
 #include "ui/fade_welcome.h"
+#include "ui/installation_animation.h"
 #include "ui/setup_window_keys.h"
 #include "ui/setup_windows.h"
 #include "upgrade/already_installed.h"
@@ -147,6 +148,7 @@ void frmWizard1::OnLoad() {
     sethiresscalemode();
     WhichScreen = 1;
     AddAboutEntry(run_, *this);
+    AddAnimation();
     if (ClassicWindow* classic = WindowsOf(run_).classic.get()) icon = classic->icon();
     SetUpLook();
     ShowFolder(ProposedDestination(run_));
@@ -159,6 +161,21 @@ void frmWizard1::OnLoad() {
     PlaceButtons();
   } catch (const RunTimeError& error) {
     StopWithPreparationError(run_, error);
+  }
+}
+
+// The animation of the installing screen, hidden until then. Without a
+// picture to play, the progress indicator shows the installation moving.
+void frmWizard1::AddAnimation() {
+  RunState& state = run_.state;
+  animation_ = nullptr;
+  if (state.AnimationOff) return;
+  const bool enlarged = IsEnlarged(state.settings.gui.HiResolutionScale);
+  animation_ = AddInstallationAnimation(run_, *this, "Gif89a1", enlarged ? 2930 : 2430, 2040,
+                                        enlarged ? 6635 : 5835, 585);
+  if (animation_ == nullptr) {
+    state.AnimationOff = true;
+    state.settings.gui.ShowProgressBar = true;
   }
 }
 

@@ -107,6 +107,8 @@ class frmWizard1 : public toolkit::Form, public FrontEnd {
   void OnQueryUnload(bool& cancel, toolkit::UnloadMode mode) override;
 
  private:
+  void AddAnimation();
+
   // wizard_screens.cpp
   void GoNext();
   void GoBack();
@@ -149,6 +151,8 @@ class frmWizard1 : public toolkit::Form, public FrontEnd {
   Stage stage_ = Stage::Choosing;
   bool finishing_ = false;  // OK started the finishing actions
   int progressStep_ = 5;    // the indicator's step: negative on the way back
+  // The installing screen's animation; none while the animation is off.
+  toolkit::AnimatedPicture* animation_ = nullptr;
 };
 
 // Loads the wizard into the run and shows it.

@@ -1,10 +1,10 @@
 #include "ui/installing_window.h"
 
-#include "ui/setup_windows.h"
-
 #include "core/run.h"
 #include "text/catalogue.h"
 #include "text/language_font.h"
+#include "ui/installation_animation.h"
+#include "ui/setup_windows.h"
 
 namespace zeb {
 namespace {
@@ -42,13 +42,17 @@ void InstallingWindow::OnLoad() {
   lblMessage.caption = installing + LoadText(run_, 21);
   ApplyLanguageFontToTextControls(run_, *this);
   ApplyLanguageFont(run_, *this);
-  if (run_.state.AnimationOff) {
+  toolkit::AnimatedPicture* animation = nullptr;
+  if (!run_.state.AnimationOff) {
+    animation = AddInstallationAnimation(run_, *this, "Gif89a2", 15, 1080, 6210, 660);
+  }
+  // Without an animation to play the window closes up below the message.
+  if (animation == nullptr) {
     height = kHeightWithoutAnimation;
     run_.install.NoAnimation = true;
+    return;
   }
-  // The animated picture (control "Gif89a2" at 15, 1080, 6210 x 660 twips,
-  // playing TempFolder + "\ZEBTEMP.GIF") is added here once the animation
-  // player exists; until then the window keeps its room for it empty.
+  StartInstallationAnimation(*animation);
 }
 
 void ShowInstallingWindowOf(Run& run) {
@@ -59,6 +63,10 @@ void ShowInstallingWindowOf(Run& run) {
 
 void CloseInstallingWindowOf(Run& run) {
   if (!WindowsOf(run).installing) return;
+  if (auto* animation = dynamic_cast<toolkit::AnimatedPicture*>(
+          WindowsOf(run).installing->FindControl("Gif89a2"))) {
+    StopInstallationAnimation(*animation);
+  }
   WindowsOf(run).installing->Unload();
   WindowsOf(run).installing.reset();
 }

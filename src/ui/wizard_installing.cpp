@@ -17,6 +17,7 @@
 #include "ui/classic_window.h"
 #include "ui/create_dir.h"
 #include "ui/frm_wizard1.h"
+#include "ui/installation_animation.h"
 #include "ui/installed_sentence.h"
 #include "ui/link_boxes.h"
 
@@ -72,6 +73,11 @@ void frmWizard1::ShowInstallingWindow() {
                          pleaseWait.substr(text::LeftCharacters(pleaseWait, 2).size());
   ResetProgBar();
   picProgress.visible = state.settings.gui.ShowProgressBar;
+  if (animation_ != nullptr && !state.AnimationOff) {
+    // The white panel and the pictures show through the animation.
+    animation_->glass = true;
+    StartInstallationAnimation(*animation_);
+  }
   NextButton().visible = false;
   BackButton().visible = false;
   cmdAbout.visible = false;
@@ -96,6 +102,7 @@ std::uint64_t frmWizard1::KeepInstallingWindowShown(std::uint64_t took) {
 }
 
 void frmWizard1::CloseInstallingWindow() {
+  if (animation_ != nullptr) StopInstallationAnimation(*animation_);
   picProgress.visible = false;
   ResetProgBar();
 }

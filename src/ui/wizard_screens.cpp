@@ -15,6 +15,7 @@
 #include "ui/frm_folder_browse.h"
 #include "ui/frm_wizard1.h"
 #include "ui/information_text.h"
+#include "ui/installation_animation.h"
 #include "ui/setup_windows.h"
 
 namespace zeb {
@@ -112,6 +113,7 @@ void frmWizard1::ResetObjectsToFirstScreen() {
   InfoDisagree.value = true;
   NextLocked = false;
   for (toolkit::CommandButton* button : {&cmdGoNext, &cmdGoNext2}) button->enabled = true;
+  if (animation_ != nullptr) StopInstallationAnimation(*animation_);
   ResetProgBar();
   picProgress.visible = false;
   ShowFolderScreen(true);

@@ -4,7 +4,9 @@
 # uninstall definition file), refuses a second installation until "/CLEAR",
 # very silent upgrade runs without an earlier version install nothing, and
 # one with an earlier version installs without a window. "About This
-# Install" in the system menu shows the about text.
+# Install" in the system menu shows the about text. With SHOWANIMATION:1 the
+# "installing" window plays the program's own animation; without, it closes
+# up below its message.
 # Pictures of the windows go to build/screenshots/classic-*.png (SCREENSHOT_DIR).
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
@@ -16,6 +18,7 @@ if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash 
 source tests/wine/lib.sh
 
 mkdir -p "$shots"
+temp_folder=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')" 2>/dev/null)
 arp='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 window='Classic Notes 1.0 Setup Program'
 
@@ -61,7 +64,11 @@ case "$folder" in
 esac
 shot classic-window
 act "install" click "$window" "Install Now!"
-if await "~Installing Classic Notes"; then shot classic-installing; fi
+if await "~Installing Classic Notes"; then
+  shot classic-installing
+  # No animation asked for: the window ends below its message.
+  [ "$h" -lt 125 ] || fail "the installing window without an animation is $h pixels high"
+fi
 if await "Install Successful"; then
   shot classic-success
   act "success OK" click "Install Successful" OK
@@ -89,6 +96,45 @@ case "$uninstall" in
     ;;
   *) fail "the UninstallString names no definition file: $uninstall" ;;
 esac
+
+# --- SHOWANIMATION:1: the "installing" window plays the program's own
+# animation below its message (414 x 44 pixels at 1,72), and the
+# installation completes as usual; the log is kept to say so.
+package Animated APPLICATION
+sed -i 's/NAME:Classic Notes/NAME:Animated Notes/; s#<GUI>#<GUI>\r\nSHOWANIMATION:1#' \
+  "$WINEPREFIX/drive_c/Animated/ZEBset.dat"
+printf '<MISCELLANEOUS>\r\nKEEPLOGFILE:1\r\n</MISCELLANEOUS>\r\n' >>"$WINEPREFIX/drive_c/Animated/ZEBset.dat"
+e2e_start Animated
+if await "Animated Notes 1.0 Setup Program"; then
+  act "install with the animation" click "Animated Notes 1.0 Setup Program" "Install Now!"
+  if await "~Installing Animated Notes"; then
+    [ "$h" -ge 140 ] || fail "the installing window with its animation is only $h pixels high"
+    ui list "~Installing Animated Notes"
+    grep -qE $'^#[0-9]+\tStatic\t\tvisible\tenabled\t-\t1,72,414,44' <<<"$out" ||
+      fail "the installing window shows no animation:
+$out"
+    shot classic-installing-animation
+    # It moves: two pictures of the window a moment apart differ.
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$e2e_work/moving-a.png"
+    sleep 0.35
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$e2e_work/moving-b.png"
+    moved=$(compare -metric AE "$e2e_work/moving-a.png" "$e2e_work/moving-b.png" null: 2>&1 || true)
+    [ "${moved%%.*}" -gt 50 ] 2>/dev/null || fail "the animation does not move ($moved pixels differ)"
+  fi
+  if await "Install Successful"; then act "success OK" click "Install Successful" OK; fi
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "installation with the animation: exit code $exit_code"
+animated_log=$(find "$WINEPREFIX/drive_c/Animated" "$WINEPREFIX/drive_c/Program Files (x86)/Animated Notes 1.0" \
+  "$WINEPREFIX/drive_c/Program Files/Animated Notes 1.0" -maxdepth 1 -name 'Install Log-*.txt' 2>/dev/null |
+  head -1 || true)
+if [ -z "$animated_log" ]; then
+  fail "the installation with the animation kept no log"
+else
+  grep -qF '**PROGRAM INSTALLATION COMPLETE!**' "$animated_log" ||
+    fail "the log of the installation with the animation does not end complete: $(cat "$animated_log")"
+fi
+[ ! -e "$temp_folder/ZEBTEMP.GIF" ] || fail "the animation's picture stayed in the temporary folder"
 
 # --- a second run is refused; "/CLEAR" lets it install again (elsewhere)
 e2e_start ClassicApp

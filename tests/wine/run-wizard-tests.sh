@@ -4,7 +4,8 @@
 # agreement, finishing), and its Cancel on the first screen ends the run
 # without a trace. The looks show their default pictures, a package's own
 # left picture replaces the default, and "About This Install" in the system
-# menu shows the about text. Pictures of the screens go to
+# menu shows the about text. With SHOWANIMATION:1 the installing screen plays
+# the program's own animation. Pictures of the screens go to
 # build/screenshots/wizard-*.png (SCREENSHOT_DIR).
 #
 # Run by scripts/wine-tests.sh, or alone: it then sets up its own Wine prefix
@@ -110,6 +111,50 @@ for key in "HKLM\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uni
   wine reg query "$key" /v DisplayName >/dev/null 2>&1 && registered=1
 done
 [ -n "${registered:-}" ] || fail "no Add/Remove Programs entry for Wizard Notes 1.0"
+
+# --- SHOWANIMATION:1: the installing screen plays the program's own
+# animation (389 x 39 pixels at 162,136 in the normal layout) while the
+# installation runs, and it moves; the finishing screen hides it.
+package WizardAnimated WIZARD1
+sed -i 's/NAME:Wizard Notes/NAME:Animated Wizard/; s/GUITYPE:WIZARD1/GUITYPE:WIZARD1\r\nSHOWANIMATION:1/' \
+  "$WINEPREFIX/drive_c/WizardAnimated/ZEBset.dat"
+animated='Animated Wizard 1.0 Install'
+first_window=$window
+window=$animated  # for await_control
+e2e_start WizardAnimated
+if await "$animated"; then
+  act "Next" click "$animated" "Next >"
+  act "agree" click "$animated" "~I have read this"
+  act "Next after agreeing" click "$animated" "Next >"
+  playing=
+  for _ in $(seq 40); do
+    ui list "$animated"
+    if grep -qE $'^#[0-9]+\tStatic\t\tvisible\tenabled\t-\t[0-9]+,[0-9]+,(389,39|442,39)$' <<<"$out"; then
+      playing=1
+      break
+    fi
+    sleep 0.2
+  done
+  if [ -n "$playing" ]; then
+    shot wizard-installing-animation
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$e2e_work/moving-a.png"
+    sleep 0.35
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$e2e_work/moving-b.png"
+    moved=$(compare -metric AE "$e2e_work/moving-a.png" "$e2e_work/moving-b.png" null: 2>&1 || true)
+    [ "${moved%%.*}" -gt 50 ] 2>/dev/null || fail "the wizard's animation does not move ($moved pixels differ)"
+  else
+    fail "the wizard's installing screen shows no animation: $out"
+  fi
+  if await_control "finishing screen with the animation" "OK"; then
+    ui list "$animated"
+    ! grep -qE $'^#[0-9]+\tStatic\t\tvisible\tenabled\t-\t[0-9]+,[0-9]+,(389,39|442,39)$' <<<"$out" ||
+      fail "the finishing screen still shows the animation"
+    act "finishing OK" click "$animated" OK
+  fi
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "installation with the animation: exit code $exit_code"
+window=$first_window
 
 # --- Cancel on the first screen of WIZARD4 ends the run; nothing is installed.
 # From 1024 pixels wide the screen gets the enlarged layout, whose Next reads

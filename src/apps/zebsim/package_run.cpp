@@ -10,6 +10,7 @@
 #include "core/run_control.h"
 #include "forms/headless/headless_backend.h"
 #include "platform/sim/computer.h"
+#include "resources/sim_pictures.h"
 #include "resources/sim_string_table.h"
 #include "startup/start_up.h"
 #include "uninstaller/sim/sim_uninstaller.h"
@@ -53,6 +54,7 @@ PackageRunResult RunPackage(const PackageRun& request,
   profile.commandArguments = request.arguments;
   Computer computer(profile);
   resources::LoadStringTable(computer);
+  resources::LoadInstallationAnimation(computer);
   CopyPackage(computer, request.packageFolder);
   computer.AddFile(profile.executablePath);
   uninstaller::InstallSimUninstaller(computer);

@@ -66,6 +66,8 @@ WindowKind KindOf(const Control& control) {
       return {L"COMBOBOX", styles(WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST), 0};
     case ControlKind::ProgressBar:
       return {PROGRESS_CLASSW, 0, 0};
+    case ControlKind::AnimatedPicture:
+      return {L"STATIC", styles(SS_OWNERDRAW), 0};
     case ControlKind::Image:
     case ControlKind::Shape:
     case ControlKind::Timer:

@@ -1,5 +1,6 @@
 // The real window of each kind of control: standard classes (BUTTON,
-// STATIC, EDIT, LISTBOX, COMBOBOX, the common controls' progress bar), each
+// STATIC, EDIT, LISTBOX, COMBOBOX, the common controls' progress bar; an
+// animated picture is an owner-drawn STATIC moved on by a timer), each
 // with the control's text as its window text and 1000 + the control's id as
 // its control id, so that UI automation finds them. Shapes, images and
 // timers have no window: the form draws the first two and runs the last.

@@ -32,6 +32,21 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, const RECT& bounds, bool stretch) {
   DeleteDC(source);
 }
 
+// The whole bitmap stretched to the bounds, combined with what the device
+// context holds by the raster operation; no smoothing, so that a mask and
+// its picture stay in step.
+void StretchWithRop(HDC dc, HBITMAP bitmap, const RECT& bounds, DWORD rop) {
+  BITMAP info{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return;
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, bitmap);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchBlt(dc, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+             source, 0, 0, info.bmWidth, info.bmHeight, rop);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
 void DrawPicture(HDC dc, const Picture& picture, const RECT& bounds, bool stretch, GdiCache& gdi) {
   if (picture.kind() == Picture::Kind::IconResource) {
     int width = stretch ? bounds.right - bounds.left : 0;
@@ -220,6 +235,28 @@ void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& but
     InflateRect(&focus, -4, -4);
     DrawFocusRect(dc, &focus);
   }
+void DrawAnimatedPicture(HDC dc, const AnimatedPicture& animation, GdiCache& gdi,
+                         const PixelScale& scale) {
+  RECT bounds = BoundsOf(animation, scale);
+  RECT own{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+  if (animation.glass()) {
+    POINT old;
+    SetViewportOrgEx(dc, -bounds.left, -bounds.top, &old);
+    PaintSurface(dc, animation.form(), bounds, gdi, scale);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+  } else {
+    FillRect(dc, &own, gdi.BrushFor(animation.backColor()));
+  }
+  const AnimationFrame* frame = animation.CurrentFrame();
+  if (frame == nullptr) return;
+  if (frame->mask.empty()) {
+    DrawBitmap(dc, gdi.BitmapFor(frame->picture), own, true);
+    return;
+  }
+  // The transparent parts keep what lies beneath: the mask clears the
+  // frame's own parts, the cut-out paints them.
+  StretchWithRop(dc, gdi.BitmapFor(frame->mask), own, SRCAND);
+  StretchWithRop(dc, gdi.BitmapFor(frame->cutout), own, SRCPAINT);
 }
 
 }  // namespace zeb::toolkit::win32

@@ -11,6 +11,7 @@
 namespace zeb::toolkit {
 class CommandButton;
 class Form;
+class AnimatedPicture;
 class Label;
 class PictureBox;
 }  // namespace zeb::toolkit
@@ -29,6 +30,12 @@ void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache&
 // A button of the drawn look into `dc`, whose origin is the button's own top
 // left corner; `state` holds the ODS_ flags of the draw request.
 void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& button, GdiCache& gdi);
+
+// The frame an animated picture shows, stretched to its size, over the form
+// (glass) or its back colour, into `dc`, whose origin is the control's own
+// top left corner.
+void DrawAnimatedPicture(HDC dc, const AnimatedPicture& animation, GdiCache& gdi,
+                         const PixelScale& scale);
 
 // The flags DrawText uses for a label; measuring uses the same.
 UINT LabelTextFlags(const Label& label);

@@ -141,6 +141,11 @@ void FormWindow::FormChanged(PropertyId id) {
 }
 
 void FormWindow::ControlChanged(Control& control, PropertyId id) {
+  if (control.kind() == ControlKind::AnimatedPicture &&
+      (id == PropertyId::Frame || id == PropertyId::Playing || id == PropertyId::Visible ||
+       id == PropertyId::Speed || id == PropertyId::Picture)) {
+    SyncAnimation(static_cast<AnimatedPicture&>(control));
+  }
   if (control.kind() == ControlKind::Timer) {
     if (id == PropertyId::Enabled || id == PropertyId::Interval) SyncTimer(static_cast<Timer&>(control));
     return;
@@ -167,12 +172,18 @@ void FormWindow::ControlAdded(Control& control) {
   } else if (HasWindow(control.kind())) {
     CreateChild(control);
     ReorderTabs();
+    if (control.kind() == ControlKind::AnimatedPicture) {
+      SyncAnimation(static_cast<AnimatedPicture&>(control));
+    }
   } else {
     RedrawAll();
   }
 }
 
 void FormWindow::ControlRemoved(Control& control) {
+  if (control.kind() == ControlKind::AnimatedPicture) {
+    KillTimer(hwnd_, static_cast<UINT_PTR>(ControlIdOf(control)));
+  }
   if (control.kind() == ControlKind::Timer) {
     KillTimer(hwnd_, static_cast<UINT_PTR>(ControlIdOf(control)));
   } else if (children_.count(&control) != 0) {
@@ -283,9 +294,11 @@ bool FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
       OnCommand(LOWORD(wParam), HIWORD(wParam));
       return true;
     case WM_TIMER:
-      if (Control* control = ControlById(static_cast<int>(wParam));
-          control != nullptr && control->kind() == ControlKind::Timer) {
-        static_cast<Timer*>(control)->Fire();
+      if (Control* control = ControlById(static_cast<int>(wParam)); control != nullptr) {
+        if (control->kind() == ControlKind::Timer) static_cast<Timer*>(control)->Fire();
+        if (control->kind() == ControlKind::AnimatedPicture) {
+          static_cast<AnimatedPicture*>(control)->NextFrame();
+        }
       }
       return true;
     case WM_CLOSE:
@@ -457,6 +470,11 @@ void FormWindow::DrawItem(const DRAWITEMSTRUCT& item) {
       DrawButton(buffer, item.rcItem, item.itemState, *static_cast<const CommandButton*>(control),
                  backend_.gdi());
     });
+  } else if (control->kind() == ControlKind::AnimatedPicture) {
+    DrawBuffered(item.hDC, item.rcItem, [&](HDC buffer) {
+      DrawAnimatedPicture(buffer, *static_cast<const AnimatedPicture*>(control), backend_.gdi(),
+                          backend_.scale());
+    });
   }
 }
 
@@ -491,6 +509,17 @@ void FormWindow::SyncTimer(Timer& timer) {
   auto id = static_cast<UINT_PTR>(ControlIdOf(timer));
   if (timer.running()) {
     SetTimer(hwnd_, id, static_cast<UINT>(timer.interval()), nullptr);  // starts the interval again
+  } else {
+    KillTimer(hwnd_, id);
+  }
+}
+
+// A playing, shown animation moves on when its frame's time is over; the
+// timer starts again for each frame, with that frame's time.
+void FormWindow::SyncAnimation(AnimatedPicture& animation) {
+  auto id = static_cast<UINT_PTR>(ControlIdOf(animation));
+  if (animation.playing() && animation.visible() && animation.frames().size() > 1) {
+    SetTimer(hwnd_, id, static_cast<UINT>(animation.FrameTime()), nullptr);
   } else {
     KillTimer(hwnd_, id);
   }

@@ -13,6 +13,7 @@
 #include "forms/backend.h"
 
 namespace zeb::toolkit {
+class AnimatedPicture;
 class Timer;
 }
 
@@ -69,6 +70,7 @@ class FormWindow final : public FormPeer {
   void CreateChild(Control& control);
   void DestroyChild(const Control& control);
   void SyncTimer(Timer& timer);
+  void SyncAnimation(AnimatedPicture& animation);
   void ApplyFrame();
   void PlaceWindow(UINT extraFlags = 0);
   void ReorderTabs();

@@ -1,6 +1,8 @@
 // Whole setup runs through the classic window on the simulated computer,
 // driven by a scripted user: what was installed, what the user saw, and
 // what a very silent run leaves in the error-return file.
+#include "ui/classic_window.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +11,9 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "resources/sim_pictures.h"
 #include "setup_fixture.h"
 #include "startup/start_up.h"
-#include "ui/classic_window.h"
 #include "ui/setup_windows.h"
 
 namespace zeb {
@@ -114,6 +116,29 @@ TEST(ClassicWindow, InstallsWhereTheUserSays) {
       EXPECT_FALSE(setup.Installed(kDefaultFolder)) << c.name;
     }
     EXPECT_EQ(setup.run.state.journal.CreatedProgramFolders, c.createdFolders) << c.name;
+  }
+}
+
+// SHOWANIMATION:1 plays the program's own animation in the installing
+// window, which otherwise closes up below its message; the animation's
+// picture goes with the run.
+TEST(ClassicWindow, TheInstallingWindowPlaysTheProgramsAnimationWhenAsked) {
+  for (bool asked : {true, false}) {
+    SCOPED_TRACE(asked);
+    ClassicRun setup;
+    resources::LoadInstallationAnimation(setup.computer);
+    const std::string definition =
+        asked ? MinimalDefinition({}, {"GUITYPE:CLASSIC", "SHOWANIMATION:1"}) : ClassicPackage();
+    EXPECT_EQ(setup.Start(definition, {"Install: press Command1", "InstSuccess: press cmdOK"}), 0u);
+    EXPECT_TRUE(setup.Installed(kDefaultFolder));
+    EXPECT_EQ(Contains(setup.Transcript(),
+                       "[InstallMSG] \"Installing Test App\"\n"
+                       "  label lblMessage: Installing Test App.  Please wait...\n"
+                       "  animation Gif89a2: playing 8 frames\n"),
+              asked)
+        << setup.Transcript();
+    EXPECT_EQ(setup.run.install.NoAnimation, !asked);
+    EXPECT_FALSE(setup.computer.Exists(setup.run.state.facts.TempFolder + "\\ZEBTEMP.GIF"));
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -55,6 +57,13 @@ class TestUser : public toolkit::headless::UserAgent {
   toolkit::headless::ScriptedAgent& script_;
 };
 
+// A small picture of tests/fixtures/pictures.
+inline std::string PictureFixture(const std::string& name) {
+  std::ifstream file(std::string(ZEB_FIXTURES_DIR) + "/pictures/" + name, std::ios::binary);
+  EXPECT_TRUE(file) << name;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 class SetupFixture {
  public:
   explicit SetupFixture(sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP))
@@ -88,6 +97,14 @@ class SetupFixture {
   }
 
   std::string Transcript() const { return forms.transcript().Format(); }
+
+  // The temporary folder, holding the installation animation's picture
+  // when `picture` names one of tests/fixtures/pictures.
+  void UseTempFolder(const std::string& picture = {}) {
+    run.state.facts.TempFolder = "C:\\TEMP";
+    computer.AddFolder("C:\\TEMP");
+    if (!picture.empty()) computer.AddFile("C:\\TEMP\\ZEBTEMP.GIF", PictureFixture(picture));
+  }
 
   sim::Computer computer;
   toolkit::headless::HeadlessBackend forms;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "setup_fixture.h"
 #include "ui/installed_sentence.h"
@@ -102,12 +103,27 @@ TEST(InstalledMessage, RussianPutsTheNameWhereTheDotsAre) {
             "Программа Test App 1.0 успешно установлена на ваш компьютер!");
 }
 
-TEST(InstallingWindow, WithoutAnimationTheWindowIsShortAndTheRunKnowsIt) {
-  for (bool animationOff : {true, false}) {
-    SCOPED_TRACE(animationOff);
+// The animation plays below the message; without one to play the window
+// closes up and the run knows that none plays.
+TEST(InstallingWindow, TheAnimationPlaysOrTheWindowClosesUp) {
+  struct Case {
+    const char* name;
+    bool animationOff;
+    const char* picture;  // ZEBTEMP.GIF in the temporary folder
+    bool plays;
+  };
+  const Case cases[] = {
+      {"animation on", false, "tiny.gif", true},
+      {"animation off", true, "tiny.gif", false},
+      {"picture broken", false, "broken.gif", false},
+      {"no picture", false, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SetupFixture setup;
     NameTheProgram(setup);
-    setup.run.state.AnimationOff = animationOff;
+    setup.UseTempFolder(c.picture);
+    setup.run.state.AnimationOff = c.animationOff;
     InstallingWindow installing(setup.run);
     installing.Show(toolkit::ShowMode::Modeless);
 
@@ -116,8 +132,20 @@ TEST(InstallingWindow, WithoutAnimationTheWindowIsShortAndTheRunKnowsIt) {
     EXPECT_FALSE(installing.controlBox());
     EXPECT_EQ(installing.mousePointer(), toolkit::MousePointer::Hourglass);
     EXPECT_FALSE(setup.forms.IsModal(installing));
-    EXPECT_EQ(installing.height() == 1575, animationOff);
-    EXPECT_EQ(setup.run.install.NoAnimation, animationOff);
+    EXPECT_EQ(installing.height(), c.plays ? 2250 : 1575);
+    EXPECT_EQ(setup.run.install.NoAnimation, !c.plays);
+    auto* animation = dynamic_cast<toolkit::AnimatedPicture*>(installing.FindControl("Gif89a2"));
+    ASSERT_EQ(animation != nullptr && animation->visible(), c.plays);
+    if (c.plays) {
+      EXPECT_TRUE(animation->playing());
+      EXPECT_EQ(animation->frames().size(), 2u);
+      EXPECT_EQ(animation->fileName(), "C:\\TEMP\\ZEBTEMP.GIF");
+      EXPECT_EQ(std::vector<int>(
+                    {animation->left(), animation->top(), animation->width(), animation->height()}),
+                std::vector<int>({15, 1080, 6210, 660}));
+      EXPECT_NE(setup.Transcript().find("  animation Gif89a2: playing 2 frames\n"),
+                std::string::npos);
+    }
     installing.Unload();
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "wizard_fixture.h"
 
@@ -309,12 +310,61 @@ TEST(WizardInstalling, ShortInstallationsStayOnScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.took);
     LoadedWizard setup;
+    setup.UseTempFolder("tiny.gif");
     setup.run.state.AnimationOff = !c.animation;
     setup.run.state.settings.gui.ShowProgressBar = c.progressBar;
     frmWizard1& wizard = setup.Load();
     wizard.ShowInstallingWindow();
     EXPECT_EQ(wizard.KeepInstallingWindowShown(c.took), c.more);
     EXPECT_EQ(wizard.picProgress.value(), c.progressBar && c.more > 0 ? 5 : 0);
+  }
+}
+
+// The installing screen plays the animation in its place for the layout,
+// and stops and hides it at the end. A picture that cannot be played turns
+// the animation off and the progress indicator on.
+TEST(WizardInstalling, TheAnimationPlaysWhileInstalling) {
+  struct Case {
+    const char* name;
+    int screenWidth;
+    const char* picture;
+    bool plays;
+    std::vector<int> place;  // left, top, width, height
+  };
+  const Case cases[] = {
+      {"normal layout", 800, "tiny.gif", true, {2430, 2040, 5835, 585}},
+      {"large layout", 1024, "tiny.gif", true, {2930, 2040, 6635, 585}},
+      {"broken picture", 800, "broken.gif", false, {}},
+      {"no picture", 800, "", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadedWizard setup(c.screenWidth);
+    setup.UseTempFolder(c.picture);
+    setup.run.state.AnimationOff = false;
+    setup.run.state.settings.gui.HiResolutionScale = 1;
+    setup.run.state.settings.gui.ShowProgressBar = false;
+    frmWizard1& wizard = setup.Load();
+    auto* animation = dynamic_cast<toolkit::AnimatedPicture*>(wizard.FindControl("Gif89a1"));
+    EXPECT_EQ(setup.run.state.AnimationOff, !c.plays);
+    EXPECT_EQ(setup.run.state.settings.gui.ShowProgressBar, !c.plays);
+
+    wizard.ShowInstallingWindow();
+    EXPECT_EQ(wizard.picProgress.visible(), !c.plays);
+    if (c.plays) {
+      ASSERT_NE(animation, nullptr);
+      EXPECT_EQ(std::vector<int>(
+                    {animation->left(), animation->top(), animation->width(), animation->height()}),
+                c.place);
+      EXPECT_TRUE(animation->visible());
+      EXPECT_TRUE(animation->playing());
+      EXPECT_TRUE(animation->glass());  // over the white panel
+      wizard.CloseInstallingWindow();
+      EXPECT_FALSE(animation->visible());
+      EXPECT_FALSE(animation->playing());
+    } else {
+      EXPECT_TRUE(animation == nullptr || !animation->visible());
+    }
   }
 }
 
