@@ -235,6 +235,8 @@ void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& but
     InflateRect(&focus, -4, -4);
     DrawFocusRect(dc, &focus);
   }
+}
+
 void DrawAnimatedPicture(HDC dc, const AnimatedPicture& animation, GdiCache& gdi,
                          const PixelScale& scale) {
   RECT bounds = BoundsOf(animation, scale);
