@@ -49,6 +49,10 @@ class CommandButton final : public Control {
   // The button Esc presses; one per form.
   Property<bool> isCancel{this, PropertyId::IsCancel};
   Property<ButtonLook> look{this, PropertyId::Look, ButtonLook::System};
+  Property<ButtonGlyph> glyph{this, PropertyId::Glyph, ButtonGlyph::None};
+
+  // The toolkit paints the button itself: its own look, or a glyph.
+  bool OwnerDrawn() const { return look() == ButtonLook::Drawn || glyph() != ButtonGlyph::None; }
 
   std::string DisplayText() const override { return caption(); }
 

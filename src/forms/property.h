@@ -24,7 +24,7 @@ enum class PropertyId {
   TabIndex, TabStop, Text, Value, Alignment, AutoSize, WordWrap, UseMnemonic, BackStyle,
   ControlBorder, IsDefault, IsCancel, MultiLine, ScrollBars, Locked, Items, ListIndex, Drive, Path,
   Picture, Stretch, Shape, BorderColor, BorderWidth, Interval, Min, Max, FileName, Speed, Frame,
-  Playing, Glass, Look,
+  Playing, Glass, Look, Glyph,
 };
 // clang-format on
 

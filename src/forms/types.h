@@ -86,6 +86,9 @@ enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindo
 // look (a soft gradient with a rounded frame).
 enum class ButtonLook { System, Drawn };
 
+// A small picture a command button shows after its caption.
+enum class ButtonGlyph { None, Cross, ArrowLeft, ArrowRight, Tick };
+
 // The frame of a control: none or a thin line.
 enum class ControlBorder { None, FixedSingle };
 

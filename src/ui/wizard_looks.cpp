@@ -54,6 +54,12 @@ void frmWizard1::SetUpLook() {
     }
   }
   if (!look_.secondSet) return;
+  if (look_.buttonPictures) {
+    cmdGoEnd2.glyph = toolkit::ButtonGlyph::Cross;
+    cmdGoBack2.glyph = toolkit::ButtonGlyph::ArrowLeft;
+    cmdGoNext2.glyph = toolkit::ButtonGlyph::ArrowRight;
+    cmdFinish2.glyph = toolkit::ButtonGlyph::Tick;
+  }
   for (toolkit::CommandButton* button : {&cmdGoEnd, &cmdGoBack, &cmdGoNext, &cmdFinish}) {
     button->visible = false;
   }

@@ -187,6 +187,13 @@ for look in WIZARD3 WIZARD5 WIZARD6; do
   e2e_start "Looks$look"
   if await "$look Notes 1.0 Install"; then
     shot "$(tr 'A-Z' 'a-z' <<<"$look")-folder"
+    # WIZARD3 and WIZARD5 show a blue arrow after "Next"; WIZARD6 none.
+    arrow=$(convert "$shots/$(tr 'A-Z' 'a-z' <<<"$look")-folder.png" -crop 240x50+410+390 +repage txt:- |
+      grep -ci '#2F6BB3' || true)
+    case $look in
+      WIZARD6) [ "$arrow" = 0 ] || fail "$look: its buttons show pictures ($arrow pixels)" ;;
+      *) [ "$arrow" -gt 5 ] || fail "$look: Next shows no arrow ($arrow pixels)" ;;
+    esac
     # The second set's captions leave room for a picture: "Cancel  ".
     act "$look: Cancel" click "$look Notes 1.0 Install" "~Cancel"
   fi

@@ -31,8 +31,7 @@ WindowKind KindOf(const Control& control) {
     case ControlKind::CommandButton: {
       const auto& button = static_cast<const CommandButton&>(control);
       // A drawn button paints itself, the default frame included.
-      if (button.look() == ButtonLook::Drawn)
-        return {L"BUTTON", styles(WS_TABSTOP | BS_OWNERDRAW), 0};
+      if (button.OwnerDrawn()) return {L"BUTTON", styles(WS_TABSTOP | BS_OWNERDRAW), 0};
       return {L"BUTTON",
               styles(WS_TABSTOP | BS_MULTILINE |
                      (button.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)),
@@ -197,6 +196,7 @@ bool ChangesWindowStyle(const Control& control, PropertyId id) {
     case PropertyId::TabStop:
       return true;
     case PropertyId::Look:
+    case PropertyId::Glyph:
       return control.kind() == ControlKind::CommandButton;
     default:
       return false;
@@ -240,7 +240,7 @@ void UpdateControlWindow(HWND window, const Control& control, PropertyId id, Gdi
       UpdateValue(window, control);
       break;
     case PropertyId::IsDefault:
-      if (static_cast<const CommandButton&>(control).look() == ButtonLook::Drawn) break;
+      if (static_cast<const CommandButton&>(control).OwnerDrawn()) break;
       SendMessageW(window, BM_SETSTYLE,
                    static_cast<const CommandButton&>(control).isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
                    TRUE);

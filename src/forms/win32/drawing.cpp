@@ -189,13 +189,16 @@ void FillGradient(HDC dc, const RECT& area, COLORREF top, COLORREF bottom) {
 
 }  // namespace
 
-void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& button,
-                GdiCache& gdi) {
-  const bool enabled = (state & ODS_DISABLED) == 0;
-  const bool pressed = (state & ODS_SELECTED) != 0;
-  const ButtonColours colours = ColoursOf(enabled, pressed, button.isDefault());
+namespace {
+
+// The drawn look's face: a gradient in a rounded frame, the default button's
+// frame thicker and blue.
+void DrawDrawnFace(HDC dc, const RECT& bounds, bool enabled, bool pressed, bool isDefault,
+                   COLORREF formColour) {
+  const ButtonColours colours = ColoursOf(enabled, pressed, isDefault);
   // The form shows at the rounded corners.
-  FillRect(dc, &bounds, gdi.BrushFor(button.form().backColor()));
+  SetBkColor(dc, formColour);
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &bounds, nullptr, 0, nullptr);
   constexpr int kRound = 6;
   HRGN rounded = CreateRoundRectRgn(bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1,
                                     kRound, kRound);
@@ -204,15 +207,89 @@ void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& but
   SelectClipRgn(dc, nullptr);
   DeleteObject(rounded);
 
-  HPEN pen = CreatePen(PS_SOLID, button.isDefault() && enabled ? 2 : 1, colours.frame);
+  HPEN pen = CreatePen(PS_SOLID, isDefault && enabled ? 2 : 1, colours.frame);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  const int inset = button.isDefault() && enabled ? 1 : 0;
+  const int inset = isDefault && enabled ? 1 : 0;
   RoundRect(dc, bounds.left + inset, bounds.top + inset, bounds.right - inset,
             bounds.bottom - inset, kRound, kRound);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   DeleteObject(pen);
+}
+
+// The system's push-button face, as a button that is not owner-drawn shows.
+void DrawSystemFace(HDC dc, const RECT& bounds, bool enabled, bool pressed, bool isDefault) {
+  RECT face = bounds;
+  if (isDefault) {
+    FrameRect(dc, &face, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InflateRect(&face, -1, -1);
+  }
+  UINT look = DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE);
+  DrawFrameControl(dc, &face, DFC_BUTTON, look);
+}
+
+constexpr int kGlyphSize = 10;
+
+COLORREF GlyphColour(ButtonGlyph glyph, bool enabled) {
+  if (!enabled) return GetSysColor(COLOR_GRAYTEXT);
+  switch (glyph) {
+    case ButtonGlyph::Cross:
+      return RGB(0xB0, 0x30, 0x30);
+    case ButtonGlyph::Tick:
+      return RGB(0x2E, 0x8B, 0x3E);
+    default:
+      return RGB(0x2F, 0x6B, 0xB3);
+  }
+}
+
+// The glyph in a square of kGlyphSize pixels at `left`, `top`.
+void DrawGlyph(HDC dc, ButtonGlyph glyph, int left, int top, bool enabled) {
+  HPEN pen = CreatePen(PS_SOLID, 2, GlyphColour(glyph, enabled));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  const int s = kGlyphSize - 1;
+  auto line = [&](int x1, int y1, int x2, int y2) {
+    MoveToEx(dc, left + x1, top + y1, nullptr);
+    LineTo(dc, left + x2, top + y2);
+  };
+  switch (glyph) {
+    case ButtonGlyph::Cross:
+      line(1, 1, s - 1, s - 1);
+      line(s - 1, 1, 1, s - 1);
+      break;
+    case ButtonGlyph::ArrowLeft:
+      line(1, s / 2, s, s / 2);
+      line(1, s / 2, s / 2, 1);
+      line(1, s / 2, s / 2, s - 1);
+      break;
+    case ButtonGlyph::ArrowRight:
+      line(0, s / 2, s - 1, s / 2);
+      line(s - 1, s / 2, s / 2, 1);
+      line(s - 1, s / 2, s / 2, s - 1);
+      break;
+    case ButtonGlyph::Tick:
+      line(1, s / 2, s / 3, s - 1);
+      line(s / 3, s - 1, s, 1);
+      break;
+    case ButtonGlyph::None:
+      break;
+  }
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+}
+
+}  // namespace
+
+void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& button,
+                GdiCache& gdi) {
+  const bool enabled = (state & ODS_DISABLED) == 0;
+  const bool pressed = (state & ODS_SELECTED) != 0;
+  if (button.look() == ButtonLook::Drawn) {
+    DrawDrawnFace(dc, bounds, enabled, pressed, button.isDefault(),
+                  ToColorRef(button.form().backColor()));
+  } else {
+    DrawSystemFace(dc, bounds, enabled, pressed, button.isDefault());
+  }
 
   RECT text = bounds;
   InflateRect(&text, -4, -2);
@@ -220,14 +297,34 @@ void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& but
   HGDIOBJ oldFont = SelectObject(dc, gdi.FontFor(button.font()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, enabled ? ToColorRef(button.foreColor()) : GetSysColor(COLOR_GRAYTEXT));
-  std::wstring caption = Widen(button.caption());
-  // One line centred in the button; a caption with a line break keeps it.
+  // The blanks a caption ends with leave room for the glyph; the glyph
+  // takes its own room here.
+  std::string captionText = button.caption();
+  const ButtonGlyph glyph = button.glyph();
+  if (glyph != ButtonGlyph::None) {
+    captionText.erase(captionText.find_last_not_of(' ') + 1);
+  }
+  std::wstring caption = Widen(captionText);
   RECT measured = text;
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured,
             DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
   const int textHeight = measured.bottom - measured.top;
   text.top += std::max(0L, (text.bottom - text.top - textHeight) / 2);
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CENTER | DT_WORDBREAK);
+  if (glyph == ButtonGlyph::None) {
+    // One line centred in the button; a caption with a line break keeps it.
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_CENTER | DT_WORDBREAK);
+  } else {
+    // The caption and the glyph after it, centred together on one line.
+    constexpr int kGap = 6;
+    const int textWidth = measured.right - measured.left;
+    const int width = textWidth + kGap + kGlyphSize;
+    const int left = text.left + std::max(0L, (text.right - text.left - width) / 2);
+    RECT line{left, text.top, left + textWidth, text.top + textHeight};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &line, DT_SINGLELINE);
+    DrawGlyph(dc, glyph, left + textWidth + kGap, text.top + (textHeight - kGlyphSize) / 2,
+              enabled);
+  }
   SelectObject(dc, oldFont);
 
   if ((state & ODS_FOCUS) != 0 && (state & ODS_NOFOCUSRECT) == 0) {

@@ -27,8 +27,9 @@ void DrawLabel(HDC dc, const Label& label, GdiCache& gdi, const PixelScale& scal
 
 void DrawPictureBox(HDC dc, const RECT& bounds, const PictureBox& box, GdiCache& gdi);
 
-// A button of the drawn look into `dc`, whose origin is the button's own top
-// left corner; `state` holds the ODS_ flags of the draw request.
+// A button the toolkit paints itself (its own look, or the system's face
+// with a glyph after the caption) into `dc`, whose origin is the button's
+// own top left corner; `state` holds the ODS_ flags of the draw request.
 void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& button, GdiCache& gdi);
 
 // The frame an animated picture shows, stretched to its size, over the form

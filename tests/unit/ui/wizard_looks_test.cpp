@@ -94,6 +94,15 @@ TEST(WizardLooks, ButtonsAndCaptionsOfEachLookAndLanguage) {
     for (const toolkit::CommandButton* button : {&next, &back, &cancel, &ok}) {
       EXPECT_EQ(button->look() == toolkit::ButtonLook::Drawn, drawn) << button->name();
     }
+    // WIZARD3 and WIZARD5 show a small picture after each caption.
+    const bool pictures =
+        std::string(c.guiType) == "WIZARD3" || std::string(c.guiType) == "WIZARD5";
+    EXPECT_EQ(next.glyph(),
+              pictures ? toolkit::ButtonGlyph::ArrowRight : toolkit::ButtonGlyph::None);
+    EXPECT_EQ(back.glyph(),
+              pictures ? toolkit::ButtonGlyph::ArrowLeft : toolkit::ButtonGlyph::None);
+    EXPECT_EQ(cancel.glyph(), pictures ? toolkit::ButtonGlyph::Cross : toolkit::ButtonGlyph::None);
+    EXPECT_EQ(ok.glyph(), pictures ? toolkit::ButtonGlyph::Tick : toolkit::ButtonGlyph::None);
     if (c.secondSet) {
       EXPECT_EQ(next.width(), c.buttonWidth);
       EXPECT_EQ(next.height(), 495);
