@@ -126,17 +126,31 @@ UINT LabelTextFlags(const Label& label) {
   return flags;
 }
 
-void DrawLabel(HDC dc, const Label& label, GdiCache& gdi, const PixelScale& scale) {
-  RECT bounds = BoundsOf(label, scale);
+namespace {
+
+// A control's background into `dc`, whose origin is the control's own top
+// left corner: the form beneath it when it lets the form show through,
+// otherwise its back colour. The control's own rectangle.
+RECT PaintBackground(HDC dc, const Control& control, bool seeThrough, GdiCache& gdi,
+                     const PixelScale& scale) {
+  RECT bounds = BoundsOf(control, scale);
   RECT own{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
-  if (label.backStyle() == BackStyle::Transparent) {
+  if (seeThrough) {
     POINT old;
     SetViewportOrgEx(dc, -bounds.left, -bounds.top, &old);
-    PaintSurface(dc, label.form(), bounds, gdi, scale);
+    PaintSurface(dc, control.form(), bounds, gdi, scale);
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
   } else {
-    FillRect(dc, &own, gdi.BrushFor(label.backColor()));
+    FillRect(dc, &own, gdi.BrushFor(control.backColor()));
   }
+  return own;
+}
+
+}  // namespace
+
+void DrawLabel(HDC dc, const Label& label, GdiCache& gdi, const PixelScale& scale) {
+  const RECT own =
+      PaintBackground(dc, label, label.backStyle() == BackStyle::Transparent, gdi, scale);
   RECT text = own;
   if (label.border() == ControlBorder::FixedSingle) {
     FrameRect(dc, &own, gdi.BrushFor(colors::Black));
@@ -336,16 +350,7 @@ void DrawButton(HDC dc, const RECT& bounds, UINT state, const CommandButton& but
 
 void DrawAnimatedPicture(HDC dc, const AnimatedPicture& animation, GdiCache& gdi,
                          const PixelScale& scale) {
-  RECT bounds = BoundsOf(animation, scale);
-  RECT own{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
-  if (animation.glass()) {
-    POINT old;
-    SetViewportOrgEx(dc, -bounds.left, -bounds.top, &old);
-    PaintSurface(dc, animation.form(), bounds, gdi, scale);
-    SetViewportOrgEx(dc, old.x, old.y, nullptr);
-  } else {
-    FillRect(dc, &own, gdi.BrushFor(animation.backColor()));
-  }
+  const RECT own = PaintBackground(dc, animation, animation.glass(), gdi, scale);
   const AnimationFrame* frame = animation.CurrentFrame();
   if (frame == nullptr) return;
   if (frame->mask.empty()) {

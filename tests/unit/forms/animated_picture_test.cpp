@@ -13,15 +13,12 @@
 #include "forms/form.h"
 #include "forms/headless/headless_backend.h"
 #include "forms/picture_decoding.h"
+#include "picture_fixture.h"
 
 namespace zeb::toolkit {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::ifstream file(std::string(ZEB_FIXTURES_DIR) + "/pictures/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+std::string Fixture(const std::string& name) { return testing::PictureFixture(name); }
 
 std::uint32_t FirstPixel(const Picture& picture) { return picture.pixels()->front(); }
 

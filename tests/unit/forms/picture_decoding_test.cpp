@@ -11,14 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "picture_fixture.h"
+
 namespace zeb::toolkit {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::ifstream file(std::string(ZEB_FIXTURES_DIR) + "/pictures/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+std::string Fixture(const std::string& name) { return testing::PictureFixture(name); }
 
 std::uint32_t At(const Picture& picture, int x, int y) {
   return (*picture.pixels())[static_cast<std::size_t>(y * picture.width() + x)];

@@ -14,6 +14,7 @@
 #include "forms/form.h"
 #include "forms/headless/headless_backend.h"
 #include "forms/headless/user_actions.h"
+#include "picture_fixture.h"
 #include "platform/sim/computer.h"
 #include "resources/sim_string_table.h"
 #include "ui/setup_windows.h"
@@ -56,13 +57,6 @@ class TestUser : public toolkit::headless::UserAgent {
  private:
   toolkit::headless::ScriptedAgent& script_;
 };
-
-// A small picture of tests/fixtures/pictures.
-inline std::string PictureFixture(const std::string& name) {
-  std::ifstream file(std::string(ZEB_FIXTURES_DIR) + "/pictures/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 class SetupFixture {
  public:

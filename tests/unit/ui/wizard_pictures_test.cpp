@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "picture_fixture.h"
 #include "ui/about_this_install.h"
 #include "ui/classic_window.h"
 #include "wizard_fixture.h"
@@ -25,11 +26,7 @@ constexpr std::uint32_t kSmall16 = 0x669933;
 constexpr std::uint32_t kJpegBlue = 0x2050A0;  // tests/fixtures/pictures/tiny.jpg
 constexpr std::uint32_t kGifRed = 0xFF0000;    // tiny.gif's first frame
 
-std::string Fixture(const std::string& name) {
-  std::ifstream file(std::string(ZEB_FIXTURES_DIR) + "/pictures/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+std::string Fixture(const std::string& name) { return testing::PictureFixture(name); }
 
 // A bitmap resource of one colour: a 24-bit bitmap's header and rows.
 std::string SolidBitmapResource(int width, int height, std::uint32_t colour) {
