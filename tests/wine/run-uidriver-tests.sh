@@ -58,6 +58,13 @@ ok() {
   local what=$1
   shift
   ui "$@"
+  # uidriver says why whenever it fails; a failure without a word came from
+  # the Wine start of the program, seen once in a loaded shared prefix: one
+  # more try.
+  if [ "$rc" != 0 ] && [ -z "$err" ]; then
+    echo "note: $what: exit code $rc without a message; trying once more"
+    ui "$@"
+  fi
   [ "$rc" = 0 ] || fail "$what: exit code $rc: $err"
 }
 
