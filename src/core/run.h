@@ -5,6 +5,7 @@
 // on a fresh simulated computer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ struct InstallActionState {
   // The user pressed Cancel while the installation ran; the driver honours
   // it between two phases.
   bool CancelRequested = false;
+  // When the window last took the user's input during the installation.
+  std::uint64_t InputTakenAtTick = 0;
   // The link boxes (chkPrograms, chkStartMenu, chkDesktop) as the user left
   // them; the link phase leaves out the links of an unticked visible box.
   bool ProgramsLinkTicked = true;

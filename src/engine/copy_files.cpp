@@ -144,7 +144,11 @@ void CopyFiles(Run& run) {
 
   WriteTimedLogLine(run, " - Start looping through files to install");
   for (std::size_t i = 1; i <= count && !state.FilesExistAbort; ++i) {
-    if (EntryAdvancesProgress(i, interval)) AdvanceProgress(run);
+    if (EntryAdvancesProgress(i, interval)) {
+      AdvanceProgress(run);
+    } else {
+      LetUserInputRun(run);
+    }
     const InstallEntry& entry = state.InstallEntries[i - 1];
     EntryWork work;
     work.index = i;

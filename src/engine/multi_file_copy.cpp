@@ -139,6 +139,7 @@ void CopyMultipleFiles(Run& run, const EntryWork& work, FilePhaseProgress& progr
     for (const std::string& source : files) {
       if (text::EqualsIgnoringCase(source, state.LogFilePath)) continue;
       const std::string name = source.substr(folder.size() + 1);
+      LetUserInputRun(run);
       if (!CopyFolderFile(run, work, source, targetFolder + "\\" + name, destination)) return;
     }
   }

@@ -12,4 +12,9 @@ namespace zeb {
 // Cancel request (which may end the run).
 void AdvanceProgress(Run& run, int steps = 1);
 
+// Within a long stretch between two steps (many files of one folder): lets
+// the interface take the user's input now and then, so its window keeps
+// painting and a Cancel is recorded; the request waits for the next step.
+void LetUserInputRun(Run& run);
+
 }  // namespace zeb

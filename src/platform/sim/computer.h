@@ -131,6 +131,9 @@ class Computer final : public platform::Machine {
   void RemoveEnvironmentVariable(const std::string& name);
   void SetTime(const platform::LocalTime& time);
   void AdvanceTime(std::uint64_t milliseconds);
+  // Every file copy takes this long on the clock (0, the default: none).
+  void SetCopyDuration(std::uint32_t milliseconds) { copyDuration_ = milliseconds; }
+  std::uint32_t copyDuration() const { return copyDuration_; }
 
   // --- restart
   const std::vector<PendingRename>& PendingRenames() const;
@@ -232,6 +235,7 @@ class Computer final : public platform::Machine {
   FolderLayout layout_;
   int restartCount_ = 0;
   ChangeFaults changeFaults_;
+  std::uint32_t copyDuration_ = 0;
   std::unique_ptr<SimClock> clock_;
   std::unique_ptr<SimFileSystem> files_;
   std::unique_ptr<SimRegistry> registry_;

@@ -13,6 +13,7 @@ Status SimFileSystem::CopyFile(const std::string& source, const std::string& tar
                                bool failIfExists) {
   if (auto due = Count(copyFault_); !due) return due;
   if (auto due = computer_.changeFaults().Count("file copy", target); !due) return due;
+  computer_.AdvanceTime(computer_.copyDuration());
   auto from = Resolve(source);
   if (!from) return from.error();
   auto to = Resolve(target);

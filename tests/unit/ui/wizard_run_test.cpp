@@ -257,6 +257,31 @@ TEST(Wizard, CancelWhileInstalling) {
   }
 }
 
+// A folder of many files copies between two steps of the progress: the
+// window still takes the user's input meanwhile, and a Cancel pressed in
+// the middle of the copy rolls the installation back.
+TEST(Wizard, CancelWhileAFolderOfManyFilesCopies) {
+  WizardRun setup;
+  constexpr int kFiles = 40;
+  auto name = [](int n) { return "\\docs\\note" + std::to_string(100 + n) + ".txt"; };
+  for (int n = 0; n < kFiles; ++n) setup.computer.AddFile(setup.SetupFolder() + name(n), "note");
+  setup.computer.SetCopyDuration(30);
+  bool midway = false;
+  CancelAtMoment user(setup.forms.script(), [&] {
+    midway = setup.computer.Exists(std::string(kDefaultFolder) + name(10)) &&
+             !setup.computer.Exists(std::string(kDefaultFolder) + name(kFiles - 1));
+    return midway;
+  });
+  setup.forms.SetAgent(user);
+  std::string package = WizardPackage();
+  package.insert(package.find("</INSTALL>"), "docs\\*.txt<TO><PROGRAMFOLDER>\\docs\\*.txt\r\n");
+  EXPECT_EQ(setup.Start(package, {"frmWizard1: press cmdGoNext"}), 0u);
+  ASSERT_TRUE(user.pressed()) << setup.Transcript();
+  EXPECT_TRUE(midway);
+  EXPECT_TRUE(Contains(setup.Transcript(), kCancelled)) << setup.Transcript();
+  EXPECT_FALSE(setup.computer.Exists(kDefaultFolder));
+}
+
 // Files of the package already in the chosen folder: the user is told and
 // chooses again on the first screen; the files there stay as they were.
 TEST(Wizard, FilesAlreadyInTheFolderSendTheUserBack) {
