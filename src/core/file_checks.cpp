@@ -1,5 +1,7 @@
 #include "core/file_checks.h"
 
+#include <string_view>
+
 #include "core/file_attributes.h"
 #include "core/run_time_error.h"
 
@@ -19,25 +21,40 @@ bool ListingFindsPlainFile(Run& run, const std::string& path) {
   return false;
 }
 
+// A full path with nothing the two lookups could read differently: no
+// wildcard, no "." or ".." step, no name ending in a dot or a blank, no
+// forward slash, and short enough to be listed.
+bool IsPlainFullPath(const std::string& path) {
+  constexpr std::size_t kListableLength = 259;
+  const bool full =
+      (path.size() > 3 && path[1] == ':' && path[2] == '\\') || path.starts_with("\\\\");
+  if (!full || path.size() > kListableLength || path.starts_with("\\\\?\\")) return false;
+  if (path.find_first_of("*?/") != std::string::npos) return false;
+  std::size_t start = path.starts_with("\\\\") ? 2 : 3;
+  while (start <= path.size()) {
+    std::size_t end = path.find('\\', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string_view name(path.data() + start, end - start);
+    if (name.empty() || name.back() == '.' || name.back() == ' ') return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FileExists(Run& run, const std::string& path) {
-  bool exists = false;
-  if (!path.empty()) {
-    exists = ListingFindsPlainFile(run, path);
-    if (!exists) {
-      try {
-        exists = GetAttributes(run, path) != 0;
-      } catch (const RunTimeError&) {
-        exists = false;
-      }
-    }
+  if (path.empty()) return false;
+  // For a plain full path the listing and the attribute lookup agree: both
+  // find the name exactly when it is there, so one lookup answers.
+  if (IsPlainFullPath(path))
+    return run.machine.files().GetAttributes(AttributePath(run, path)).ok();
+  if (ListingFindsPlainFile(run, path)) return true;
+  try {
+    return GetAttributes(run, path) != 0;
+  } catch (const RunTimeError&) {
+    return false;
   }
-  // A listing of a name that never exists, which lets go of the folder that
-  // was listed (a removable medium can then be taken out).
-  platform::FileSystem& files = run.machine.files();
-  (void)files.FindFiles(files.CurrentFolder() + "\\4837483174987348g.txt");
-  return exists;
 }
 
 bool FolderExists(Run& run, const std::string& path) {
