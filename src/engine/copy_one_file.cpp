@@ -9,10 +9,7 @@ namespace zeb {
 namespace {
 
 void CopyByContents(Run& run, const std::string& source, const std::string& target) {
-  platform::FileSystem& files = run.machine.files();
-  platform::Result<std::string> contents = files.ReadFile(source);
-  if (!contents) throw RunTimeErrorFrom(contents.error());
-  ThrowIfFailed(files.WriteFile(target, *contents));
+  ThrowIfFailed(run.machine.files().CopyContents(source, target));
 }
 
 }  // namespace

@@ -93,6 +93,10 @@ class FileSystem {
   // --- whole-file contents (bytes, as stored)
   virtual Result<std::string> ReadFile(const std::string& path) = 0;
   virtual Status WriteFile(const std::string& path, std::string_view bytes) = 0;
+  // Writes the source's bytes to the target (created, or emptied when it
+  // exists) a piece at a time, so a file of any size takes little memory;
+  // the target gets its own attributes, not the source's.
+  virtual Status CopyContents(const std::string& source, const std::string& target) = 0;
 
   // --- files kept open (the installation log)
   virtual Result<FileHandle> OpenForWriting(const std::string& path, WriteMode mode) = 0;

@@ -203,6 +203,13 @@ Status SimFileSystem::WriteFile(const std::string& path, std::string_view bytes)
   return WriteContents(*real, bytes, false).status();
 }
 
+// The simulated file is read and written whole: a read, then a write.
+Status SimFileSystem::CopyContents(const std::string& source, const std::string& target) {
+  Result<std::string> bytes = ReadFile(source);
+  if (!bytes) return bytes.error();
+  return WriteFile(target, *bytes);
+}
+
 Result<platform::FileHandle> SimFileSystem::OpenForWriting(const std::string& path,
                                                            platform::WriteMode mode) {
   if (auto due = computer_.changeFaults().Count("file open for writing", path); !due) {

@@ -31,6 +31,7 @@ class SimFileSystem final : public platform::FileSystem {
       const std::string& pattern) override;
   platform::Result<std::string> ReadFile(const std::string& path) override;
   platform::Status WriteFile(const std::string& path, std::string_view bytes) override;
+  platform::Status CopyContents(const std::string& source, const std::string& target) override;
   platform::Result<platform::FileHandle> OpenForWriting(const std::string& path,
                                                         platform::WriteMode mode) override;
   platform::Status WriteToFile(platform::FileHandle file, std::string_view bytes) override;

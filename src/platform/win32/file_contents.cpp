@@ -16,6 +16,8 @@ using platform::Status;
 namespace {
 
 constexpr DWORD kLargestChunk = 1u << 30;
+// The piece a copy by contents reads and writes at a time.
+constexpr DWORD kCopyChunk = 1u << 20;
 
 HANDLE ToHandle(FileHandle file) {
   return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(file));
@@ -74,6 +76,35 @@ Status RealFileSystem::WriteFile(const std::string& path, std::string_view bytes
   if (file == INVALID_HANDLE_VALUE) return LastOsError();
   Status status = WriteAll(file, bytes);
   if (!::CloseHandle(file) && status.ok()) return LastOsError();
+  return status;
+}
+
+Status RealFileSystem::CopyContents(const std::string& source, const std::string& target) {
+  HANDLE from =
+      ::CreateFileW(Native(source).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (from == INVALID_HANDLE_VALUE) return LastOsError();
+  HANDLE to = ::CreateFileW(Native(target).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (to == INVALID_HANDLE_VALUE) {
+    OsError error = LastOsError();
+    ::CloseHandle(from);
+    return error;
+  }
+  std::string piece(kCopyChunk, '\0');
+  Status status = Status::Ok();
+  for (;;) {
+    DWORD read = 0;
+    if (!::ReadFile(from, piece.data(), kCopyChunk, &read, nullptr)) {
+      status = LastOsError();
+      break;
+    }
+    if (read == 0) break;
+    status = WriteAll(to, std::string_view(piece.data(), read));
+    if (!status.ok()) break;
+  }
+  ::CloseHandle(from);
+  if (!::CloseHandle(to) && status.ok()) return LastOsError();
   return status;
 }
 
