@@ -156,6 +156,54 @@ e2e_wait
 [ "$exit_code" = 0 ] || fail "installation with the animation: exit code $exit_code"
 window=$first_window
 
+# --- Cancel while the installation copies a folder of 4,000 files: the
+# window answers during the copy, the installation is rolled back, the user
+# is told, and nothing is left.
+package WizardBusy WIZARD1
+busy_package="$WINEPREFIX/drive_c/WizardBusy"
+sed -i 's/NAME:Wizard Notes/NAME:Busy Notes/; s#</INSTALL>#docs\\*.txt<TO><PROGRAMFOLDER>\\docs\\*.txt\r\n</INSTALL>#' \
+  "$busy_package/ZEBset.dat"
+mkdir -p "$busy_package/docs"
+(cd "$busy_package/docs" && seq -f "note%04g.txt" 4000 | xargs touch)
+busy='Busy Notes 1.0 Install'
+e2e_start WizardBusy
+if await "$busy"; then
+  act "Next" click "$busy" "Next >"
+  act "agree" click "$busy" "~I have read this"
+  act "Next after agreeing" click "$busy" "Next >"
+  copying=
+  for _ in $(seq 100); do
+    for base in "Program Files (x86)" "Program Files"; do
+      docs="$WINEPREFIX/drive_c/$base/Busy Notes 1.0/docs"
+      [ -d "$docs" ] && [ -n "$(ls "$docs")" ] && copying=$docs
+    done
+    [ -n "$copying" ] && break
+    sleep 0.1
+  done
+  if [ -n "$copying" ]; then
+    act "Cancel while copying" click "$busy" Cancel
+    copied=$(ls "$copying" 2>/dev/null | wc -l)
+    [ "$copied" -lt 4000 ] || fail "Cancel came after the copy ($copied files)"
+    # The copy goes on to the folder's end, then everything is undone.
+    for _ in $(seq 12); do
+      ui wait-window Notice
+      [ "$rc" != 0 ] || break
+    done
+    e2e_notice "cancelled while copying" Notice "You have cancelled the installation.  The program is not installed."
+  else
+    fail "the busy installation copied nothing"
+  fi
+fi
+e2e_wait
+[ "$exit_code" = 0 ] || fail "cancelled while copying: exit code $exit_code"
+for base in "Program Files (x86)" "Program Files"; do
+  [ ! -e "$WINEPREFIX/drive_c/$base/Busy Notes 1.0" ] || fail "Cancel while copying left $base/Busy Notes 1.0"
+done
+for key in "HKLM\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Busy Notes 1.0" \
+  "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Busy Notes 1.0"; do
+  ! wine reg query "$key" >/dev/null 2>&1 || fail "Cancel while copying left $key"
+done
+
 # --- Cancel on the first screen of WIZARD4 ends the run; nothing is installed.
 # From 1024 pixels wide the screen gets the enlarged layout, whose Next reads
 # "Next >"; a smaller one "Next ->".
