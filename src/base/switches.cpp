@@ -10,8 +10,10 @@ std::string SwitchValue(std::string_view arguments, std::string_view name) {
   const std::size_t at = text::FindIgnoringCase(arguments, name);
   if (at == std::string_view::npos) return {};
   std::string_view rest = arguments.substr(at + name.size());
-  if (rest.starts_with('"')) {
-    rest.remove_prefix(1);
+  // The value quoted, or the whole switch quoted as callers that quote
+  // every argument with a blank write it ("/DIR=C:\My Apps").
+  if (rest.starts_with('"') || (at > 0 && arguments[at - 1] == '"')) {
+    if (rest.starts_with('"')) rest.remove_prefix(1);
     return std::string(rest.substr(0, rest.find('"')));
   }
   const std::size_t next = rest.find(" /");

@@ -47,6 +47,9 @@ TEST(ReadSwitches, ReadsTheUnattendedSwitchesAndTheirValues) {
        "C:\\My Apps\\Notes", "C:\\logs\\notes.txt"},
       {"/dir=C:\\Program Files\\Notes /UNATTENDED", true, true, "C:\\Program Files\\Notes", ""},
       {"/LOG=\"C:\\a b\\log.txt\"", false, false, "", "C:\\a b\\log.txt"},
+      // The whole switch quoted, as a caller quoting each argument writes it.
+      {"/UNATTENDED \"/DIR=C:\\My Apps\\Notes\" \"/LOG=C:\\a b\\log.txt\"", true, true,
+       "C:\\My Apps\\Notes", "C:\\a b\\log.txt"},
   };
   for (const Case& c : cases) {
     const Switches switches = ReadSwitches(c.arguments);
