@@ -26,11 +26,13 @@ app_folder='C:\Program Files\Gone App'
 app="$c/Program Files/Gone App"
 undef="$app_folder"'\ZEBun.dat'
 
-# Setup.exe carries this very uninstaller, byte for byte.
+# Setup.exe carries this very uninstaller, packed: "ZEBZ", its size, then
+# its zlib stream.
 python3 - "$E2E_SETUP" "$uninstaller" <<'PY' || fail "Setup.exe does not carry the built uninstaller"
-import sys
+import struct, sys, zlib
 setup, uninstaller = (open(path, "rb").read() for path in sys.argv[1:3])
-sys.exit(0 if setup.find(uninstaller) >= 0 else 1)
+at = setup.find(b"ZEBZ" + struct.pack("<I", len(uninstaller)))
+sys.exit(0 if at >= 0 and zlib.decompressobj().decompress(setup[at + 8:]) == uninstaller else 1)
 PY
 
 # The package: files in a folder tree, values under both roots.

@@ -1,5 +1,9 @@
 #include "platform/win32/resources.h"
 
+#include <optional>
+#include <utility>
+
+#include "platform/packed_data.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/module_resource.h"
 #include "platform/win32/program_path.h"
@@ -41,8 +45,13 @@ Result<std::string> RealResources::LoadString(std::uint32_t id) {
 Result<std::string> RealResources::LoadResourceData(const platform::ResourceId& type,
                                                     const platform::ResourceId& name) {
   std::wstring typeText, nameText;
-  return ReadModuleResource(::GetModuleHandleW(nullptr), ResourceName(type, typeText),
-                            ResourceName(name, nameText));
+  Result<std::string> bytes = ReadModuleResource(
+      ::GetModuleHandleW(nullptr), ResourceName(type, typeText), ResourceName(name, nameText));
+  // What the program carries packed comes out as it was.
+  if (!bytes || !platform::IsPackedData(*bytes)) return bytes;
+  std::optional<std::string> unpacked = platform::UnpackData(*bytes);
+  if (!unpacked) return OsError::ResourceNotFound;
+  return std::move(*unpacked);
 }
 
 }  // namespace zeb::win32
