@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs everything a fresh Debian machine needs to build and test ZEB Setup,
 # from Debian's packages only. Returns at once when everything is there.
+# With --bench, also what scripts/bench.sh compares with (NSIS) and measures
+# with (GNU time).
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,7 @@ packages=(
   xvfb xauth imagemagick liblnk-utils libstb-dev
   fonts-ipafont-gothic
 )
+[ "${1:-}" != --bench ] || packages+=(nsis time)
 
 missing=()
 for p in "${packages[@]}"; do
