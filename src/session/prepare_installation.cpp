@@ -17,6 +17,7 @@
 #include "definition/parse_settings.h"
 #include "definition/program_files.h"
 #include "definition/system_folders.h"
+#include "engine/custom_prerequisites.h"
 #include "engine/installation_type.h"
 #include "platform/files.h"
 #include "platform/resources.h"
@@ -176,6 +177,18 @@ void ChooseDefaultDestination(Run& run, const std::string& baseFolder, const std
   destination.InitText1 = text::ChildPath(destination.ListFolder, folderName);
 }
 
+// The author's prerequisites, unless "/BYPASSCHECKS". A 64-bit package on
+// 64-bit Windows sees the 64-bit System folder meanwhile.
+void CheckCustomPrerequisites(Run& run) {
+  const RunState& state = run.state;
+  if (state.switches.bypassChecks) return;
+  platform::FileSystem& files = run.machine.files();
+  const bool mode64 = state.settings.program.InstallAs64Bit && state.facts.Is64BitWindows;
+  if (mode64) (void)files.DisableWow64FsRedirection();
+  EvaluateCustomPrerequisites(run, 0);
+  if (mode64) (void)files.RevertWow64FsRedirection();
+}
+
 void Prepare(Run& run) {
   RunState& state = run.state;
   ReadZebVersion(run);
@@ -184,6 +197,7 @@ void Prepare(Run& run) {
   run.destination.InitCurrentDir = setupFolder;
   ApplyWindowsVersionGates(run);
   Apply64BitGate(run);
+  MergePrerequisiteOsExclusions(run);
   ApplyExcludedOsGate(run);
   ApplyAdministratorGate(run);
   ResolveSystemFolders(run, FolderOwner::ClassicWindow);
@@ -193,9 +207,7 @@ void Prepare(Run& run) {
   DetectProgramFiles(run);
   ExpandFolderKeywords(run);
   ParseSettings(run, true);
-  // Seam: the custom prerequisites (with redirection switched off around
-  // them for a 64-bit installation) run here unless "/BYPASSCHECKS", then,
-  // unless the arguments are "/DIAG", the missing requirements.
+  CheckCustomPrerequisites(run);
   if (state.AudioState == 2) {
     StartAudio(run);
     state.AudioState = 1;
