@@ -19,6 +19,7 @@
 #include "definition/system_folders.h"
 #include "engine/custom_prerequisites.h"
 #include "engine/installation_type.h"
+#include "engine/missing_requirements.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "requirements/startup_gates.h"
@@ -178,7 +179,8 @@ void ChooseDefaultDestination(Run& run, const std::string& baseFolder, const std
 }
 
 // The author's prerequisites, unless "/BYPASSCHECKS". A 64-bit package on
-// 64-bit Windows sees the 64-bit System folder meanwhile.
+// 64-bit Windows sees the 64-bit System folder meanwhile, and so do the
+// installers of missing components started meanwhile.
 void CheckCustomPrerequisites(Run& run) {
   const RunState& state = run.state;
   if (state.switches.bypassChecks) return;
@@ -186,6 +188,8 @@ void CheckCustomPrerequisites(Run& run) {
   const bool mode64 = state.settings.program.InstallAs64Bit && state.facts.Is64BitWindows;
   if (mode64) (void)files.DisableWow64FsRedirection();
   EvaluateCustomPrerequisites(run, 0);
+  // The diagnostic report only shows what is missing.
+  if (!state.switches.diagnostic) HandleMissingRequirements(run);
   if (mode64) (void)files.RevertWow64FsRedirection();
 }
 

@@ -18,8 +18,20 @@ using namespace testing;
 using platform::RegistryRoot;
 using platform::RegistryValue;
 
-bool Logged(const CustomPrerequisite& p, const std::string& line) {
-  return ("\r\n" + p.CheckLog + "\r\n").find("\r\n" + line + "\r\n") != std::string::npos;
+// What the evaluation found for prerequisite n: its CheckLog, or, once a
+// missing prerequisite ended the run, the part of the log that shows it.
+std::string CheckText(const SetupFixture& setup, std::size_t n = 1) {
+  const CustomPrerequisite& p = Prerequisite(setup, n);
+  if (!p.CheckLog.empty()) return p.CheckLog;
+  const std::string log =
+      setup.computer.FileContents(setup.run.state.LogFilePath).value_or(std::string());
+  const std::size_t at = log.find("\r\nChecking " + p.Name + "\r\n");
+  if (at == std::string::npos) return "(not in the log)";
+  return log.substr(at + 2, log.find("\r\n\r\n", at + 2) - at - 2);
+}
+
+bool Logged(const std::string& text, const std::string& line) {
+  return ("\r\n" + text + "\r\n").find("\r\n" + line + "\r\n") != std::string::npos;
 }
 
 TEST(CustomPrerequisites, FileChecksWithVersionsAsTable) {
@@ -71,9 +83,10 @@ TEST(CustomPrerequisites, FileChecksWithVersionsAsTable) {
                      s.computer.SetVersionInfo("C:\\App\\msrt2.dll", FileVersionInfo(1, 2, 0, 0));
                    });
     const CustomPrerequisite& p = Prerequisite(*setup);
-    EXPECT_EQ(p.Failed, !c.passes) << c.entry << "\n" << p.CheckLog;
-    EXPECT_TRUE(Logged(p, c.line)) << c.entry << "\n" << p.CheckLog;
-    EXPECT_TRUE(Logged(p, c.passes ? "Prerequisite passed." : "Prerequisite failed."));
+    const std::string text = CheckText(*setup);
+    EXPECT_EQ(p.Failed, !c.passes) << c.entry << "\n" << text;
+    EXPECT_TRUE(Logged(text, c.line)) << c.entry << "\n" << text;
+    EXPECT_TRUE(Logged(text, c.passes ? "Prerequisite passed." : "Prerequisite failed."));
   }
 }
 
@@ -82,13 +95,13 @@ TEST(CustomPrerequisites, TheLogStartsWithTheNameAndTheMode) {
       RunPackage(PrerequisiteComputer(),
                  PrerequisitePackage(Joined({Block("And", {}), Block("Or", {"MODETOUSE:1"}),
                                              Block("Other", {"MODETOUSE:7"})})));
-  EXPECT_EQ(Prerequisite(*setup, 1).CheckLog,
+  EXPECT_EQ(CheckText(*setup, 1),
             "Checking And\r\nAll checks must be successful for this prerequisite to pass (AND "
             "mode).\r\nPrerequisite passed.");
-  EXPECT_EQ(Prerequisite(*setup, 2).CheckLog,
+  EXPECT_EQ(CheckText(*setup, 2),
             "Checking Or\r\nAt least 1 check must be successful for this prerequisite to pass (OR "
             "mode).\r\nPrerequisite passed.");
-  EXPECT_EQ(Prerequisite(*setup, 3).CheckLog, "Checking Other\r\nPrerequisite passed.");
+  EXPECT_EQ(CheckText(*setup, 3), "Checking Other\r\nPrerequisite passed.");
 }
 
 TEST(CustomPrerequisites, AndModeStopsAtTheFirstFailureOrModeAtTheFirstSuccess) {
@@ -108,14 +121,15 @@ TEST(CustomPrerequisites, AndModeStopsAtTheFirstFailureOrModeAtTheFirstSuccess) 
           s.computer.AddRegistryKey(RegistryRoot::LocalMachine, "SOFTWARE\\Vendor");
         });
     const CustomPrerequisite& p = Prerequisite(*setup);
-    EXPECT_EQ(p.Failed, !c.passes) << c.mode << "\n" << p.CheckLog;
-    EXPECT_EQ(Logged(p,
+    const std::string text = CheckText(*setup);
+    EXPECT_EQ(p.Failed, !c.passes) << c.mode << "\n" << text;
+    EXPECT_EQ(Logged(text,
                      "Success on registry key: 'HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor'. The key "
                      "does exist."),
               c.evaluatedOn)
         << c.mode << "\n"
-        << p.CheckLog;
-    EXPECT_EQ(p.CheckLog.find("also.dll") != std::string::npos, c.evaluatedOn) << p.CheckLog;
+        << text;
+    EXPECT_EQ(text.find("also.dll") != std::string::npos, c.evaluatedOn) << text;
   }
 }
 
@@ -128,7 +142,7 @@ TEST(CustomPrerequisites, OrModePassesWhenOneCheckProgramPassesAfterAnotherFaile
                    s.computer.RegisterProgram(
                        "C:\\Setup\\ok.exe", [](sim::Computer&, const std::string&) { return 0u; });
                  });
-  EXPECT_FALSE(Prerequisite(*setup).Failed) << Prerequisite(*setup).CheckLog;
+  EXPECT_FALSE(Prerequisite(*setup).Failed) << CheckText(*setup);
 }
 
 TEST(CustomPrerequisites, CheckProgramsReportFailureOnlyThroughTheirReturnFile) {
@@ -152,19 +166,19 @@ TEST(CustomPrerequisites, CheckProgramsReportFailureOnlyThroughTheirReturnFile) 
                                    [](sim::Computer&, const std::string&) { return 1u; });
       });
   EXPECT_TRUE(Prerequisite(*setup, 1).Failed);
-  EXPECT_TRUE(Logged(Prerequisite(*setup, 1),
+  EXPECT_TRUE(Logged(CheckText(*setup, 1),
                      "Failed RunCheckEXE: '\"C:\\Setup\\check\\no.exe\" /strict'. It reported that "
                      "its checks failed. Specific reason: Version 3 is needed"))
-      << Prerequisite(*setup, 1).CheckLog;
-  EXPECT_FALSE(Prerequisite(*setup, 2).Failed) << Prerequisite(*setup, 2).CheckLog;
-  EXPECT_TRUE(Logged(Prerequisite(*setup, 2),
+      << CheckText(*setup, 1);
+  EXPECT_FALSE(Prerequisite(*setup, 2).Failed) << CheckText(*setup, 2);
+  EXPECT_TRUE(Logged(CheckText(*setup, 2),
                      "Success on RunCheckEXE: '\"C:\\Setup\\check\\yes.exe\"'. It reported that "
                      "its checks passed."));
   EXPECT_TRUE(Prerequisite(*setup, 3).Failed);
-  EXPECT_TRUE(Logged(Prerequisite(*setup, 3),
+  EXPECT_TRUE(Logged(CheckText(*setup, 3),
                      "Failed RunCheckEXE: '\"C:\\Setup\\check\\absent.exe\"'. Could not run this "
                      "program."))
-      << Prerequisite(*setup, 3).CheckLog;
+      << CheckText(*setup, 3);
   EXPECT_FALSE(setup->computer.Exists(setup->run.state.facts.TempFolder + "\\zebsetup-ret1.dat"));
 }
 
@@ -232,8 +246,9 @@ TEST(CustomPrerequisites, RegistryValuesComparedAsTable) {
                                                         RegistryValue::String("main"));
                             });
     const CustomPrerequisite& p = Prerequisite(*setup);
-    EXPECT_EQ(p.Failed, !c.passes) << c.value << "\n" << p.CheckLog;
-    EXPECT_TRUE(Logged(p, c.line)) << c.value << "\n" << p.CheckLog;
+    const std::string text = CheckText(*setup);
+    EXPECT_EQ(p.Failed, !c.passes) << c.value << "\n" << text;
+    EXPECT_TRUE(Logged(text, c.line)) << c.value << "\n" << text;
   }
 }
 
@@ -257,7 +272,8 @@ TEST(CustomPrerequisites, RegistryViewsOn64BitWindows) {
           s.computer.AddRegistryKey(RegistryRoot::LocalMachine, "SOFTWARE\\Wow6432Node\\Vendor");
         });
     const CustomPrerequisite& p = Prerequisite(*setup);
-    EXPECT_EQ(p.Failed, !c.passes) << c.view << "\n" << p.CheckLog;
+    const std::string text = CheckText(*setup);
+    EXPECT_EQ(p.Failed, !c.passes) << c.view << "\n" << text;
     std::string expected =
         "Checking R\r\nAll checks must be successful for this prerequisite to "
         "pass (AND mode).";
@@ -270,7 +286,7 @@ TEST(CustomPrerequisites, RegistryViewsOn64BitWindows) {
                           "key does not exist.";
     }
     expected += c.passes ? "\r\nPrerequisite passed." : "\r\nPrerequisite failed.";
-    EXPECT_EQ(p.CheckLog, expected) << c.view;
+    EXPECT_EQ(text, expected) << c.view;
   }
 }
 
@@ -292,19 +308,20 @@ TEST(CustomPrerequisites, OrGreaterFindsAKeyUpToNineteenMajorsAbove) {
           s.computer.AddRegistryKey(RegistryRoot::LocalMachine, c.existing);
         });
     const CustomPrerequisite& p = Prerequisite(*setup);
-    EXPECT_EQ(p.Failed, !c.passes) << c.existing << "\n" << p.CheckLog;
-    EXPECT_TRUE(Logged(p,
+    const std::string text = CheckText(*setup);
+    EXPECT_EQ(p.Failed, !c.passes) << c.existing << "\n" << text;
+    EXPECT_TRUE(Logged(text,
                        "[ORGREATER] found for: 'HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Product "
                        "2.0[ORGREATER]'."));
     if (c.passes) {
-      EXPECT_TRUE(Logged(p, "Checking possible key: 'HKEY_LOCAL_MACHINE\\" +
-                                std::string(c.existing) + "'. The key DOES exist."))
-          << p.CheckLog;
+      EXPECT_TRUE(Logged(text, "Checking possible key: 'HKEY_LOCAL_MACHINE\\" +
+                                   std::string(c.existing) + "'. The key DOES exist."))
+          << text;
     } else {
-      EXPECT_TRUE(Logged(p,
+      EXPECT_TRUE(Logged(text,
                          "Now checking up to: 'HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Product "
                          "21.20'."))
-          << p.CheckLog;
+          << text;
     }
   }
 }
@@ -326,24 +343,26 @@ TEST(CustomPrerequisites, SystemFolderFilesOn64BitWindowsAreLookedForOnBothSides
           s.computer.SetVersionInfo("C:\\Windows\\system32\\comp.dll", FileVersionInfo(8, 0, 0, 0));
         });
     const CustomPrerequisite& p = Prerequisite(*setup);
-    EXPECT_EQ(p.Failed, !c.passes) << c.mode << "\n" << p.CheckLog;
-    EXPECT_TRUE(Logged(p,
+    const std::string text = CheckText(*setup);
+    EXPECT_EQ(p.Failed, !c.passes) << c.mode << "\n" << text;
+    EXPECT_TRUE(Logged(text,
                        "32-bit system folder will be used. (Line: "
                        "C:\\Windows\\system32\\comp.dll)"))
-        << p.CheckLog;
-    EXPECT_TRUE(Logged(p,
+        << text;
+    EXPECT_TRUE(Logged(text,
                        "Failed file check on 'C:\\Windows\\SysWOW64\\comp.dll'. File could not "
                        "be found / does not exist."))
-        << p.CheckLog;
-    EXPECT_EQ(Logged(p, "Attempting re-try of file condition in 64-bit system folder."), c.passes);
+        << text;
+    EXPECT_EQ(Logged(text, "Attempting re-try of file condition in 64-bit system folder."),
+              c.passes);
     if (c.passes) {
-      EXPECT_NE(p.CheckLog.find("Attempting re-try of file condition in 64-bit system folder.\r\n"
-                                "64-bit filesystem redirection is off.\r\nSuccessful file check on "
-                                "'C:\\Windows\\system32\\comp.dll'. Its reported version was "
-                                "'8.0.0.0' and needed to have a version of at least '8.0'\r\n"
-                                "64-bit filesystem redirection is on."),
+      EXPECT_NE(text.find("Attempting re-try of file condition in 64-bit system folder.\r\n"
+                          "64-bit filesystem redirection is off.\r\nSuccessful file check on "
+                          "'C:\\Windows\\system32\\comp.dll'. Its reported version was "
+                          "'8.0.0.0' and needed to have a version of at least '8.0'\r\n"
+                          "64-bit filesystem redirection is on."),
                 std::string::npos)
-          << p.CheckLog;
+          << text;
     }
     EXPECT_TRUE(setup->computer.CurrentProcess().redirectionEnabled);
   }
@@ -368,8 +387,9 @@ TEST(CustomPrerequisites, The64BitSystemFolderOn32BitWindows) {
         PrerequisiteComputer(),
         PrerequisitePackage(Block("R", {c.mode, "FILE:<SYSTEMFOLDER64BIT>\\x64only.dll"})));
     const CustomPrerequisite& p = Prerequisite(*setup);
-    EXPECT_EQ(p.Failed, !c.passes) << c.mode << "\n" << p.CheckLog;
-    EXPECT_TRUE(Logged(p, c.line)) << p.CheckLog;
+    const std::string text = CheckText(*setup);
+    EXPECT_EQ(p.Failed, !c.passes) << c.mode << "\n" << text;
+    EXPECT_TRUE(Logged(text, c.line)) << text;
   }
 }
 
@@ -377,7 +397,7 @@ TEST(CustomPrerequisites, HiddenChecksLetTheBlockPass) {
   auto setup = RunPackage(
       PrerequisiteComputer(),
       PrerequisitePackage(Block("R", {"IFCONDITION:OS-7", "FILE:C:\\none.dll", "/IFCONDITION"})));
-  EXPECT_FALSE(Prerequisite(*setup).Failed) << Prerequisite(*setup).CheckLog;
+  EXPECT_FALSE(Prerequisite(*setup).Failed) << CheckText(*setup);
 }
 
 TEST(CustomPrerequisites, ABlocksExcludedWindowsRefuseTheWholePackage) {
@@ -394,29 +414,32 @@ TEST(CustomPrerequisites, ABlocksExcludedWindowsRefuseTheWholePackage) {
 
 TEST(CustomPrerequisites, SingleEvaluationsReturnTheirVerdictAndLeaveTheLogAlone) {
   auto setup =
-      RunPackage(PrerequisiteComputer(), PrerequisitePackage(Block("R", {"FILE:C:\\App\\rt.dll"})));
-  ASSERT_TRUE(Prerequisite(*setup).Failed);
+      RunPackage(PrerequisiteComputer(), PrerequisitePackage(Block("R", {"FILE:C:\\App\\rt.dll"})),
+                 [](SetupFixture& s) { s.computer.AddFile("C:\\App\\rt.dll", "dll"); });
+  ASSERT_FALSE(Prerequisite(*setup).Failed);
   const std::string before = Prerequisite(*setup).CheckLog;
+  ASSERT_FALSE(before.empty());
+  (void)setup->computer.files().DeleteFile("C:\\App\\rt.dll");
+  EXPECT_EQ(EvaluateCustomPrerequisites(setup->run, 1), -1);
+  EXPECT_TRUE(Prerequisite(*setup).Failed);
+  EXPECT_EQ(Prerequisite(*setup).CheckLog, before);
   setup->computer.AddFile("C:\\App\\rt.dll", "dll");
   EXPECT_EQ(EvaluateCustomPrerequisites(setup->run, 1), 0);
   EXPECT_FALSE(Prerequisite(*setup).Failed);
-  EXPECT_EQ(Prerequisite(*setup).CheckLog, before);
-  (void)setup->computer.files().DeleteFile("C:\\App\\rt.dll");
-  EXPECT_EQ(EvaluateCustomPrerequisites(setup->run, 1), -1);
 }
 
 TEST(CustomPrerequisites, TheLogShowsTheResultsInItsFirstHeaderOnly) {
+  // The missing prerequisite ends the run with a log of its own, whose
+  // header shows the results; a log opened later does not repeat them.
   auto setup = RunPackage(
       PrerequisiteComputer(),
       PrerequisitePackage(Joined({Block("First", {"FILE:C:\\App\\rt.dll"}), Block("Second", {})})));
   zeb::Run& run = setup->run;
-  std::string headers;
-  for (int opening = 0; opening < 2; ++opening) {
-    OpenLog(run);
-    WriteLogHeader(run, -1);
-    CloseLogFile(run);
-    headers += setup->computer.FileContents(run.state.LogFilePath).value_or("");
-  }
+  std::string headers = setup->computer.FileContents(run.state.LogFilePath).value_or("");
+  OpenLog(run);
+  WriteLogHeader(run, -1);
+  CloseLogFile(run);
+  headers += setup->computer.FileContents(run.state.LogFilePath).value_or("");
   const std::string block =
       "**CUSTOM PREREQUISITE CHECK RESULTS**\r\n\r\nChecking First\r\nAll checks must be "
       "successful for this prerequisite to pass (AND mode).\r\nFailed file check on "
@@ -426,6 +449,7 @@ TEST(CustomPrerequisites, TheLogShowsTheResultsInItsFirstHeaderOnly) {
   const std::size_t first = headers.find(block);
   ASSERT_NE(first, std::string::npos) << headers;
   EXPECT_EQ(headers.find("Checking First", first + block.size()), std::string::npos) << headers;
+  EXPECT_NE(headers.find("A required component, First, does not exist"), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/resources.h"
 #include "platform/sim/computer.h"
 #include "setup_fixture.h"
 #include "startup/start_up.h"
@@ -51,6 +52,8 @@ inline std::unique_ptr<SetupFixture> RunPackage(
   auto setup = std::make_unique<SetupFixture>(profile);
   setup->WriteDefinition(definition);
   setup->computer.AddFile(setup->SetupFolder() + "\\app.exe", "app");
+  // The uninstaller the setup program carries.
+  setup->computer.SetResource(platform::resource_type::RawData, 5u, "MZ uninstaller");
   if (furnish) furnish(*setup);
   setup->Ends([&] { StartSetup(setup->run); });
   return setup;
