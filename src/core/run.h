@@ -71,6 +71,9 @@ struct MissingRequirement {
   std::string RequirementIUName;       // the component(s), joined by " /DL:"
   std::int16_t RequirementNumber = 0;  // 1-based index in CustomPrerequisites
   std::string RequirementRunFile;      // installer command lines joined by "<RUN>"
+  // Why the component could not be installed, when the internet updater
+  // said so; the log records it.
+  std::string AbandonReason;
 };
 
 class Run {

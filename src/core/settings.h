@@ -85,6 +85,11 @@ struct CustomPrerequisite {
   bool RunFileNow = false;
   std::string Webpage;
   std::string Webpage64;
+  // The SHA-256 (64 hexadecimal digits, lower case) of the component's
+  // installer that the internet updater downloads for IUNAME: and for
+  // IUNAME64:; without it the component is not downloaded and installed.
+  std::string Sha256;
+  std::string Sha256x64;
   // The last evaluation: the prerequisite failed; the lines of the last
   // full evaluation, joined by CR LF.
   bool Failed = false;

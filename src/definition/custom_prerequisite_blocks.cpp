@@ -71,6 +71,23 @@ PrerequisiteRegistryCheck RegistryEntry(const std::string& value) {
   return check;
 }
 
+// A SHA-256 value: 64 hexadecimal digits (blanks around them allowed), kept
+// in lower case.
+std::string RequireHash(const std::string& key, const std::string& value) {
+  std::string hash = text::TrimBlanks(value);
+  bool valid = hash.size() == 64;
+  for (char& c : hash) {
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    valid = valid && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+  }
+  if (!valid) {
+    throw ParserErrorBox{key +
+                         " must be the 64 hexadecimal digits of the SHA-256 hash of the "
+                         "component's installer."};
+  }
+  return hash;
+}
+
 class BlockReader {
  public:
   BlockReader(const RunState& state, std::string name) : state_(state) {
@@ -115,6 +132,8 @@ class BlockReader {
     if (auto v = SettingValue(line, "WEBPAGE64:")) p.Webpage64 = *v;
     if (auto v = SettingValue(line, "RUNFILE:")) p.RunFile = *v;
     if (auto v = SettingValue(line, "RUNFILE64:")) runFile64_ = *v;
+    if (auto v = SettingValue(line, "SHA256:")) p.Sha256 = RequireHash("SHA256:", *v);
+    if (auto v = SettingValue(line, "SHA256X64:")) p.Sha256x64 = RequireHash("SHA256X64:", *v);
   }
 
   CustomPrerequisite Finish() {
@@ -166,6 +185,9 @@ std::vector<CustomPrerequisite> ParseCustomPrerequisites(const DefinitionFile& d
       try {
         reader.Read(definition.Line(n));
       } catch (ParserError& error) {
+        if (error.line == 0) error.line = n;
+        throw;
+      } catch (ParserErrorBox& error) {
         if (error.line == 0) error.line = n;
         throw;
       }

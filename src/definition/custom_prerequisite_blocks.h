@@ -24,6 +24,9 @@
 //   NOINSTALLOS:, IUNAME:, IUNAME64:, IUFILE:, WEBPAGE:, WEBPAGE64:, RUNFILE:
 //                        texts
 //   RUNFILE64:           on 64-bit Windows it replaces RUNFILE: (in any order)
+//   SHA256:, SHA256X64:  the SHA-256 of the installer the internet updater
+//                        downloads for IUNAME: and IUNAME64: (64 hexadecimal
+//                        digits; anything else ends the run with a message box)
 //   IFCONDITION:<OS list> ... /IFCONDITION
 //                        the lines between count only on the Windows versions
 //                        the list names ("OS-" prefixes are dropped)

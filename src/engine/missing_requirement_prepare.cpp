@@ -67,6 +67,14 @@ void RequireWindowsInstaller(Run& run, int n) {
 
 }  // namespace
 
+std::string UpdaterComponent(const CustomPrerequisite& p, bool is64BitWindows) {
+  const bool use64 = is64BitWindows && !p.IuName64.empty();
+  const std::string& name = use64 ? p.IuName64 : p.IuName;
+  const std::string& hash = use64 ? p.Sha256x64 : p.Sha256;
+  if (name.empty() || hash.empty()) return "";
+  return name + " /SHA256:" + hash;
+}
+
 void PrepareMissingRequirement(Run& run, int n) {
   const CustomPrerequisite& p = Prerequisites(run)[static_cast<std::size_t>(n) - 1];
   if (p.ActionToTake == 0) return;
@@ -89,13 +97,15 @@ void PrepareMissingRequirement(Run& run, int n) {
     }
   }
   const bool is64 = state.facts.Is64BitWindows;
-  offer.RequirementIUName = is64 && !p.IuName64.empty() ? p.IuName64 : p.IuName;
+  offer.RequirementIUName = UpdaterComponent(p, is64);
   offer.RequirementNumber = static_cast<std::int16_t>(n);
   if (is64 && !p.Webpage64.empty() && p.IuName64.empty()) offer.RequirementDownload = 2;
   if (!state.facts.IsAdmin && state.settings.requirements.AllowNonAdmin) {
     offer.RequirementDownload = 2;
   }
-  if (p.IuName.empty() || p.IuFile.empty()) {
+  // A component without a hash to check its download against is not
+  // downloaded: the download page, when there is one.
+  if (p.IuName.empty() || p.IuFile.empty() || offer.RequirementIUName.empty()) {
     if (!p.Webpage.empty()) {
       offer.RequirementDownload = 2;
     } else if (p.ActionToTake != 4) {
@@ -126,9 +136,11 @@ void RefuseMissingRequirement(Run& run, int n) {
 
 void AbandonMissingRequirement(Run& run, std::uint32_t outcome) {
   RecordOutcome(run, outcome);
+  const std::string& reason = run.requirement.AbandonReason;
   LogRequirementAbort(run, "A required component, " + run.requirement.RequirementProgram +
                                ", does not exist on the machine and was not installed. Therefore "
-                               "program installation cannot proceed and will now end.");
+                               "program installation cannot proceed and will now end." +
+                               (reason.empty() ? "" : "\r\nReason: " + reason));
   EndSetupRun(run);
 }
 

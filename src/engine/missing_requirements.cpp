@@ -60,11 +60,11 @@ void HandleDependency(Run& run, std::size_t i, std::size_t j) {
     }
   } else if ((action == 1 || action == 3) && !dependency.IuName.empty() &&
              !dependency.IuFile.empty()) {
-    if (offer.RequirementDownload == 1 || offer.RequirementDownload == 3) {
-      const bool use64 = run.state.facts.Is64BitWindows && !dependency.IuName64.empty();
-      offer.RequirementIUName =
-          (use64 ? dependency.IuName64 : dependency.IuName) + " /DL:" + offer.RequirementIUName;
+    const std::string component = UpdaterComponent(dependency, run.state.facts.Is64BitWindows);
+    if (!component.empty() && (offer.RequirementDownload == 1 || offer.RequirementDownload == 3)) {
+      offer.RequirementIUName = component + " /DL:" + offer.RequirementIUName;
     } else {
+      // Without a hash it is not downloaded: its own page, or its refusal.
       ShowOwnDialog(run, i, j, false);
     }
   } else if (action == 2) {

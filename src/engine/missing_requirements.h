@@ -48,6 +48,18 @@ void PrepareMissingRequirement(Run& run, int n);
 std::int16_t SettleRequirementDownload(Run& run, std::int16_t download,
                                        const ConnectionReport& connection);
 
+// The component the internet updater is asked for: its name in the
+// updater's list (IUNAME64: on 64-bit Windows when given) followed by
+// " /SHA256:" and the hash its installer must have. Empty when the package
+// gives no hash for it: a component is only downloaded and run when the
+// package's own definition file vouches for what arrives.
+std::string UpdaterComponent(const CustomPrerequisite& prerequisite, bool is64BitWindows);
+
+// The file the internet updater leaves in the temporary folder when it
+// could not install a component: its first line says why (a download
+// whose SHA-256 did not match was deleted, the list could not be read).
+inline constexpr const char* kUpdaterReturnFile = "zebiu-ret1.dat";
+
 // The internet updater the run wrote, and its command line for the
 // missing requirement.
 std::string InternetUpdaterPath(Run& run);

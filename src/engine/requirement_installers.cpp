@@ -13,6 +13,7 @@
 #include "engine/program_command_line.h"
 #include "engine/quoted_path.h"
 #include "engine/run_and_wait.h"
+#include "engine/text_file_lines.h"
 #include "platform/shell.h"
 #include "text/catalogue.h"
 
@@ -93,13 +94,24 @@ bool InstallMissingRequirement(Run& run) {
                                  "there is some other problem.  Installation will now end."
                                : LoadText(run, 80));
   }
+  const std::string returnFile = run.state.facts.TempFolder + "\\" + kUpdaterReturnFile;
+  (void)run.machine.files().DeleteFile(returnFile);
   if (!RunAndWait(run, UpdaterCommandLine(run))) {
     ShowNotice(run, IsEnglish(run) ? "Error: Could not run the downloader.  You must manually "
                                      "download and install this component."
                                    : LoadText(run, 80));
     OpenRequirementPage(run);
   }
-  if (StillMissing(run)) GiveUp(run, LoadText(run, 80));
+  if (StillMissing(run)) {
+    // The updater's reason, when it left one, is shown and logged too.
+    std::string reason;
+    if (auto lines = ReadTextFileLines(run, returnFile); lines && !lines->empty()) {
+      reason = lines->front();
+      (void)run.machine.files().DeleteFile(returnFile);
+    }
+    run.requirement.AbandonReason = reason;
+    GiveUp(run, reason.empty() ? LoadText(run, 80) : LoadText(run, 80) + "\r\n\r\n" + reason);
+  }
   ShowNotice(run, LoadText(run, 79));
   return true;
 }

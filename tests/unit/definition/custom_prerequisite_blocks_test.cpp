@@ -208,5 +208,28 @@ TEST(CustomPrerequisiteBlocks, TooManyBlocksOrEntriesAreTheGenericFailure) {
   EXPECT_EQ(setup.Parse(thirty).settings.requirements.CustomPrerequisites.size(), 30u);
 }
 
+TEST(CustomPrerequisiteBlocks, HashesAreSixtyFourHexadecimalDigits) {
+  const std::string hash = "9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08";
+  SettingsFixture setup;
+  const auto& read = Parsed(setup, {"CUSTOMPREREQUISITE:R", "SHA256: " + hash, "SHA256X64:" + hash,
+                                    "/CUSTOMPREREQUISITE"});
+  ASSERT_EQ(read.size(), 1u);
+  const std::string lower = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+  EXPECT_EQ(read[0].Sha256, lower);
+  EXPECT_EQ(read[0].Sha256x64, lower);
+  for (const std::string& bad : {hash.substr(1), hash.substr(1) + "G", std::string("")}) {
+    SettingsFixture broken;
+    EXPECT_TRUE(broken
+                    .ParseEnds(Prerequisites({"CUSTOMPREREQUISITE:R", "SHA256:" + bad,
+                                              "/CUSTOMPREREQUISITE"}),
+                               false)
+                    .has_value());
+    ASSERT_EQ(broken.computer.MessageBoxes().size(), 1u) << bad;
+    EXPECT_EQ(broken.computer.MessageBoxes()[0].text,
+              "SHA256: must be the 64 hexadecimal digits of the SHA-256 hash of the component's "
+              "installer.");
+  }
+}
+
 }  // namespace
 }  // namespace zeb

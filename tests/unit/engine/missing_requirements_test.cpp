@@ -16,6 +16,10 @@ using namespace testing;
 
 constexpr const char* kUpdaterBytes = "internet updater";
 const std::string kRuntimeDll = "C:\\Acme\\rt.dll";
+// The SHA-256 the package gives for a component's downloaded installer.
+const std::string kHash = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+const std::string kHash64 = "60303ae22b998861bce3b28f33eec1be758a213c86c93c076dbe9f558c11c752";
+const std::string kHashLine = "SHA256:" + kHash;
 
 bool Showed(const SetupFixture& setup, const std::string& text) {
   return setup.Transcript().find(text) != std::string::npos;
@@ -111,7 +115,7 @@ TEST(MissingRequirements, TheDialogsFormForEachActionOnlineAndOffline) {
     auto setup = RunPackage(
         PrerequisiteComputer(),
         PrerequisitePackage(
-            Runtime({c.action, "IUNAME:RT2", "IUFILE:http://example.com/list.dat",
+            Runtime({c.action, "IUNAME:RT2", "IUFILE:http://example.com/list.dat", kHashLine,
                      "WEBPAGE:http://example.com/rt", "RUNFILE:rt\\setup.exe", "RUNFILENOW:1"})),
         [&](SetupFixture& s) {
           ProvideUpdater(s);
@@ -145,7 +149,7 @@ TEST(MissingRequirements, TheDialogsFormForEachActionOnlineAndOffline) {
 
 TEST(MissingRequirements, TheUpdaterMissingGivesThePage) {
   auto setup = RunPackage(PrerequisiteComputer(),
-                          PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2",
+                          PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", kHashLine,
                                                        "IUFILE:http://example.com/list.dat",
                                                        "WEBPAGE:http://example.com/rt"})));
   EXPECT_TRUE(Showed(*setup, "button cmdDownloadWebpage: Go to download webpage"))
@@ -154,7 +158,7 @@ TEST(MissingRequirements, TheUpdaterMissingGivesThePage) {
 
 TEST(MissingRequirements, TheUpdaterInstallsTheComponentAndStartUpGoesOn) {
   auto setup = RunPackage(PrerequisiteComputer(),
-                          PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2",
+                          PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", kHashLine,
                                                        "IUFILE:http://example.com/list.dat"})),
                           [](SetupFixture& s) { ProvideUpdater(s); });
   const std::vector<std::string> commands = UpdaterCommands(*setup);
@@ -162,7 +166,10 @@ TEST(MissingRequirements, TheUpdaterInstallsTheComponentAndStartUpGoesOn) {
   // The updater in the run's own folder, its path quoted.
   EXPECT_TRUE(commands[0].starts_with("\"" + setup->run.state.facts.TempFolder + "\\"))
       << commands[0];
-  EXPECT_TRUE(commands[0].ends_with("\\ROZOZ.exe\" /URL:http://example.com/list.dat /DL:RT2"))
+  EXPECT_TRUE(
+      commands[0].ends_with("\\ROZOZ.exe\" /URL:http://example.com/list.dat /DL:RT2 "
+                            "/SHA256:" +
+                            kHash))
       << commands[0];
   EXPECT_TRUE(Showed(*setup, "Required component download and installation was SUCCESSFUL!"));
   EXPECT_TRUE(ReachedTheWizard(*setup)) << setup->Transcript();
@@ -172,7 +179,7 @@ TEST(MissingRequirements, TheUpdaterInstallsTheComponentAndStartUpGoesOn) {
 TEST(MissingRequirements, AnUpdaterThatDidNotInstallEndsWithThePageWhenOnline) {
   for (bool online : {true, false}) {
     auto setup = RunPackage(PrerequisiteComputer(),
-                            PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2",
+                            PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", kHashLine,
                                                          "IUFILE:http://example.com/list.dat",
                                                          "WEBPAGE:http://example.com/rt"})),
                             [&](SetupFixture& s) {
@@ -227,8 +234,9 @@ TEST(MissingRequirements, ThePageButtonOpensOnlyAWebAddressAndAlwaysEndsTheRun) 
 TEST(MissingRequirements, AVerySilentRunNeverShowsTheDialog) {
   auto setup = RunPackage(
       PrerequisiteComputer(sim::WindowsVersion::WindowsXP, sim::Bitness::Bits32, "/VERYSILENT"),
-      PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", "IUFILE:http://x/list.dat"}),
-                          {"TYPE:APPWITHUPGRADE"}),
+      PrerequisitePackage(
+          Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", "IUFILE:http://x/list.dat", kHashLine}),
+          {"TYPE:APPWITHUPGRADE"}),
       [](SetupFixture& s) { ProvideUpdater(s); });
   EXPECT_FALSE(Showed(*setup, "Missing Requirement")) << setup->Transcript();
   EXPECT_TRUE(UpdaterCommands(*setup).empty());
@@ -237,17 +245,21 @@ TEST(MissingRequirements, AVerySilentRunNeverShowsTheDialog) {
 }
 
 TEST(MissingRequirements, ChainedDownloadsGoToTheUpdaterInOneCall) {
-  const std::vector<std::string> a = Block(
-      "A", {"FILE:C:\\a.dll", "ACTIONTOTAKE:3", "REQUIRES:B", "IUNAME:CompA", "IUFILE:http://x/l"});
-  const std::vector<std::string> b =
-      Block("B", {"FILE:C:\\b.dll", "ACTIONTOTAKE:3", "IUNAME:CompB", "IUFILE:http://x/l"});
+  const std::vector<std::string> a =
+      Block("A", {"FILE:C:\\a.dll", "ACTIONTOTAKE:3", "REQUIRES:B", "IUNAME:CompA",
+                  "IUFILE:http://x/l", "SHA256:" + kHash});
+  const std::vector<std::string> b = Block("B", {"FILE:C:\\b.dll", "ACTIONTOTAKE:3", "IUNAME:CompB",
+                                                 "IUFILE:http://x/l", "SHA256:" + kHash64});
   struct Case {
     std::vector<std::string> lines;
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {Joined({a, b}), {" /URL:http://x/l /RMODE /DL:CompB /DL:CompA"}},
-      {Joined({b, a}), {" /URL:http://x/l /DL:CompB", " /URL:http://x/l /DL:CompA"}},
+      {Joined({a, b}),
+       {" /URL:http://x/l /RMODE /DL:CompB /SHA256:" + kHash64 + " /DL:CompA /SHA256:" + kHash}},
+      {Joined({b, a}),
+       {" /URL:http://x/l /DL:CompB /SHA256:" + kHash64,
+        " /URL:http://x/l /DL:CompA /SHA256:" + kHash}},
   };
   for (const Case& c : cases) {
     auto setup =
@@ -294,8 +306,8 @@ TEST(MissingRequirements, AUserWhoIsNotAnAdministratorGetsThePageExceptForPackag
     sim::Profile profile = PrerequisiteComputer();
     profile.isAdministrator = false;
     std::vector<std::string> lines =
-        Runtime({action, "IUNAME:RT2", "IUFILE:http://x/l", "RUNFILENOW:1", "RUNFILE:rt.exe",
-                 "WEBPAGE:http://example.com/rt"});
+        Runtime({action, "IUNAME:RT2", "IUFILE:http://x/l", kHashLine, "RUNFILENOW:1",
+                 "RUNFILE:rt.exe", "WEBPAGE:http://example.com/rt"});
     lines.insert(lines.begin(), "ALLOWNONADMIN:1");
     auto setup = RunPackage(profile, PrerequisitePackage(lines), [](SetupFixture& s) {
       ProvideUpdater(s);
@@ -450,6 +462,83 @@ TEST(MissingRequirements, ADependencyThatIsRefusedRefusesThePackage) {
   EXPECT_TRUE(Showed(*setup, "Error: To install this program, your computer must have:\\nB"))
       << setup->Transcript();
   EXPECT_FALSE(Showed(*setup, "Missing Requirement"));
+}
+
+TEST(MissingRequirements, OnlyAComponentWhoseHashThePackageGivesIsDownloaded) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    bool page;          // the download page form
+    std::string asked;  // what the updater is asked for; empty: it does not run
+  };
+  const Case cases[] = {
+      {"no hash, a page", {"WEBPAGE:http://example.com/rt"}, true, ""},
+      {"a hash", {kHashLine}, false, "/DL:RT2 /SHA256:" + kHash},
+      {"on 64-bit Windows the 64-bit component's hash",
+       {kHashLine, "IUNAME64:RT2x64", "SHA256X64:" + kHash64},
+       false,
+       "/DL:RT2x64 /SHA256:" + kHash64},
+      {"on 64-bit Windows without the 64-bit component's hash",
+       {kHashLine, "IUNAME64:RT2x64", "WEBPAGE:http://example.com/rt"},
+       true,
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = {"ACTIONTOTAKE:3", "IUNAME:RT2", "IUFILE:http://x/l"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    const bool is64 = std::string(c.name).find("64-bit") != std::string::npos;
+    auto setup =
+        RunPackage(PrerequisiteComputer(sim::WindowsVersion::Windows7,
+                                        is64 ? sim::Bitness::Bits64 : sim::Bitness::Bits32),
+                   PrerequisitePackage(Runtime(lines)), [](SetupFixture& s) { ProvideUpdater(s); });
+    EXPECT_EQ(Showed(*setup, "button cmdDownloadWebpage"), c.page) << c.name << "\n"
+                                                                   << setup->Transcript();
+    const std::vector<std::string> commands = UpdaterCommands(*setup);
+    if (c.asked.empty()) {
+      EXPECT_TRUE(commands.empty()) << c.name;
+    } else {
+      ASSERT_EQ(commands.size(), 1u) << c.name;
+      EXPECT_TRUE(commands[0].ends_with(c.asked)) << commands[0];
+    }
+  }
+  // Without a hash and without a page nothing can be done: the refusal.
+  auto refused = RunPackage(
+      PrerequisiteComputer(),
+      PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", "IUFILE:http://x/l"})),
+      [](SetupFixture& s) { ProvideUpdater(s); });
+  EXPECT_TRUE(Showed(*refused, "Error: To install this program, your computer must have:"))
+      << refused->Transcript();
+}
+
+TEST(MissingRequirements, TheUpdatersReasonIsShownAndLogged) {
+  auto setup = RunPackage(
+      PrerequisiteComputer(),
+      PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", "IUFILE:http://x/l", kHashLine,
+                                   "WEBPAGE:http://example.com/rt"})),
+      [](SetupFixture& s) {
+        const std::string returnFile = s.computer.folders().temp + "\\zebiu-ret1.dat";
+        s.computer.AddFile(returnFile, "an earlier run's reason\r\n");
+        s.computer.AddFile(s.SetupFolder() + "\\ZEBInternetUpdater.exe", kUpdaterBytes);
+        s.computer.RegisterProgramByContents(
+            kUpdaterBytes, [returnFile](sim::Computer& c, const std::string& commandLine) {
+              // The updater finds the download does not match and deletes it.
+              if (c.FileContents(returnFile)) return 1u;  // the stale file must be gone
+              if (commandLine.find("/SHA256:") != std::string::npos) {
+                c.AddFile(returnFile,
+                          "The download of RT2 did not match its SHA-256 and was deleted.\r\n");
+              }
+              return 1u;
+            });
+      });
+  EXPECT_TRUE(Showed(*setup, "The download of RT2 did not match its SHA-256 and was deleted."))
+      << setup->Transcript();
+  EXPECT_NE(AbortLog(*setup).find("Reason: The download of RT2 did not match its SHA-256 and was "
+                                  "deleted.\r\n"),
+            std::string::npos)
+      << AbortLog(*setup);
+  EXPECT_FALSE(setup->computer.Exists(setup->run.state.facts.TempFolder + "\\zebiu-ret1.dat"));
+  ASSERT_EQ(setup->computer.ShellExecutions().size(), 1u);
+  EXPECT_EQ(setup->computer.ShellExecutions()[0].file, "http://example.com/rt");
 }
 
 }  // namespace
