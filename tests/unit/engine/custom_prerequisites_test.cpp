@@ -30,6 +30,10 @@ std::string CheckText(const SetupFixture& setup, std::size_t n = 1) {
   return log.substr(at + 2, log.find("\r\n\r\n", at + 2) - at - 2);
 }
 
+bool Showed(const SetupFixture& setup, const std::string& text) {
+  return setup.Transcript().find(text) != std::string::npos;
+}
+
 bool Logged(const std::string& text, const std::string& line) {
   return ("\r\n" + text + "\r\n").find("\r\n" + line + "\r\n") != std::string::npos;
 }
@@ -450,6 +454,19 @@ TEST(CustomPrerequisites, TheLogShowsTheResultsInItsFirstHeaderOnly) {
   ASSERT_NE(first, std::string::npos) << headers;
   EXPECT_EQ(headers.find("Checking First", first + block.size()), std::string::npos) << headers;
   EXPECT_NE(headers.find("A required component, First, does not exist"), std::string::npos);
+}
+
+TEST(CustomPrerequisites, TheDiagnosticReportShowsWhatIsMissingWithoutRefusing) {
+  auto setup = RunPackage(
+      PrerequisiteComputer(sim::WindowsVersion::WindowsXP, sim::Bitness::Bits32, "/DIAG"),
+      PrerequisitePackage(Block("R", {"FILE:C:\\App\\rt.dll"})));
+  const std::string report =
+      setup->computer.FileContents(setup->run.state.LogFilePath).value_or("(no report)");
+  EXPECT_NE(report.find("**CUSTOM PREREQUISITE CHECK RESULTS**\r\n\r\nChecking R\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("END DIAGNOSTIC MODE LOG FILE"), std::string::npos) << report;
+  EXPECT_FALSE(Showed(*setup, "your computer must have")) << setup->Transcript();
 }
 
 }  // namespace
