@@ -10,6 +10,7 @@
 #include "engine/custom_prerequisites.h"
 #include "engine/missing_requirements.h"
 #include "engine/program_command_line.h"
+#include "engine/rollback.h"
 #include "engine/run_and_wait.h"
 #include "log/installation_log.h"
 #include "text/catalogue.h"
@@ -19,10 +20,14 @@ namespace {
 
 // The notice of a prerequisite that could not be installed (in a very
 // silent run its short form in the error-return file), after the log is
-// closed.
+// closed. Nothing is copied yet; what the installation began (the restore
+// point, the program folder the interface made) is undone as after any
+// failure of the installation.
 void ReportFailure(Run& run, const std::string& notice, const std::string& shortForm) {
   WriteTimedLogLine(run, " - ERROR: Because the prerequisite failed, the install cannot continue.");
   CloseLog(run);
+  if (run.state.SilentLevel != 2) CloseInstallingWindow(run);
+  RollBack(run);
   RecordOutcome(run, exit_code::Refused);
   if (run.state.SilentLevel == 2) {
     WriteReturnError(run, shortForm);

@@ -410,6 +410,10 @@ TEST(MissingRequirements, APackageInstallerThatFailsEndsTheInstallationBeforeAny
 
     auto silent = RunPackage(Unattended(), PrerequisitePackage(lines), furnish);
     EXPECT_EQ(ReturnError(*silent), c.verySilent) << c.name;
+    // The restore point the installation began is taken back.
+    const auto& points = silent->computer.RestorePointRecords();
+    ASSERT_FALSE(points.empty()) << c.name;
+    EXPECT_NE(points.back().state, sim::RestorePointState::Open) << c.name;
     EXPECT_FALSE(silent->computer.Exists(kInstalledApp)) << c.name;
     const std::string log = silent->computer.FileContents(kKeptLog).value_or("(no log)");
     EXPECT_NE(log.find(" - ERROR: Because the prerequisite failed, the install cannot continue."),
