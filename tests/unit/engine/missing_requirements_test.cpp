@@ -8,6 +8,7 @@
 #include <string>
 
 #include "prerequisite_fixture.h"
+#include "text/catalogue.h"
 
 namespace zeb {
 namespace {
@@ -543,6 +544,61 @@ TEST(MissingRequirements, TheUpdatersReasonIsShownAndLogged) {
   EXPECT_FALSE(setup->computer.Exists(setup->run.state.facts.TempFolder + "\\zebiu-ret1.dat"));
   ASSERT_EQ(setup->computer.ShellExecutions().size(), 1u);
   EXPECT_EQ(setup->computer.ShellExecutions()[0].file, "http://example.com/rt");
+}
+
+TEST(MissingRequirements, TheDialogSpeaksTheLanguageOfTheRun) {
+  struct Case {
+    const char* name;
+    std::uint16_t language;
+  };
+  const Case cases[] = {{"German", 0x0407}, {"Japanese", 0x0411}, {"Russian", 0x0419}};
+  for (const Case& c : cases) {
+    for (bool install : {false, true}) {
+      sim::Profile profile = PrerequisiteComputer();
+      profile.systemLanguage = c.language;
+      auto setup = RunPackage(
+          profile,
+          PrerequisitePackage(Runtime(
+              install ? std::vector<std::string>{"ACTIONTOTAKE:4", "RUNFILE:rt.exe", "RUNFILENOW:1"}
+                      : std::vector<std::string>{"ACTIONTOTAKE:2", "WEBPAGE:http://example.com"})),
+          [](SetupFixture& s) { s.forms.Answer("frmMissingRequirement1: press cmdCancel"); });
+      zeb::Run& run = setup->run;
+      ASSERT_NE(run.state.LanguageBase, 100) << c.name;
+      const std::string t = setup->Transcript();
+      EXPECT_TRUE(Showed(*setup, "[frmMissingRequirement1] \"" + LoadText(run, 73) + "\""))
+          << c.name << "\n"
+          << t;
+      EXPECT_TRUE(Showed(*setup, "label Label2: Test App - " + LoadText(run, 25))) << c.name;
+      EXPECT_TRUE(Showed(*setup, "label lblLine1: " + LoadText(run, 74) + " Acme Runtime"));
+      if (install) {
+        // Japanese has no text of its own for starting the installers.
+        const std::string line2 = TryLoadText(run, 86).value_or(LoadText(run, 77));
+        EXPECT_TRUE(Showed(*setup, "label lblLine2: " + line2 + "\n")) << c.name << "\n" << t;
+        EXPECT_TRUE(Showed(*setup, "button cmdDownloadInstall: " + LoadText(run, 10)))
+            << c.name << "\n"
+            << t;
+        EXPECT_TRUE(Showed(*setup, "button cmdCancel: " + LoadText(run, 11))) << c.name;
+      } else {
+        EXPECT_TRUE(Showed(*setup, "label lblLine2: " + LoadText(run, 75))) << c.name << "\n" << t;
+        EXPECT_TRUE(Showed(*setup, "button cmdCancel: " + LoadText(run, 28))) << c.name;
+      }
+    }
+  }
+}
+
+TEST(MissingRequirements, AnInstallerThatCannotStartAtStartUpEndsTheRun) {
+  auto setup = RunPackage(
+      PrerequisiteComputer(),
+      PrerequisitePackage(
+          Runtime({"ACTIONTOTAKE:4", "RUNFILE:first.exe<RUN>absent.exe", "RUNFILENOW:1"})),
+      [](SetupFixture& s) { ProvideInstaller(s, "first.exe", ""); });
+  EXPECT_TRUE(Showed(*setup,
+                     "Error: The installation program \"C:\\Setup\\absent.exe\" could not "
+                     "be started. The component was not installed and thus this program "
+                     "can not be installed."))
+      << setup->Transcript();
+  EXPECT_EQ(StartsOf(*setup, "first.exe"), 1u);
+  EXPECT_FALSE(ReachedTheWizard(*setup));
 }
 
 }  // namespace
