@@ -81,8 +81,9 @@ void InstallPrerequisite(Run& run, std::size_t i) {
                     "from included installation program was attempted but was not successful.");
   run.install.TheCaptionFrmCapt.clear();
   // The installation log keeps the reason; the download page opens when
-  // the computer is online.
-  if (GetConnectionState(run).online) {
+  // the computer is online, unless nobody is there to read it (a run
+  // without windows opens none).
+  if (run.state.SilentLevel != 2 && GetConnectionState(run).online) {
     PrepareMissingRequirement(run, static_cast<int>(i));
     OpenRequirementWebpage(run);
   }

@@ -420,10 +420,12 @@ TEST(MissingRequirements, APackageInstallerThatFailsEndsTheInstallationBeforeAny
     EXPECT_NE(log.find(" - ERROR: Because the prerequisite failed, the install cannot continue."),
               std::string::npos)
         << log;
-    // Still missing, on a computer online: the download page opens as well.
-    EXPECT_EQ(silent->computer.ShellExecutions().size(),
+    // Still missing, on a computer online: the download page opens as well,
+    // but not in a run without windows.
+    EXPECT_EQ(shown->computer.ShellExecutions().size(),
               std::string(c.name) == "still missing" ? 1u : 0u)
         << c.name;
+    EXPECT_TRUE(silent->computer.ShellExecutions().empty()) << c.name;
   }
 }
 
