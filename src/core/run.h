@@ -55,6 +55,27 @@ struct InstallActionState {
   bool ProgramsLinkTicked = true;
   bool StartMenuLinkTicked = true;
   bool DesktopLinkTicked = true;
+  // The caption of the next notice dialog; empty: the usual one.
+  std::string TheCaptionFrmCapt;
+};
+
+// The missing requirement the dialog offers: the prerequisite last
+// prepared (PrepareMissingRequirement) and what can be done about it.
+struct MissingRequirement {
+  std::string RequirementProgram;  // the prerequisite's name
+  // 1 download and install when online through a LAN, 2 the download page,
+  // 3 download and install, 4 the package's own installers.
+  std::int16_t RequirementDownload = 0;
+  bool RequirementLongerWait = false;
+  std::string RequirementWebpage;
+  std::string RequirementWebpage64;
+  std::string RequirementIUFile;       // the component list the internet updater reads
+  std::string RequirementIUName;       // the component(s), joined by " /DL:"
+  std::int16_t RequirementNumber = 0;  // 1-based index in CustomPrerequisites
+  std::string RequirementRunFile;      // installer command lines joined by "<RUN>"
+  // Why the component could not be installed, when the internet updater
+  // said so; the log records it.
+  std::string AbandonReason;
 };
 
 class Run {
@@ -69,6 +90,7 @@ class Run {
   RunState state;
   Destination destination;
   InstallActionState install;
+  MissingRequirement requirement;
   DefinitionFile definition;
   // The windows of the interface; none until the interface attaches them.
   std::unique_ptr<RunWindows> windows;

@@ -30,6 +30,12 @@ class RunWindows {
   // leaves them alone.
   virtual bool AskToCloseBlockingPrograms() { return false; }
 
+  // Shows the missing-requirement dialog for the requirement last
+  // prepared, modally: true when the component is there afterwards. Every
+  // other way out of the dialog ends the run. A run without the dialog
+  // returns false.
+  virtual bool ShowMissingRequirementDialog() { return false; }
+
   // Between two phases of the installation: the progress indicator moves
   // `steps` steps (0: it stays) and the user's input runs, so that Cancel
   // can be pressed.

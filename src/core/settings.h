@@ -49,6 +49,60 @@ struct ProgramSettings {
   bool Patch5xFormat = false;
 };
 
+// One REGISTRY: line of a custom prerequisite: a key that must exist, or a
+// value that must exist (and, with <IF>, compare as asked).
+struct PrerequisiteRegistryCheck {
+  std::string RegistryKey;                   // as written, root included
+  std::optional<std::string> RegistryValue;  // none: a key check; "": the default value
+  std::string RegistryType = "STRING";       // read, not used by the checks
+  std::optional<std::string> RegistryIf;     // the text after <IF>; none without <IF>
+  friend bool operator==(const PrerequisiteRegistryCheck&,
+                         const PrerequisiteRegistryCheck&) = default;
+};
+
+// One CUSTOMPREREQUISITE: block of <PREREQUISITES>: a component the program
+// needs, how to tell it is there, and what to do when it is not. Texts keep
+// the case and the blanks they were written with after the colon. Each
+// table holds at most 20 entries; the checks use those before the first
+// empty one, at most 18.
+struct CustomPrerequisite {
+  std::string Name;
+  std::int16_t SpecialFlag = 0;  // 1: needs Windows Installer 3.0 on Windows 2000/XP/2003
+  std::string NoInstallOs;       // refused Windows versions, for the whole package
+  std::int16_t ModeToUse = 0;    // 0 every check must pass, 1 one is enough
+  std::vector<std::string> RunCheckExe;
+  std::vector<std::string> Requires;
+  std::vector<std::string> File;
+  std::int16_t RegistryView = 0;   // 0 both views, 1 the 64-bit one, 2 the 32-bit one
+  std::int16_t SysFolderMode = 1;  // 1: a system-folder file is looked for in both folders
+  std::vector<PrerequisiteRegistryCheck> Registry;
+  std::int16_t ActionToTake = 0;  // 0 refuse, 1/3 download and install, 2 page, 4 RunFile
+  std::string IuName;
+  std::string IuName64;
+  std::string IuFile;
+  bool IuLongerWait = false;
+  std::string RunFile;  // installer command lines joined by "<RUN>"
+  bool RunFileNow = false;
+  std::string Webpage;
+  std::string Webpage64;
+  // The SHA-256 (64 hexadecimal digits, lower case) of the component's
+  // installer that the internet updater downloads for IUNAME: and for
+  // IUNAME64:; without it the component is not downloaded and installed.
+  std::string Sha256;
+  std::string Sha256x64;
+  // The last evaluation: the prerequisite failed; the lines of the last
+  // full evaluation, joined by CR LF.
+  bool Failed = false;
+  std::string CheckLog;
+  friend bool operator==(const CustomPrerequisite&, const CustomPrerequisite&) = default;
+};
+
+// At most this many CUSTOMPREREQUISITE: blocks, each table at most this many
+// entries, of which the checks use at most kPrerequisiteEntriesUsed.
+inline constexpr std::size_t kMostCustomPrerequisites = 30;
+inline constexpr std::size_t kMostPrerequisiteEntries = 20;
+inline constexpr std::size_t kPrerequisiteEntriesUsed = 18;
+
 // <PREREQUISITES> (with NOINSTALL: of <PROGRAMINFO>), on both passes.
 struct RequirementSettings {
   std::string ExcludedOsList;   // NOINSTALL: or NOINSTALLOS:, an OS list
@@ -62,6 +116,9 @@ struct RequirementSettings {
   bool BypassAdminCheck = false;
   bool AllowNonAdmin = false;  // ALLOWNONADMIN: a user who is not an administrator may install
   bool RequireElevatedAdmin = false;
+  // The CUSTOMPREREQUISITE: blocks in file order; entry n (1-based) is
+  // element n-1 (CustomPrerequisiteCount is its size).
+  std::vector<CustomPrerequisite> CustomPrerequisites;
 };
 
 // <GUI> and the three message blocks, on both passes.

@@ -94,7 +94,7 @@ void ParseCommonSections(Run& run, bool fullPass) {
   settings.program = ParseProgramInfo(definition, settings.program);
   state.InstallType = settings.program.DeclaredInstallType;
   ApplySilentSwitches(state);
-  settings.requirements = ParsePrerequisites(definition, settings.requirements);
+  settings.requirements = ParsePrerequisites(definition, settings.requirements, state);
   settings.gui =
       ParseGuiSettings(definition, settings.gui,
                        {fullPass, run.destination.InitCurrentDir, !state.AnimationUnavailable});

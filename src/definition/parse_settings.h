@@ -95,8 +95,9 @@ void RestoreSettingDefaults(Run& run, bool fullPass);
 // The section parsers: each returns its section's value from the value of
 // the previous pass (`settings`) as the section's lines change it.
 ProgramSettings ParseProgramInfo(const DefinitionFile& definition, ProgramSettings settings);
+// The custom prerequisite blocks are read for the computer of `state`.
 RequirementSettings ParsePrerequisites(const DefinitionFile& definition,
-                                       RequirementSettings settings);
+                                       RequirementSettings settings, const RunState& state);
 
 // What <GUI> reads besides its lines.
 struct GuiPass {

@@ -16,15 +16,19 @@
 //   DOTNETVERSION:, IEVERSION:, FLASHOCXVERSION:
 //                                retired: the run ends with a message
 //   CUSTOMPREREQUISITE:<name> ... /CUSTOMPREREQUISITE
-//                                a custom prerequisite block; the keys above
-//                                are not tested on its lines
+//                                a custom prerequisite block (see
+//                                custom_prerequisite_blocks.h); the keys
+//                                above are not tested on its lines
 //
 // A size or speed without its unit letter, or a resolution without "x",
 // ends the run with a message box titled "Error".
 #include <string>
+#include <vector>
 
 #include "base/text_rules.h"
+#include "definition/custom_prerequisite_blocks.h"
 #include "definition/line_rules.h"
+#include "definition/line_use.h"
 #include "definition/parse_settings.h"
 
 namespace zeb {
@@ -87,21 +91,19 @@ void ReadPrerequisiteLine(RequirementSettings& settings, const std::string& line
 }  // namespace
 
 RequirementSettings ParsePrerequisites(const DefinitionFile& definition,
-                                       RequirementSettings settings) {
+                                       RequirementSettings settings, const RunState& state) {
   ForEachSectionLine(definition, Section::ProgramInfo, [&](const std::string& line) {
     if (auto v = SettingValue(line, "NOINSTALL:")) settings.ExcludedOsList = *v;
   });
-  // The custom prerequisite blocks are read by their own parser once it is
-  // part of the program; until then their lines are only passed over.
-  bool insideBlock = false;
+  // The custom prerequisite blocks are read on their own; the keys above are
+  // not tested on their lines.
+  settings.CustomPrerequisites = ParseCustomPrerequisites(definition, state);
+  std::vector<BlockLines> blocks = FindPrerequisiteBlocks(definition);
+  std::size_t next = 0;
   ForEachSectionLine(definition, Section::Prerequisites, [&](const std::string& line) {
-    std::string upper = text::UpperCase(text::TrimBlanks(line));
-    if (insideBlock) {
-      if (upper.find("/CUSTOMPREREQUISITE") != std::string::npos) insideBlock = false;
-      return;
-    }
-    if (upper.find("CUSTOMPREREQUISITE:") != std::string::npos) {
-      insideBlock = true;
+    const int n = VisitedLine();
+    if (next < blocks.size() && n >= blocks[next].open) {
+      if (n == blocks[next].close) ++next;
       return;
     }
     ReadPrerequisiteLine(settings, line);

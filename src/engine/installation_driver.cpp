@@ -18,6 +18,7 @@
 #include "engine/install_failure.h"
 #include "engine/installation_type.h"
 #include "engine/links.h"
+#include "engine/missing_requirements.h"
 #include "engine/progress_steps.h"
 #include "engine/registry_statements.h"
 #include "engine/run_program_list.h"
@@ -174,7 +175,7 @@ void RunInstallation(Run& run) {
   CreateInstallRestorePoint(run);
   AdvanceProgress(run);
 
-  // Seam: preinstall prerequisite installations run here.
+  RunPreinstallPrerequisites(run);
 
   const bool upgradeAdvanced = upgrade && PreinstallUpgradeProcessing(run);
   if (!upgradeAdvanced) AdvanceProgress(run);

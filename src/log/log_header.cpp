@@ -3,6 +3,7 @@
 // the hardware, the custom prerequisites, then the heading of the
 // installation or the diagnostic tail.
 #include <string>
+#include <vector>
 
 #include "base/text_rules.h"
 #include "log/diagnostic_report.h"
@@ -200,15 +201,34 @@ std::string OsVersionLine(const RunState& state) {
   return line + " (RTM)";
 }
 
+namespace {
+
+// What the start-up evaluation of the custom prerequisites found, each
+// prerequisite's text once: a log opened again in the same run does not
+// repeat it.
+void WriteCustomPrerequisiteResults(Run& run) {
+  std::vector<CustomPrerequisite>& prerequisites =
+      run.state.settings.requirements.CustomPrerequisites;
+  if (prerequisites.empty()) return;
+  WriteLogLine(run, "**CUSTOM PREREQUISITE CHECK RESULTS**");
+  for (CustomPrerequisite& prerequisite : prerequisites) {
+    if (prerequisite.CheckLog.empty()) continue;
+    WriteLogLine(run, "");
+    WriteLogLine(run, prerequisite.CheckLog);
+    prerequisite.CheckLog.clear();
+  }
+  WriteLogLine(run, "");
+}
+
+}  // namespace
+
 void WriteLogHeader(Run& run, int mode) {
   WriteOpening(run, mode);
   WriteHowStarted(run);
   WritePreliminaryInfo(run);
   WriteWindowsInfo(run);
   WriteHardwareInfo(run);
-  // The results of the custom prerequisites ("**CUSTOM PREREQUISITE CHECK
-  // RESULTS**", each entry's check text once) are written here when the
-  // prerequisites keep them.
+  WriteCustomPrerequisiteResults(run);
   if (mode == -1) return;
   if (IsDiagnosticRun(run.state)) {
     WriteDiagnosticTail(run);

@@ -1,6 +1,7 @@
 #include "requirements/startup_gates.h"
 
 #include <string>
+#include <vector>
 
 #include "base/text_rules.h"
 #include "core/registry_view.h"
@@ -21,6 +22,19 @@ bool IsDiagnosticRun(const RunState& state) {
 
 bool BypassesChecks(const RunState& state) {
   return state.switches.bypassChecks;
+}
+
+// The trimmed, upper-cased codes of a comma-separated OS list.
+std::vector<std::string> OsCodes(const std::string& list) {
+  std::vector<std::string> codes;
+  const std::string upper = text::UpperCase(list);
+  std::size_t start = 0;
+  for (std::size_t comma = upper.find(',');; comma = upper.find(',', start)) {
+    codes.push_back(text::TrimBlanks(upper.substr(start, comma - start)));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return codes;
 }
 
 bool IsEnglish(const RunState& state) { return state.LanguageBase == 100; }
@@ -145,10 +159,28 @@ void Apply64BitGate(Run& run) {
   }
 }
 
+// Each code of a block's NOINSTALLOS: that the list does not hold yet
+// joins it: a prerequisite refuses those Windows versions for the whole
+// package, whatever its checks find.
+void MergePrerequisiteOsExclusions(Run& run) {
+  RequirementSettings& requirements = run.state.settings.requirements;
+  for (const CustomPrerequisite& prerequisite : requirements.CustomPrerequisites) {
+    if (prerequisite.NoInstallOs.empty()) continue;
+    for (const std::string& code : OsCodes(prerequisite.NoInstallOs)) {
+      bool listed = code.empty();
+      for (const std::string& known : OsCodes(requirements.ExcludedOsList)) {
+        listed = listed || known == code;
+      }
+      if (listed) continue;
+      if (!text::TrimBlanks(requirements.ExcludedOsList).empty())
+        requirements.ExcludedOsList += ",";
+      requirements.ExcludedOsList += code;
+    }
+  }
+}
+
 void ApplyExcludedOsGate(Run& run) {
   RunState& state = run.state;
-  // The custom prerequisites' excluded systems join ExcludedOsList here
-  // (MergePrerequisiteOsExclusions) once they are part of the program.
   if (BypassesChecks(state) || state.settings.requirements.ExcludedOsList.empty()) return;
   if (MatchesOsList(state, state.settings.requirements.ExcludedOsList) || IsItanium(run)) {
     RefuseRun(run, LoadText(run, 53), kWindowsNotSupported);

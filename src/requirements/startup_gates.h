@@ -6,6 +6,9 @@
 //   Apply64BitGate             a 64-bit package: refused on 32-bit Windows
 //                              (through the OS list) and where file-system
 //                              redirection cannot be switched
+//   MergePrerequisiteOsExclusions
+//                              the custom prerequisites' NOINSTALLOS: codes
+//                              join the OS list
 //   ApplyExcludedOsGate        the OS list (NOINSTALL:, NOINSTALLOS:) and
 //                              Itanium; skipped with "/BYPASSCHECKS"
 //   ApplyAdministratorGate     administrator rights and the install scope
@@ -24,6 +27,7 @@ namespace zeb {
 
 void ApplyWindowsVersionGates(Run& run);
 void Apply64BitGate(Run& run);
+void MergePrerequisiteOsExclusions(Run& run);
 void ApplyExcludedOsGate(Run& run);
 void ApplyAdministratorGate(Run& run);
 void ApplyHardwareGates(Run& run);

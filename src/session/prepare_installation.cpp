@@ -17,7 +17,9 @@
 #include "definition/parse_settings.h"
 #include "definition/program_files.h"
 #include "definition/system_folders.h"
+#include "engine/custom_prerequisites.h"
 #include "engine/installation_type.h"
+#include "engine/missing_requirements.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "requirements/startup_gates.h"
@@ -176,6 +178,21 @@ void ChooseDefaultDestination(Run& run, const std::string& baseFolder, const std
   destination.InitText1 = text::ChildPath(destination.ListFolder, folderName);
 }
 
+// The author's prerequisites, unless "/BYPASSCHECKS". A 64-bit package on
+// 64-bit Windows sees the 64-bit System folder meanwhile, and so do the
+// installers of missing components started meanwhile.
+void CheckCustomPrerequisites(Run& run) {
+  const RunState& state = run.state;
+  if (state.switches.bypassChecks) return;
+  platform::FileSystem& files = run.machine.files();
+  const bool mode64 = state.settings.program.InstallAs64Bit && state.facts.Is64BitWindows;
+  if (mode64) (void)files.DisableWow64FsRedirection();
+  EvaluateCustomPrerequisites(run, 0);
+  // The diagnostic report only shows what is missing.
+  if (!state.switches.diagnostic) HandleMissingRequirements(run);
+  if (mode64) (void)files.RevertWow64FsRedirection();
+}
+
 void Prepare(Run& run) {
   RunState& state = run.state;
   ReadZebVersion(run);
@@ -184,6 +201,7 @@ void Prepare(Run& run) {
   run.destination.InitCurrentDir = setupFolder;
   ApplyWindowsVersionGates(run);
   Apply64BitGate(run);
+  MergePrerequisiteOsExclusions(run);
   ApplyExcludedOsGate(run);
   ApplyAdministratorGate(run);
   ResolveSystemFolders(run, FolderOwner::ClassicWindow);
@@ -193,9 +211,7 @@ void Prepare(Run& run) {
   DetectProgramFiles(run);
   ExpandFolderKeywords(run);
   ParseSettings(run, true);
-  // Seam: the custom prerequisites (with redirection switched off around
-  // them for a 64-bit installation) run here unless "/BYPASSCHECKS", then,
-  // unless the arguments are "/DIAG", the missing requirements.
+  CheckCustomPrerequisites(run);
   if (state.AudioState == 2) {
     StartAudio(run);
     state.AudioState = 1;

@@ -57,7 +57,8 @@ void Notice1::Design() {
 }
 
 void Notice1::OnLoad() {
-  caption = LoadText(run_, 22);
+  caption =
+      run_.install.TheCaptionFrmCapt.empty() ? LoadText(run_, 22) : run_.install.TheCaptionFrmCapt;
   cmdOK.caption = LoadText(run_, 23);
   if (text::CharacterCount(message_) > kLongMessageCharacters) lblMessage.width = kLongMessageWidth;
   lblMessage.caption = message_;

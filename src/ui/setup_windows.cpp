@@ -3,6 +3,7 @@
 #include "ui/classic_window.h"
 #include "ui/close_programs_question.h"
 #include "ui/fade_welcome.h"
+#include "ui/frm_missing_requirement1.h"
 #include "ui/frm_wizard1.h"
 #include "ui/installing_window.h"
 #include "ui/notice1.h"
@@ -37,6 +38,14 @@ bool SetupWindows::AskToCloseBlockingPrograms() {
   const bool yes = question.ContinueSelected;
   (void)question.Unload();
   return yes;
+}
+
+bool SetupWindows::ShowMissingRequirementDialog() {
+  frmMissingRequirement1 dialog(run_);
+  dialog.Show(toolkit::ShowMode::Modal);
+  const bool installed = dialog.Installed;
+  (void)dialog.Unload();
+  return installed;
 }
 
 void SetupWindows::InstallationProgress(int steps) {

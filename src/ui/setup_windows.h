@@ -40,6 +40,7 @@ class SetupWindows : public RunWindows {
   std::string WelcomeCaption() const override;
   void CloseInstallingWindow() override;
   bool AskToCloseBlockingPrograms() override;
+  bool ShowMissingRequirementDialog() override;
   void InstallationProgress(int steps) override;
 
  private:
