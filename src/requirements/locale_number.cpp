@@ -1,8 +1,11 @@
 #include "requirements/locale_number.h"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "base/text_rules.h"
 #include "requirements/system_checks.h"
@@ -11,6 +14,23 @@ namespace zeb {
 namespace {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The shortest text that reads back as the same number: the fewest
+// digits, written plainly or with an exponent, whichever is shorter
+// ("2400", "0.5", "1e-05", "7e+14").
+std::string ShortestText(double value) {
+  char scientific[40];
+  int precision = 1;
+  for (; precision < 17; ++precision) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
+    if (std::strtod(scientific, nullptr) == value) break;
+  }
+  std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
+  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  char plain[400];
+  std::snprintf(plain, sizeof plain, "%.*f", std::max(0, precision - 1 - exponent), value);
+  return std::strlen(plain) <= std::strlen(scientific) ? plain : scientific;
+}
 
 }  // namespace
 
@@ -33,9 +53,8 @@ std::optional<double> ReadLocaleNumber(std::string_view text, std::string_view s
     }
   }
   if (!digits || at != trimmed.size()) return std::nullopt;
-  double number = 0;
-  std::from_chars(plain.data(), plain.data() + plain.size(), number);
-  return number;
+  // Only digits and one point are left, which any C locale reads alike.
+  return std::strtod(plain.c_str(), nullptr);
 }
 
 std::optional<double> NumberBeforeLetter(Run& run, std::string_view text, char letter) {
@@ -51,9 +70,7 @@ double RoundHalfEven(double value, int decimals) {
 }
 
 std::string NumberText(double value, std::string_view separator) {
-  char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string textValue = error == std::errc() ? std::string(buffer, end) : std::string("0");
+  std::string textValue = std::isfinite(value) ? ShortestText(value) : std::string("0");
   std::size_t point = textValue.find('.');
   if (point != std::string::npos) textValue.replace(point, 1, separator);
   return textValue;
