@@ -10,6 +10,7 @@
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"
+#include "engine/install_journal.h"
 #include "engine/text_file_lines.h"
 #include "engine/uninstall_information.h"
 #include "log/installation_log.h"
@@ -99,6 +100,7 @@ void MergeCarriedFolders(Run& run, const std::string& folder) {
     // the text goes.
     if (carried.empty() || within.find(upper) == std::string::npos) continue;
     if (!known.insert(upper).second) continue;
+    RecordAhead(run, journal_record::Folder, carried);
     additions.push_back(carried);
     WriteTimedLogLine(run,
                       " - Adding a folder to created folder list because it was a created folder "

@@ -7,6 +7,7 @@
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/install_failure.h"
+#include "engine/install_journal.h"
 #include "engine/overwrite_backup.h"
 #include "engine/system_files.h"
 #include "log/installation_log.h"
@@ -78,6 +79,9 @@ Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::st
   WriteTimedLogLine(run, is64 ? " - Call InUseProcess (64-bit)" : " - Call InUseProcess (32-bit)");
   AttemptStep(work,
               [&] { InUseProcess(run, state.journal.InUseCount, source, target, false, is64); });
+  // The file in use is still the earlier one: only once its replacement is
+  // arranged is it the installation's.
+  RecordAhead(run, journal_record::File, target);
   state.journal.InstalledFiles.push_back(target);
   WriteTimedLogLine(run, " - Done processing this file");
   return Replacement::InUse;

@@ -13,6 +13,7 @@
 #include "core/run_control.h"
 #include "engine/backup_store.h"
 #include "engine/file_copy.h"
+#include "engine/install_journal.h"
 #include "engine/installation_failure.h"
 #include "engine/registration.h"
 #include "log/installation_log.h"
@@ -132,6 +133,8 @@ std::string MakeBackupFolder(Run& run) {
   std::int16_t& number = run.state.journal.SystemBackupFolderNumber;
   while (FolderExists(run, SystemBackupFolder(program, number))) ++number;
   std::string folder = SystemBackupFolder(program, number);
+  RecordAhead(run, journal_record::SystemBackupFolder,
+              std::to_string(number) + " " + std::to_string(run.state.journal.SystemBackupCount));
   WriteTimedLogLine(run, " - Make SystemFileBackups #" + std::to_string(number) + " folder");
   ThrowIfFailed(files.CreateFolder(folder));
   WriteTimedLogLine(run, " - SystemFileBackups #" + std::to_string(number) + " folder created");

@@ -20,6 +20,7 @@
 #include "core/file_checks.h"
 #include "core/log_file.h"
 #include "engine/file_copy.h"
+#include "engine/install_journal.h"
 #include "engine/text_file_lines.h"
 #include "engine/uninstall_information.h"
 #include "platform/files.h"
@@ -241,6 +242,7 @@ std::optional<RunTimeError> SaveUpgradeFiles(Run& run, const std::string& folder
   for (std::size_t n = 1; n <= plan.size(); ++n) {
     const CarriedFile& file = plan[n - 1];
     const std::string copy = SavedCopyPath(folder, n);
+    RecordAhead(run, journal_record::UpgradeSaved, copy + std::string(kTo) + file.earlier);
     LogCopy(run, file.earlier, copy);
     try {
       CopyOneFile(run, file.earlier, copy);
@@ -281,6 +283,7 @@ void RestoreUpgradeFiles(Run& run, const std::string& folder) {
   for (const std::string& text : *lines) {
     const ListLine line = ReadListLine(text);
     if (line.saved.empty()) continue;
+    if (line.removedByEarlierUninstaller) RecordAhead(run, journal_record::File, line.destination);
     if (!PlaceSavedFile(run, line)) {
       allPlaced = false;
       WriteTimedLogLine(run, " - Keeping temp file: " + line.saved);
@@ -290,6 +293,7 @@ void RestoreUpgradeFiles(Run& run, const std::string& folder) {
       run.state.journal.InstalledFiles.push_back(line.destination);
     }
     WriteTimedLogLine(run, " - Removing temp file: " + line.saved);
+    RecordAhead(run, journal_record::UpgradePlaced, line.saved);
     SetAttributes(run, line.saved, kNormal);
     (void)files.DeleteFile(line.saved);
     ForgetSavedCopy(run, line.saved);
@@ -308,6 +312,7 @@ void RestoreUpgradeFiles(Run& run, const std::string& folder) {
   (void)files.RemoveFolder(folder);
   run.state.journal.SavedUpgradeFiles.clear();
   run.state.journal.UpgradeSaveFolder.clear();
+  RecordAhead(run, journal_record::UpgradeSaveFolder, "");
 }
 
 void ReturnSavedUpgradeFiles(Run& run) {

@@ -1,7 +1,8 @@
 // The one fault that reaches every change: the calls of the running program
 // that change the computer (files, folders, the registry, links) are counted,
-// and the n-th of them fails. A test runs a program once to learn how many
-// changes it makes, then once per change with that change failing.
+// and the n-th of them fails, or the process making it is ended there as by
+// the task manager or a power cut. A test runs a program once to learn how
+// many changes it makes, then once per change with that change failing.
 #pragma once
 
 #include <string>
@@ -19,14 +20,29 @@ struct ChangeCall {
   bool failed = false;
 };
 
+// The process that was about to make a change was ended before making it.
+// Thrown by the simulated computer only; the simulator ends the process
+// with it (exit code 1, as TerminateProcess gives) and tests may catch it.
+struct ProcessKilled {};
+
 class ChangeFaults {
  public:
   // The n-th change from now fails with the error (0: none); the record
   // starts afresh.
   void FailNth(int n, platform::OsError error);
+  // The process is ended at the n-th change from now, which is not made
+  // (0: none); the record starts afresh. After the kill, what the dying
+  // process still tries (clean-up on the way out) changes nothing.
+  void KillAtNth(int n);
   // Counts a change about to be made; the injected error when it is the one
-  // to fail. Inside a counted call (see Quiet) nothing is counted.
+  // to fail; throws ProcessKilled when it is the one to die at. Inside a
+  // counted call (see Quiet) nothing is counted.
   platform::Status Count(std::string_view kind, std::string_view target);
+  // The next counted change is the one the process dies at (a write that
+  // is cut there may leave part of its bytes).
+  bool KillsNext() const;
+  // The killed process has ended: changes are made again.
+  void KilledProcessEnded() { dying_ = false; }
   const std::vector<ChangeCall>& calls() const { return calls_; }
 
   // A counted call that is made of other calls (a link is a file written)
@@ -45,6 +61,8 @@ class ChangeFaults {
  private:
   std::vector<ChangeCall> calls_;
   int failAt_ = 0;
+  int killAt_ = 0;
+  bool dying_ = false;
   platform::OsError error_ = platform::OsError::None;
   int quiet_ = 0;
 };

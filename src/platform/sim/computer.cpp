@@ -157,6 +157,7 @@ void Computer::FailNthFolderCreation(int n, platform::OsError error) {
 }
 
 void Computer::FailNthChange(int n, platform::OsError error) { changeFaults_.FailNth(n, error); }
+void Computer::KillAtNthChange(int n) { changeFaults_.KillAtNth(n); }
 
 void Computer::SetFileInUse(const std::string& path, bool inUse) {
   ExistingNode(*files_, path).inUse = inUse;

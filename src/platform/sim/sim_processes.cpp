@@ -168,6 +168,9 @@ Result<std::uint32_t> SimProcesses::Run(const std::string& commandLine,
       exitCode = behaviour(computer_, commandLine);
     } catch (const ProcessExited& exited) {
       exitCode = exited.exitCode;
+    } catch (const ProcessKilled&) {
+      exitCode = 1;
+      computer_.changeFaults().KilledProcessEnded();
     }
   }
   started_[record].exitCode = exitCode;

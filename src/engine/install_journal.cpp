@@ -1,0 +1,172 @@
+#include "engine/install_journal.h"
+
+#include <charconv>
+
+#include "base/text_rules.h"
+#include "core/journal_file.h"
+#include "definition/program_info.h"
+#include "definition/system_folders.h"
+#include "engine/undo_registry.h"
+#include "log/installation_log.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kLocalApplicationData = 0x1C;
+constexpr std::string_view kTo = "<TO>";
+
+std::string LocalApplicationDataFolder(Run& run) {
+  if (run.state.facts.OsPlatform != 2) return {};
+  std::string folder = GetSpecialFolder(run, kLocalApplicationData, FolderOwner::ClassicWindow);
+  if (folder.ends_with('\\')) folder.pop_back();
+  return folder;
+}
+
+int NumberOf(std::string_view value) {
+  int number = 0;
+  std::from_chars(value.data(), value.data() + value.size(), number);
+  return number;
+}
+
+void Forget(std::vector<SavedUpgradeFile>& saved, std::string_view copy) {
+  std::erase_if(saved, [&](const SavedUpgradeFile& file) {
+    return text::EqualsIgnoringCase(file.copy, copy);
+  });
+}
+
+// One record into the contents; false for a key this version does not know.
+void Apply(JournalContents& contents, std::string_view key, std::string_view value) {
+  namespace record = journal_record;
+  Journal& journal = contents.journal;
+  const std::string text(value);
+  if (key == record::Program) {
+    contents.programName = text;
+  } else if (key == record::ProgramFolder) {
+    contents.programPath = text;
+  } else if (key == record::ProgramFolderMade) {
+    contents.programPathMade = value == "1";
+  } else if (key == record::RegistryMode) {
+    contents.registryMode = NumberOf(value);
+  } else if (key == record::RunFolder) {
+    contents.runFolder = text;
+  } else if (key == record::RestorePoint) {
+    std::from_chars(value.data(), value.data() + value.size(), journal.RestorePointSequence);
+  } else if (key == record::File) {
+    journal.InstalledFiles.push_back(text);
+    ++contents.changeCount;
+  } else if (key == record::Folder) {
+    journal.CreatedFolders.push_back(text);
+    ++contents.changeCount;
+  } else if (key == record::Registry) {
+    journal.RegistryInverses.push_back(text);
+    ++contents.changeCount;
+  } else if (key == record::OverwriteFolder) {
+    journal.OverwriteFolderNumber = static_cast<std::int16_t>(NumberOf(value));
+    journal.OverwriteCount = 1;
+    ++contents.changeCount;
+  } else if (key == record::SystemBackupFolder) {
+    const std::size_t blank = value.find(' ');
+    journal.SystemBackupFolderNumber = static_cast<std::int16_t>(NumberOf(value.substr(0, blank)));
+    journal.SystemBackupCount = static_cast<std::int16_t>(
+        blank == std::string_view::npos ? 1 : NumberOf(value.substr(blank + 1)));
+    ++contents.changeCount;
+  } else if (key == record::Uninstaller) {
+    contents.uninstallerTarget = text;
+    journal.UninstallerCopiedByRun = true;
+    ++contents.changeCount;
+  } else if (key == record::UpgradeSaveFolder) {
+    journal.UpgradeSaveFolder = text;
+    if (text.empty()) journal.SavedUpgradeFiles.clear();
+  } else if (key == record::UpgradeSaved) {
+    const std::size_t to = value.find(kTo);
+    if (to == std::string_view::npos) return;
+    journal.SavedUpgradeFiles.push_back(
+        {std::string(value.substr(0, to)), std::string(value.substr(to + kTo.size()))});
+    ++contents.changeCount;
+  } else if (key == record::UpgradePlaced) {
+    Forget(journal.SavedUpgradeFiles, value);
+  }
+}
+
+}  // namespace
+
+std::string JournalFileName(const std::string& programName) {
+  return "ZEBjournal-" + SafeProgramName(programName) + ".dat";
+}
+
+std::string JournalFolder(Run& run) {
+  const RunState& state = run.state;
+  if (state.InstallScope == 2) {
+    std::string folder = LocalApplicationDataFolder(run);
+    if (!folder.empty()) return folder;
+  }
+  return state.facts.WindowsFolder;
+}
+
+std::vector<std::string> JournalFolders(Run& run) {
+  std::vector<std::string> folders;
+  if (!run.state.facts.WindowsFolder.empty()) folders.push_back(run.state.facts.WindowsFolder);
+  std::string own = LocalApplicationDataFolder(run);
+  if (!own.empty() && (folders.empty() || !text::EqualsIgnoringCase(own, folders.front()))) {
+    folders.push_back(std::move(own));
+  }
+  return folders;
+}
+
+void StartInstallJournal(Run& run) {
+  RunState& state = run.state;
+  const std::string folder = JournalFolder(run);
+  const std::string path = folder + "\\" + JournalFileName(state.settings.program.ProgramName);
+  if (folder.empty() || !OpenJournalFile(run, path)) {
+    WriteTimedLogLine(run, " - The installation journal could not be started: " + path);
+    return;
+  }
+  WriteTimedLogLine(run, " - Installation journal: " + path);
+  namespace record = journal_record;
+  AppendJournalLine(run, kJournalFirstLine);
+  RecordAhead(run, record::Program,
+              state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix);
+  RecordAhead(run, record::ProgramFolder, run.destination.ProgramPath);
+  if (run.destination.ProgramPathMade) RecordAhead(run, record::ProgramFolderMade, "1");
+  RecordAhead(run, record::RegistryMode, std::to_string(RegistryMode64(state)));
+  if (!state.RunFolder.empty()) RecordAhead(run, record::RunFolder, state.RunFolder);
+}
+
+void RecordAhead(Run& run, std::string_view record, std::string_view value) {
+  if (!JournalIsOpen(run)) return;
+  std::string line;
+  line.reserve(record.size() + 1 + value.size());
+  line += record;
+  line += ':';
+  line += value;
+  AppendJournalLine(run, line);
+}
+
+void JournalPhaseEnded(Run& run) { FlushJournal(run); }
+
+void EndInstallJournal(Run& run) { DiscardJournal(run); }
+
+std::optional<JournalContents> ReadJournal(std::string_view text) {
+  JournalContents contents;
+  bool first = true;
+  std::size_t start = 0;
+  // Only lines with their line end count: the last one may have been cut.
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+       start = end + 1, end = text.find('\n', start)) {
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (first) {
+      if (line != kJournalFirstLine) return std::nullopt;
+      first = false;
+      continue;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    Apply(contents, line.substr(0, colon), line.substr(colon + 1));
+  }
+  // A run ended while it wrote its first line announced no change yet.
+  if (first && !kJournalFirstLine.starts_with(text.substr(start))) return std::nullopt;
+  return contents;
+}
+
+}  // namespace zeb
