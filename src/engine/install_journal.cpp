@@ -42,9 +42,14 @@ void Apply(JournalContents& contents, std::string_view key, std::string_view val
   if (key == record::Program) {
     contents.programName = text;
   } else if (key == record::ProgramFolder) {
+    // Another folder chosen after the first was made is not the one made.
+    if (!text::EqualsIgnoringCase(contents.programPath, text)) contents.programPathMade = false;
     contents.programPath = text;
   } else if (key == record::ProgramFolderMade) {
     contents.programPathMade = value == "1";
+    ++contents.changeCount;
+  } else if (key == record::ProgramFolderLevel) {
+    journal.CreatedProgramFolders.push_back(text);
   } else if (key == record::RegistryMode) {
     contents.registryMode = NumberOf(value);
   } else if (key == record::RunFolder) {
@@ -83,9 +88,41 @@ void Apply(JournalContents& contents, std::string_view key, std::string_view val
     journal.SavedUpgradeFiles.push_back(
         {std::string(value.substr(0, to)), std::string(value.substr(to + kTo.size()))});
     ++contents.changeCount;
+  } else if (key == record::Attributes || key == record::Backup) {
+    const std::size_t to = value.find(kTo);
+    if (to == std::string_view::npos) return;
+    const std::string first(value.substr(0, to));
+    const std::string second(value.substr(to + kTo.size()));
+    if (key == record::Attributes) {
+      contents.attributes.push_back(
+          {first, {}, static_cast<std::uint32_t>(NumberOf(value.substr(to + kTo.size())))});
+    } else {
+      contents.backups.push_back({second, first, 0});
+    }
+    ++contents.changeCount;
   } else if (key == record::UpgradePlaced) {
     Forget(journal.SavedUpgradeFiles, value);
   }
+}
+
+// Opens the journal when it is not open yet, with its first records; false
+// when there is none.
+bool OpenInstallJournal(Run& run) {
+  if (JournalIsOpen(run)) return true;
+  RunState& state = run.state;
+  const std::string folder = JournalFolder(run);
+  const std::string path = folder + "\\" + JournalFileName(state.settings.program.ProgramName);
+  if (folder.empty() || !OpenJournalFile(run, path)) {
+    WriteTimedLogLine(run, " - The installation journal could not be started: " + path);
+    return false;
+  }
+  WriteTimedLogLine(run, " - Installation journal: " + path);
+  namespace record = journal_record;
+  AppendJournalLine(run, kJournalFirstLine);
+  RecordAhead(run, record::Program,
+              state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix);
+  if (!state.RunFolder.empty()) RecordAhead(run, record::RunFolder, state.RunFolder);
+  return true;
 }
 
 }  // namespace
@@ -114,22 +151,20 @@ std::vector<std::string> JournalFolders(Run& run) {
 }
 
 void StartInstallJournal(Run& run) {
-  RunState& state = run.state;
-  const std::string folder = JournalFolder(run);
-  const std::string path = folder + "\\" + JournalFileName(state.settings.program.ProgramName);
-  if (folder.empty() || !OpenJournalFile(run, path)) {
-    WriteTimedLogLine(run, " - The installation journal could not be started: " + path);
-    return;
-  }
-  WriteTimedLogLine(run, " - Installation journal: " + path);
+  if (!OpenInstallJournal(run)) return;
   namespace record = journal_record;
-  AppendJournalLine(run, kJournalFirstLine);
-  RecordAhead(run, record::Program,
-              state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix);
   RecordAhead(run, record::ProgramFolder, run.destination.ProgramPath);
   if (run.destination.ProgramPathMade) RecordAhead(run, record::ProgramFolderMade, "1");
-  RecordAhead(run, record::RegistryMode, std::to_string(RegistryMode64(state)));
-  if (!state.RunFolder.empty()) RecordAhead(run, record::RunFolder, state.RunFolder);
+  RecordAhead(run, record::RegistryMode, std::to_string(RegistryMode64(run.state)));
+}
+
+void RecordDestinationAhead(Run& run, const std::string& folder,
+                            const std::vector<std::string>& levels) {
+  if (!OpenInstallJournal(run)) return;
+  namespace record = journal_record;
+  RecordAhead(run, record::ProgramFolder, folder);
+  RecordAhead(run, record::ProgramFolderMade, "1");
+  for (const std::string& level : levels) RecordAhead(run, record::ProgramFolderLevel, level);
 }
 
 void RecordAhead(Run& run, std::string_view record, std::string_view value) {

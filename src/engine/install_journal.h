@@ -11,7 +11,9 @@
 //
 //   PROGRAM:<name and version>       the program being installed
 //   PROGRAMFOLDER:<folder>           the destination folder
-//   PROGRAMFOLDERMADE:1              the interface created the destination
+//   PROGRAMFOLDERMADE:1              the destination is about to be created
+//   PROGRAMFOLDERLEVEL:<folder>      a level of it about to be created
+//                                    (deepest first)
 //   REGISTRYMODE:<0|1|2>             the registry views (as 64BITMODE:)
 //   RUNFOLDER:<folder>               the run's own temporary folder
 //   RESTOREPOINT:<sequence>          the restore point begun
@@ -23,6 +25,10 @@
 //                                    made or used
 //   SYSTEMBACKUPFOLDER:<n>           the system-file backup folder about to
 //                                    be made (n, then the count of the run)
+//   ATTRIBUTES:<path><TO><n>         an existing file's attributes, about to
+//                                    be changed before it is replaced
+//   BACKUP:<backup><TO><path>        the backup of an existing file about to
+//                                    be made, before the file is replaced
 //   UNINSTALLER:<path>               the uninstaller about to be placed where
 //                                    none was
 //   UPGRADESAVEFOLDER:<folder>       where an upgrade keeps the earlier
@@ -34,6 +40,7 @@
 // that is not there, a value never written.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +56,7 @@ namespace journal_record {
 inline constexpr std::string_view Program = "PROGRAM";
 inline constexpr std::string_view ProgramFolder = "PROGRAMFOLDER";
 inline constexpr std::string_view ProgramFolderMade = "PROGRAMFOLDERMADE";
+inline constexpr std::string_view ProgramFolderLevel = "PROGRAMFOLDERLEVEL";
 inline constexpr std::string_view RegistryMode = "REGISTRYMODE";
 inline constexpr std::string_view RunFolder = "RUNFOLDER";
 inline constexpr std::string_view RestorePoint = "RESTOREPOINT";
@@ -57,11 +65,21 @@ inline constexpr std::string_view Folder = "FOLDER";
 inline constexpr std::string_view Registry = "REGISTRY";
 inline constexpr std::string_view OverwriteFolder = "OVERWRITEFOLDER";
 inline constexpr std::string_view SystemBackupFolder = "SYSTEMBACKUPFOLDER";
+inline constexpr std::string_view Attributes = "ATTRIBUTES";
+inline constexpr std::string_view Backup = "BACKUP";
 inline constexpr std::string_view Uninstaller = "UNINSTALLER";
 inline constexpr std::string_view UpgradeSaveFolder = "UPGRADESAVEFOLDER";
 inline constexpr std::string_view UpgradeSaved = "UPGRADESAVED";
 inline constexpr std::string_view UpgradePlaced = "UPGRADEPLACED";
 }  // namespace journal_record
+
+// A file and what goes back to it: its attributes, or the file from its
+// backup.
+struct KeptFile {
+  std::string path;
+  std::string backup;
+  std::uint32_t attributes = 0;
+};
 
 // What a journal tells of the run that wrote it.
 struct JournalContents {
@@ -72,6 +90,8 @@ struct JournalContents {
   std::string uninstallerTarget;
   int registryMode = 0;
   Journal journal;
+  std::vector<KeptFile> attributes;  // in the order recorded
+  std::vector<KeptFile> backups;     // in the order recorded
   // Records of changes (files, folders, registry inverses, backups).
   std::size_t changeCount = 0;
 };
@@ -88,9 +108,16 @@ std::string JournalFolder(Run& run);
 // Every folder a journal of this program may be in, in the order to look.
 std::vector<std::string> JournalFolders(Run& run);
 
-// Starts the run's journal with what the run is. An installation that cannot
-// write one goes on without (it is logged).
+// Starts the run's journal with what the run is, unless it was started when
+// the destination was made, and records the destination. An installation
+// that cannot write one goes on without (it is logged).
 void StartInstallJournal(Run& run);
+
+// The interface is about to create the destination folder `folder` (with
+// the missing levels above it, deepest first, when there are any): the
+// journal starts here.
+void RecordDestinationAhead(Run& run, const std::string& folder,
+                            const std::vector<std::string>& levels);
 
 // Records a change about to be made: one line, one write.
 void RecordAhead(Run& run, std::string_view record, std::string_view value);

@@ -1,7 +1,9 @@
 #include "engine/interrupted_installation.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "base/text_rules.h"
 #include "core/file_checks.h"
 #include "core/run_control.h"
 #include "engine/file_copy.h"
@@ -44,6 +46,48 @@ void RollBackInterrupted(Run& run, JournalContents contents) {
   state.settings.miscellaneous.NoSystemRestore = ownNoRestore;
 }
 
+bool IsInstalledFile(const JournalContents& contents, const std::string& path) {
+  return std::ranges::any_of(contents.journal.InstalledFiles, [&](const std::string& file) {
+    return text::EqualsIgnoringCase(file, path);
+  });
+}
+
+// Backups first: a system file whose replacement was ended after it was
+// deleted comes back from its backup, as a failed replacement brings it
+// back (an overwritten file comes back through the overwrite index, after
+// the installed one is gone); a file in place (the earlier or the new one)
+// stays, as a roll-back leaves replaced system files; and a backup of a file
+// that is still the one backed up is not needed (the end came before the
+// file was touched, perhaps before the overwrite index named the backup).
+void SettleBackups(Run& run, const JournalContents& contents) {
+  platform::FileSystem& files = run.machine.files();
+  for (const KeptFile& file : contents.backups) {
+    if (!FileExists(run, file.backup)) continue;
+    if (!FileExists(run, file.path)) {
+      if (IsInstalledFile(contents, file.path)) continue;
+      if (files.CopyFile(file.backup, file.path, true)) (void)files.DeleteFile(file.backup);
+      continue;
+    }
+    platform::Result<std::string> present = files.ReadFile(file.path);
+    platform::Result<std::string> backup = files.ReadFile(file.backup);
+    if (present && backup && *present == *backup) {
+      (void)files.SetAttributes(file.backup, platform::attributes::Normal);
+      (void)files.DeleteFile(file.backup);
+    }
+  }
+}
+
+// The attributes of the files the installation was about to replace, on
+// the files that are there again; the last recorded first, so that the
+// first (the file as the installation found it) wins.
+void PutAttributesBack(Run& run, const std::vector<KeptFile>& attributes) {
+  for (auto file = attributes.rbegin(); file != attributes.rend(); ++file) {
+    if (FileExists(run, file->path)) {
+      (void)run.machine.files().SetAttributes(file->path, file->attributes);
+    }
+  }
+}
+
 void TellUser(Run& run, const JournalContents& contents) {
   const RunState& state = run.state;
   // Nobody is there to read it in a very silent or unattended run: the log
@@ -79,7 +123,10 @@ void RecoverInterruptedInstallation(Run& run) {
     if (!files.SetAttributes(path, platform::attributes::Normal).ok()) continue;
     if (contents->changeCount > 0) TellUser(run, *contents);
     const std::size_t changes = contents->changeCount;
+    SettleBackups(run, *contents);
+    const std::vector<KeptFile> attributes = contents->attributes;
     RollBackInterrupted(run, std::move(*contents));
+    PutAttributesBack(run, attributes);
     (void)files.DeleteFile(path);
     state.RecoveryLogLines.push_back(
         " - An installation that was stopped before it was complete was rolled back (" +

@@ -90,6 +90,7 @@ void BackUpOverwrittenFile(Run& run, const std::string& path, const std::string&
   const std::string folder = OverwriteBackupFolder(run);
   const std::string backupName = FreeBackupName(run, folder, name);
   const std::string backup = folder + "\\" + backupName;
+  RecordAhead(run, journal_record::Backup, backup + "<TO>" + path);
   CopyOneFile(run, path, backup);
   try {
     WriteOverwriteIndexLine(run, run.state.OverwriteIndexHandle, {backupName, path});

@@ -53,6 +53,7 @@ Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::st
   } catch (const RunTimeError&) {
   }
   WriteTimedLogLine(run, " - Original file attributes: " + std::to_string(attributes));
+  RecordAhead(run, journal_record::Attributes, target + "<TO>" + std::to_string(attributes));
   SetAttributes(run, target, platform::attributes::Normal);
   const std::string name = target.substr(target.rfind('\\') + 1);
   // A failed backup gives the file its attributes back, so that a roll-back

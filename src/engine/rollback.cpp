@@ -7,6 +7,7 @@
 // use.
 #include "engine/rollback.h"
 
+#include "base/text_rules.h"
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
 #include "core/run_folder.h"
@@ -114,6 +115,12 @@ void UndoRecordedChanges(Run& run) {
   PutOverwrittenFilesBack(run);
   RemoveRunFolder(run);
   RemoveMadeProgramFolder(run);
+  // The levels above it the interface made, when nothing else went in.
+  for (const std::string& level : state.journal.CreatedProgramFolders) {
+    if (!text::EqualsIgnoringCase(level, run.destination.ProgramPath)) {
+      (void)run.machine.files().RemoveFolder(level);
+    }
+  }
   if (!state.settings.miscellaneous.NoSystemRestore && state.journal.RestorePointSequence != 0) {
     (void)run.machine.restorePoints().RemoveRestorePoint(state.journal.RestorePointSequence);
   }

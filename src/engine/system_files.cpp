@@ -126,7 +126,10 @@ std::string MakeBackupFolder(Run& run) {
   if (++run.state.journal.SystemBackupCount == 1) {
     WriteTimedLogLine(run, " - Make SystemFileBackups folder");
     // An earlier installation may have left the folder.
-    if (!FolderExists(run, backups)) ThrowIfFailed(files.CreateFolder(backups));
+    if (!FolderExists(run, backups)) {
+      RecordAhead(run, journal_record::SystemBackupFolder, "1 1");
+      ThrowIfFailed(files.CreateFolder(backups));
+    }
     WriteTimedLogLine(run, " - SystemFileBackups folder created");
     run.state.journal.SystemBackupFolderNumber = 1;
   }
@@ -223,6 +226,7 @@ void ReplaceExisting(Run& run, SystemFile& file) {
   std::uint32_t attributes = 0;
   Attempt(file, [&] { attributes = GetAttributes(run, file.target); });
   WriteTimedLogLine(run, " - Set existing file attribute to normal");
+  RecordAhead(run, journal_record::Attributes, file.target + "<TO>" + std::to_string(attributes));
   SetAttributes(run, file.target, 0);
   bool deleted = false;
   try {
@@ -236,6 +240,7 @@ void ReplaceExisting(Run& run, SystemFile& file) {
     }
     // With errors ignored a failed step leaves no backup folder, or no copy.
     if (!folder.empty()) {
+      RecordAhead(run, journal_record::Backup, folder + "\\" + name + "<TO>" + file.target);
       Attempt(file, [&] {
         CopyOneFile(run, file.target, folder + "\\" + name);
         file.backup = folder + "\\" + name;

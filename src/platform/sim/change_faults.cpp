@@ -29,7 +29,8 @@ platform::Status ChangeFaults::Count(std::string_view kind, std::string_view tar
   // again, so clean-up code on the unwinding path cannot end the program.
   if (dying_) return platform::OsError::AccessDenied;
   if (quiet_ > 0) return platform::Status::Ok();
-  calls_.push_back({std::string(kind), std::string(target), false});
+  calls_.push_back(
+      {std::string(kind), std::string(target), false, processSource_ ? processSource_() : 0});
   const int n = static_cast<int>(calls_.size());
   if (n == killAt_) {
     calls_.back().failed = true;

@@ -5,6 +5,8 @@
 // many changes it makes, then once per change with that change failing.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +20,13 @@ struct ChangeCall {
   std::string kind;    // "file copy", "registry value write", ...
   std::string target;  // the path or key as the program named it
   bool failed = false;
+  std::uint32_t processId = 0;  // the process that made it
 };
 
-// The process that was about to make a change was ended before making it.
-// Thrown by the simulated computer only; the simulator ends the process
-// with it (exit code 1, as TerminateProcess gives) and tests may catch it.
+// The computer stopped before a change was made, as at a power cut: every
+// simulated program running is ended. Thrown by the simulated computer only;
+// the simulator ends the outermost program it started with it (exit code 1,
+// as TerminateProcess gives) and tests may catch it.
 struct ProcessKilled {};
 
 class ChangeFaults {
@@ -30,10 +34,14 @@ class ChangeFaults {
   // The n-th change from now fails with the error (0: none); the record
   // starts afresh.
   void FailNth(int n, platform::OsError error);
-  // The process is ended at the n-th change from now, which is not made
-  // (0: none); the record starts afresh. After the kill, what the dying
-  // process still tries (clean-up on the way out) changes nothing.
+  // The programs running are ended at the n-th change from now, which is
+  // not made (0: none); the record starts afresh. After the kill, what the
+  // dying programs still try (clean-up on the way out) changes nothing.
   void KillAtNth(int n);
+  // Where the id of the process making a change comes from.
+  void SetProcessSource(std::function<std::uint32_t()> source) {
+    processSource_ = std::move(source);
+  }
   // Counts a change about to be made; the injected error when it is the one
   // to fail; throws ProcessKilled when it is the one to die at. Inside a
   // counted call (see Quiet) nothing is counted.
@@ -60,6 +68,7 @@ class ChangeFaults {
 
  private:
   std::vector<ChangeCall> calls_;
+  std::function<std::uint32_t()> processSource_;
   int failAt_ = 0;
   int killAt_ = 0;
   bool dying_ = false;

@@ -44,6 +44,7 @@ Computer::Computer(Profile profile)
     : profile_(std::move(profile)), layout_(FolderLayoutOf(profile_)) {
   clock_ = std::make_unique<SimClock>(profile_.startTime, profile_.startTickCount);
   processes_ = std::make_unique<SimProcesses>(*this);
+  changeFaults_.SetProcessSource([this] { return CurrentProcess().id; });
   files_ = std::make_unique<SimFileSystem>(*this);
   registry_ = std::make_unique<SimRegistry>(*this);
   system_ = std::make_unique<SimSystemInfo>(*this);
