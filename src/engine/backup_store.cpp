@@ -30,10 +30,8 @@ std::vector<OverwriteIndexEntry> ReadOverwriteIndex(Run& run, const std::string&
   if (!bytes) return entries;
   const std::string text = run.machine.locale().AnsiToUtf8(*bytes);
   std::size_t start = 0;
-  // A last line without its line end was cut short by the end of the process
-  // that wrote it: its path is not whole.
-  while (start < text.size() && text.find('\n', start) != std::string::npos) {
-    std::size_t end = text.find('\n', start);
+  while (start < text.size()) {
+    std::size_t end = std::min(text.find('\n', start), text.size());
     std::string line = text.substr(start, end - start);
     if (line.ends_with('\r')) line.pop_back();
     start = end + 1;

@@ -70,6 +70,7 @@ void CarryProgramFolderLevels(Run& run) {
 void CollectCarriedFolders(Run& run) {
   platform::FileSystem& files = run.machine.files();
   std::string target = CarriedFoldersPath(run);
+  RecordAhead(run, journal_record::File, target);
   (void)files.DeleteFile(target);
   std::string carried;
   for (int n = 1; n <= run.state.OldUninstallFileCount; ++n) {

@@ -6,6 +6,7 @@
 #include "base/text_rules.h"
 #include "core/file_checks.h"
 #include "core/run_control.h"
+#include "engine/backup_store.h"
 #include "engine/file_copy.h"
 #include "engine/install_journal.h"
 #include "engine/rollback.h"
@@ -44,6 +45,23 @@ void RollBackInterrupted(Run& run, JournalContents contents) {
   program.InstallAs64Bit = ownInstallAs64Bit;
   program.ProcessRegistryAs64Bit = ownRegistryAs64Bit;
   state.settings.miscellaneous.NoSystemRestore = ownNoRestore;
+}
+
+// The overwrite index the ended run was writing may end in a line cut short,
+// whose path is not whole: it goes before the index is read.
+void CutTornIndexLine(Run& run, const JournalContents& contents) {
+  const std::int16_t number = contents.journal.OverwriteFolderNumber;
+  if (number <= 0 || contents.programPath.empty()) return;
+  platform::FileSystem& files = run.machine.files();
+  const std::string index = OverwriteIndexPath(contents.programPath, number);
+  platform::Result<std::string> text = files.ReadFile(index);
+  if (!text || text->empty() || text->ends_with('\n')) return;
+  const std::size_t end = text->rfind('\n');
+  const std::uint32_t attributes =
+      files.GetAttributes(index).value_or(platform::attributes::Normal);
+  (void)files.SetAttributes(index, platform::attributes::Normal);
+  (void)files.WriteFile(index, end == std::string::npos ? std::string() : text->substr(0, end + 1));
+  (void)files.SetAttributes(index, attributes);
 }
 
 bool IsInstalledFile(const JournalContents& contents, const std::string& path) {
@@ -123,6 +141,7 @@ void RecoverInterruptedInstallation(Run& run) {
     if (!files.SetAttributes(path, platform::attributes::Normal).ok()) continue;
     if (contents->changeCount > 0) TellUser(run, *contents);
     const std::size_t changes = contents->changeCount;
+    CutTornIndexLine(run, *contents);
     SettleBackups(run, *contents);
     const std::vector<KeptFile> attributes = contents->attributes;
     RollBackInterrupted(run, std::move(*contents));

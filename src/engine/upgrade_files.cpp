@@ -139,6 +139,10 @@ void RemoveEarlierItems(Run& run, const EarlierItems& earlier) {
   platform::FileSystem& files = run.machine.files();
   for (const std::string& file : earlier.files) {
     WriteTimedLogLine(run, " - Removing original file: " + file);
+    if (platform::Result<std::uint32_t> attributes = files.GetAttributes(file)) {
+      RecordAhead(run, journal_record::Attributes,
+                  file + std::string(kTo) + std::to_string(*attributes));
+    }
     SetAttributes(run, file, kNormal);
     (void)files.DeleteFile(file);
   }
@@ -283,7 +287,6 @@ void RestoreUpgradeFiles(Run& run, const std::string& folder) {
   for (const std::string& text : *lines) {
     const ListLine line = ReadListLine(text);
     if (line.saved.empty()) continue;
-    if (line.removedByEarlierUninstaller) RecordAhead(run, journal_record::File, line.destination);
     if (!PlaceSavedFile(run, line)) {
       allPlaced = false;
       WriteTimedLogLine(run, " - Keeping temp file: " + line.saved);
@@ -293,9 +296,12 @@ void RestoreUpgradeFiles(Run& run, const std::string& folder) {
       run.state.journal.InstalledFiles.push_back(line.destination);
     }
     WriteTimedLogLine(run, " - Removing temp file: " + line.saved);
-    RecordAhead(run, journal_record::UpgradePlaced, line.saved);
     SetAttributes(run, line.saved, kNormal);
     (void)files.DeleteFile(line.saved);
+    // The journal keeps the placed file out of its undo: it is the user's
+    // file of the earlier version, which a roll-back after a crash must not
+    // take away with the new installation.
+    RecordAhead(run, journal_record::UpgradePlaced, line.saved);
     ForgetSavedCopy(run, line.saved);
   }
   if (!allPlaced) {

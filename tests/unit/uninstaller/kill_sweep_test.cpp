@@ -116,13 +116,21 @@ TEST_P(KillSweep, TheNextRunUndoesAnInstallationEndedAtAnyChangeAndThenInstalls)
 
   // An upgrade ended after the earlier version was removed cannot bring it
   // back: the computer is then as that version's uninstaller left it.
+  // Version 1.1 is then a first installation, and what its uninstaller
+  // leaves is that of one.
   std::vector<std::string> withoutFirst;
+  std::vector<std::string> undoneWithoutFirst;
   if (GetParam().upgrade) {
     SweptComputer first(Profile());
     ASSERT_EQ(first.Uninstall(first.UninstallCommand("Test App 1.0"), "/AUTO /NS"), 0u);
     first.computer.AddFile(std::string(kFolder) + "\\settings.ini", "the user's settings");
     first.computer.Restart();
     withoutFirst = StateOf(first.computer);
+    ASSERT_EQ(first.RunSetup(kPackage), 0u);
+    first.computer.Restart();
+    ASSERT_EQ(first.Uninstall(first.UninstallCommand("Test App 1.1"), "/AUTO"), 0u);
+    first.computer.Restart();
+    undoneWithoutFirst = StateOf(first.computer);
   }
 
   int faults = 0;
@@ -185,9 +193,6 @@ TEST_P(KillSweep, TheNextRunUndoesAnInstallationEndedAtAnyChangeAndThenInstalls)
       });
     };
     dropAllowed(changed);
-    // What the earlier version's own uninstaller had removed when the power
-    // went stays removed: nothing but that uninstaller knows it.
-    if (killedAt.processId != setupProcess) changed.clear();
     if (HasJournal(recovered)) changed.push_back("the journal is still there");
     if (!journalLeft && noticeShown) changed.push_back("told of a journal that was not there");
 
@@ -209,10 +214,23 @@ TEST_P(KillSweep, TheNextRunUndoesAnInstallationEndedAtAnyChangeAndThenInstalls)
       const std::uint32_t uninstalled = swept.Uninstall(command, "/AUTO");
       swept.computer.Restart();
       if (uninstalled != 0) changed.push_back("its uninstaller failed");
-      std::vector<std::string> left = Changes(undone, StateOf(swept.computer));
+      const std::vector<std::string> after = StateOf(swept.computer);
+      std::vector<std::string> left = Changes(undone, after);
       dropAllowed(left);
+      if (GetParam().upgrade) {
+        std::vector<std::string> asFirst = Changes(undoneWithoutFirst, after);
+        dropAllowed(asFirst);
+        if (asFirst.size() < left.size()) left = std::move(asFirst);
+      }
       for (std::string& line : left)
         changed.push_back("after installing and uninstalling: " + line);
+    }
+    // What the earlier version's own uninstaller had removed when the power
+    // went stays removed: nothing but that uninstaller knows it, and what is
+    // left of that version may stand in the way of the next installation.
+    if (killedAt.processId != setupProcess) {
+      std::erase_if(changed,
+                    [](const std::string& line) { return !line.starts_with("the journal"); });
     }
     if (changed.empty()) continue;
     ADD_FAILURE() << point << Listed(changed);
