@@ -1,6 +1,8 @@
 #include "engine/interrupted_installation.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "base/text_rules.h"
@@ -121,35 +123,46 @@ void TellUser(Run& run, const JournalContents& contents) {
 
 }  // namespace
 
-void RecoverInterruptedInstallation(Run& run) {
-  RunState& state = run.state;
+std::optional<RecoveredInstallation> RollBackJournalAt(
+    Run& run, const std::string& path, const std::string& programFolder,
+    const std::function<bool(const JournalContents&)>& beforeRollBack) {
   platform::FileSystem& files = run.machine.files();
-  const std::string name = JournalFileName(state.settings.program.ProgramName);
+  if (!FileExists(run, path)) return std::nullopt;
+  platform::Result<std::string> bytes = files.ReadFile(path);
+  if (!bytes) return std::nullopt;
+  std::optional<JournalContents> contents = ReadJournal(run.machine.locale().AnsiToUtf8(*bytes));
+  if (!contents) {
+    run.state.RecoveryLogLines.push_back(
+        " - An installation journal that this version of Setup cannot read was left alone: " +
+        path);
+    return std::nullopt;
+  }
+  if (!programFolder.empty() && !text::EqualsIgnoringCase(contents->programPath, programFolder)) {
+    return std::nullopt;
+  }
+  // Only a journal this run can take away is acted on.
+  if (!files.SetAttributes(path, platform::attributes::Normal).ok()) return std::nullopt;
+  RecoveredInstallation recovered{contents->programName, contents->changeCount};
+  if (recovered.changes > 0 && beforeRollBack && !beforeRollBack(*contents)) return std::nullopt;
+  CutTornIndexLine(run, *contents);
+  SettleBackups(run, *contents);
+  const std::vector<KeptFile> attributes = contents->attributes;
+  RollBackInterrupted(run, std::move(*contents));
+  PutAttributesBack(run, attributes);
+  (void)files.DeleteFile(path);
+  run.state.RecoveryLogLines.push_back(
+      " - An installation that was stopped before it was complete was rolled back (" +
+      std::to_string(recovered.changes) + " recorded changes): " + path);
+  return recovered;
+}
+
+void RecoverInterruptedInstallation(Run& run) {
+  const std::string name = JournalFileName(run.state.settings.program.ProgramName);
   for (const std::string& folder : JournalFolders(run)) {
-    const std::string path = folder + "\\" + name;
-    if (!FileExists(run, path)) continue;
-    platform::Result<std::string> bytes = files.ReadFile(path);
-    if (!bytes) continue;
-    std::optional<JournalContents> contents = ReadJournal(run.machine.locale().AnsiToUtf8(*bytes));
-    if (!contents) {
-      state.RecoveryLogLines.push_back(
-          " - An installation journal that this version of Setup cannot read was left alone: " +
-          path);
-      continue;
-    }
-    // Only a journal this run can take away is acted on.
-    if (!files.SetAttributes(path, platform::attributes::Normal).ok()) continue;
-    if (contents->changeCount > 0) TellUser(run, *contents);
-    const std::size_t changes = contents->changeCount;
-    CutTornIndexLine(run, *contents);
-    SettleBackups(run, *contents);
-    const std::vector<KeptFile> attributes = contents->attributes;
-    RollBackInterrupted(run, std::move(*contents));
-    PutAttributesBack(run, attributes);
-    (void)files.DeleteFile(path);
-    state.RecoveryLogLines.push_back(
-        " - An installation that was stopped before it was complete was rolled back (" +
-        std::to_string(changes) + " recorded changes): " + path);
+    (void)RollBackJournalAt(run, folder + "\\" + name, "", [&](const JournalContents& contents) {
+      TellUser(run, contents);
+      return true;
+    });
   }
 }
 

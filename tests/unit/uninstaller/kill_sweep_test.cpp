@@ -240,6 +240,52 @@ TEST_P(KillSweep, TheNextRunUndoesAnInstallationEndedAtAnyChangeAndThenInstalls)
   EXPECT_GT(told, 0) << "no run told the user of the installation it undid";
 }
 
+// Ended after it registered the program under Add/Remove Programs and
+// before it wrote the uninstall definition file, the installation is one the
+// user may try to remove from there: its uninstaller finds the journal and
+// undoes it as the next setup run would.
+TEST(KilledInstallation, ItsUninstallerUndoesItBeforeTheDefinitionFileIsWritten) {
+  const sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP);
+  std::size_t definitionWrite = 0;
+  {
+    SweptComputer clean(profile, false);
+    clean.computer.FailNthChange(0);
+    ASSERT_EQ(clean.RunSetup(kPackage), 0u);
+    const std::vector<sim::ChangeCall>& calls = clean.computer.ChangeCalls();
+    for (std::size_t n = 1; n <= calls.size(); ++n) {
+      if (calls[n - 1].kind == "file write" && calls[n - 1].target.ends_with("\\ZEBun.dat")) {
+        definitionWrite = n;
+      }
+    }
+  }
+  ASSERT_GT(definitionWrite, 0u);
+
+  SweptComputer swept(profile, false);
+  swept.computer.Restart();
+  const std::vector<std::string> before = StateOf(swept.computer);
+  swept.computer.KillAtNthChange(static_cast<int>(definitionWrite));
+  ASSERT_EQ(swept.RunSetup(kPackage), 1u);
+  swept.computer.FailNthChange(0);
+  const std::string command = swept.UninstallCommand("Test App 1.1");
+  ASSERT_FALSE(command.empty()) << "the program was not registered yet";
+  ASSERT_FALSE(swept.computer.FileContents(std::string(kFolder) + "\\ZEBun.dat"));
+
+  EXPECT_EQ(swept.Uninstall(command, "/AUTO"), 0u);
+  swept.computer.Restart();
+  std::vector<std::string> changed = Changes(before, StateOf(swept.computer));
+  const bool backupKept = std::ranges::any_of(changed, [](const std::string& line) {
+    return line.find("\\SystemFileBackups\\") != std::string::npos;
+  });
+  DropSharedSystemFiles(changed);
+  // The backup of the replaced system file stays beside the program.
+  std::erase_if(changed, [&](const std::string& line) {
+    return backupKept && line.starts_with("+ D") &&
+           text::UpperCase(std::string(kFolder) + "\\").starts_with(text::UpperCase(PathOf(line)));
+  });
+  EXPECT_THAT(changed, ::testing::IsEmpty());
+  EXPECT_FALSE(HasJournal(StateOf(swept.computer)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, KillSweep,
     ::testing::Values(KilledInstallation{"WindowsXP", sim::WindowsVersion::WindowsXP,
