@@ -8,6 +8,7 @@
 #include "definition/system_folders.h"
 #include "engine/undo_registry.h"
 #include "log/installation_log.h"
+#include "requirements/system_checks.h"
 
 namespace zeb {
 namespace {
@@ -15,8 +16,13 @@ namespace {
 constexpr int kLocalApplicationData = 0x1C;
 constexpr std::string_view kTo = "<TO>";
 
+// The user's own local application-data folder, where a journal of a user
+// who is not an administrator goes; "" for an administrator, whose journals
+// are only ever in the Windows folder: what a journal names is undone with
+// the rights of the run that reads it, so an administrator's run never reads
+// one a less privileged process could have written.
 std::string LocalApplicationDataFolder(Run& run) {
-  if (run.state.facts.OsPlatform != 2) return {};
+  if (run.state.facts.OsPlatform != 2 || IsUserAdministrator(run)) return {};
   std::string folder = GetSpecialFolder(run, kLocalApplicationData, FolderOwner::ClassicWindow);
   if (folder.ends_with('\\')) folder.pop_back();
   return folder;
@@ -110,11 +116,17 @@ void Apply(JournalContents& contents, std::string_view key, std::string_view val
 bool OpenInstallJournal(Run& run) {
   if (JournalIsOpen(run)) return true;
   RunState& state = run.state;
-  const std::string folder = JournalFolder(run);
-  const std::string path = folder + "\\" + JournalFileName(state.settings.program.ProgramName);
-  if (folder.empty() || !OpenJournalFile(run, path)) {
-    WriteTimedLogLine(run, " - The installation journal could not be started: " + path);
-    return false;
+  const std::string name = JournalFileName(state.settings.program.ProgramName);
+  std::string path = JournalFolder(run) + "\\" + name;
+  if (!OpenJournalFile(run, path)) {
+    // A user who is not an administrator keeps it in the own folder then.
+    const std::string own = LocalApplicationDataFolder(run);
+    const bool opened = !own.empty() && OpenJournalFile(run, own + "\\" + name);
+    if (!opened) {
+      WriteTimedLogLine(run, " - The installation journal could not be started: " + path);
+      return false;
+    }
+    path = own + "\\" + name;
   }
   WriteTimedLogLine(run, " - Installation journal: " + path);
   namespace record = journal_record;

@@ -100,12 +100,16 @@ struct JournalContents {
 std::string JournalFileName(const std::string& programName);
 
 // Where a run keeps its journal: the Windows folder, which only
-// administrators may change on NT, for an installation for all users (and on
-// Windows 95, 98 and ME); the user's own local application-data folder for an
-// installation for the current user only.
+// administrators may change on NT, for an administrator and for an
+// installation for all users (and on Windows 95, 98 and ME); the user's own
+// local application-data folder for the installation of a user who is not
+// an administrator for that user only (or when the Windows folder cannot be
+// written).
 std::string JournalFolder(Run& run);
 
-// Every folder a journal of this program may be in, in the order to look.
+// Every folder a journal of this program may be in that this run trusts, in
+// the order to look: the Windows folder, and the user's own folder only for
+// a user who is not an administrator.
 std::vector<std::string> JournalFolders(Run& run);
 
 // Starts the run's journal with what the run is, unless it was started when

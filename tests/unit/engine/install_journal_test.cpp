@@ -151,15 +151,54 @@ TEST(InstallJournal, IsWrittenLineByLineAndGoesWhenTheInstallationEnds) {
               ::testing::HasSubstr(" - Installation journal: " + std::string(kJournalPath)));
 }
 
-TEST(InstallJournal, OfACurrentUserInstallationIsTheUsersOwn) {
-  EngineRun setup;
+constexpr const char* kOwnJournalPath =
+    "C:\\Documents and Settings\\User\\Local Settings\\Application Data\\ZEBjournal-TestApp.dat";
+
+sim::Profile NotAnAdministrator() {
+  sim::Profile profile = sim::MakeProfile(sim::WindowsVersion::WindowsXP);
+  profile.isAdministrator = false;
+  return profile;
+}
+
+TEST(InstallJournal, OfACurrentUserInstallationByAUserIsTheUsersOwn) {
+  EngineRun setup(NotAnAdministrator());
   setup.run.state.InstallScope = 2;
   StartInstallJournal(setup.run);
   EXPECT_FALSE(setup.computer.FileContents(kJournalPath));
-  EXPECT_TRUE(
-      setup.computer.FileContents("C:\\Documents and Settings\\User\\Local Settings\\Application "
-                                  "Data\\ZEBjournal-TestApp.dat"));
+  EXPECT_TRUE(setup.computer.FileContents(kOwnJournalPath));
   EndInstallJournal(setup.run);
+  EXPECT_FALSE(setup.computer.FileContents(kOwnJournalPath));
+}
+
+TEST(InstallJournal, OfAnAdministratorIsInTheWindowsFolderWhateverTheScope) {
+  EngineRun setup;
+  setup.run.state.InstallScope = 2;
+  StartInstallJournal(setup.run);
+  EXPECT_TRUE(setup.computer.FileContents(kJournalPath));
+  EXPECT_FALSE(setup.computer.FileContents(kOwnJournalPath));
+  EndInstallJournal(setup.run);
+}
+
+// What a journal names is undone with the rights of the run that reads it:
+// an administrator's run never acts on one in a folder the user's own
+// programs may write.
+TEST(InterruptedInstallation, InTheUsersOwnFolderIsNotReadByAnAdministrator) {
+  EngineRun setup;
+  setup.computer.AddFile("C:\\WINDOWS\\system32\\needed.dll", "needed");
+  const std::string planted = JournalOf({"FILE:C:\\WINDOWS\\system32\\needed.dll"});
+  setup.computer.AddFile(kOwnJournalPath, planted);
+  RecoverInterruptedInstallation(setup.run);
+  EXPECT_TRUE(setup.computer.FileContents("C:\\WINDOWS\\system32\\needed.dll"));
+  EXPECT_EQ(setup.computer.FileContents(kOwnJournalPath), planted);
+}
+
+TEST(InterruptedInstallation, InTheUsersOwnFolderIsRolledBackForThatUser) {
+  EngineRun setup(NotAnAdministrator());
+  setup.computer.AddFile("C:\\Data\\half.txt", "half copied");
+  setup.computer.AddFile(kOwnJournalPath, JournalOf({"FILE:C:\\Data\\half.txt"}));
+  RecoverInterruptedInstallation(setup.run);
+  EXPECT_FALSE(setup.computer.FileContents("C:\\Data\\half.txt"));
+  EXPECT_FALSE(setup.computer.FileContents(kOwnJournalPath));
 }
 
 TEST(InterruptedInstallation, IsRolledBackByTheNextRunAndItsJournalGoes) {
