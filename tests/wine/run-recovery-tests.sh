@@ -2,7 +2,9 @@
 # Crash-safe installations end to end under Wine: a package of 2,000 files
 # with registry statements is installed unattended by the real Setup.exe,
 # and the process is killed (kill -9) at a spread of moments of its
-# installation. Each time the next run of Setup.exe finds the journal the
+# installation: as soon as its journal is there, after the first file, after
+# 700 and 1,400 files, and once all 2,000 are in place (the registry, the
+# Add/Remove Programs entry and the uninstall definition file then follow). Each time the next run of Setup.exe finds the journal the
 # killed run left in the Windows folder, tells the user, and puts the
 # computer back: the Software keys of both roots and drive C's files are as
 # they were before (checked with `wine reg export` and find, as the other
@@ -85,43 +87,59 @@ uninstall() {
   local uninstaller
   uninstaller=$(cd "$app" 2>/dev/null && ls Uninstall-*.exe 2>/dev/null | head -n 1)
   [ -n "$uninstaller" ] || { fail "$1: no uninstaller"; return; }
-  (cd "$app" && wine "$uninstaller" "$app_folder\\ZEBun.dat" /AUTO /NS) >/dev/null 2>&1 || true
+  # Started from elsewhere: a process whose current folder is the program
+  # folder keeps that folder from being removed.
+  (cd "$c" && wine "$app_folder\\$uninstaller" "$app_folder\\ZEBun.dat" /AUTO /NS) >/dev/null 2>&1 ||
+    true
   local tries=0
-  while [ -e "$app" ] && [ "$tries" -lt 60 ]; do
+  while [ -e "$app" ] && [ "$tries" -lt 120 ]; do
     sleep 0.5
     tries=$((tries + 1))
   done
 }
 
-snapshot before
+installed_files() { find "$app/data" -type f 2>/dev/null | wc -l; }
 
-# The whole installation once: how long it takes sets the moments.
-started=$(date +%s%N)
-install "the first installation"
-took=$((($(date +%s%N) - started) / 1000000))
-uninstall "the first installation"
-same_as "after the first uninstallation" before
-echo "an installation takes ${took} ms"
-
-killed_mid=0
-for percent in 15 30 45 60 75 90; do
-  moment=$((took * percent / 100))
-  what="killed at ${percent}% (${moment} ms)"
+# kill_when CONDITION: starts the installation and kills its process with
+# SIGKILL as soon as the shell condition holds (or when it ended by itself).
+kill_when() {
   e2e_start Recovery /UNATTENDED "/DIR=$app_folder"
-  sleep "$(printf '%d.%03d' $((moment / 1000)) $((moment % 1000)))"
+  local tries=0
+  while kill -0 "$e2e_job" 2>/dev/null && ! eval "$1" && [ "$tries" -lt 6000 ]; do
+    sleep 0.01
+    tries=$((tries + 1))
+  done
   kill -9 "$e2e_job" 2>/dev/null || true
   e2e_wait
+}
+
+snapshot before
+
+# The whole installation once, and its uninstaller.
+install "the first installation"
+uninstall "the first installation"
+same_as "after the first uninstallation" before
+
+killed_mid=0
+moments=(
+  '[ -e "$journal" ]'
+  '[ "$(installed_files)" -ge 1 ]'
+  '[ "$(installed_files)" -ge 700 ]'
+  '[ "$(installed_files)" -ge 1400 ]'
+  '[ "$(installed_files)" -ge 2000 ]'
+)
+for moment in "${moments[@]}"; do
+  what="killed when $moment"
+  kill_when "$moment"
   if [ ! -e "$journal" ]; then
-    # Too early (nothing changed yet) or too late (complete): either way
-    # there is nothing to undo.
+    # Too late (complete, or nothing changed yet): nothing to undo.
     echo "$what: no journal left"
     if [ -f "$app/ZEBun.dat" ]; then uninstall "$what"; fi
-    rm -rf "$app"
+    same_as "$what, without a journal" before
     continue
   fi
   killed_mid=$((killed_mid + 1))
-  installed=$(find "$app/data" -type f 2>/dev/null | wc -l)
-  echo "$what: journal left, $installed files in place"
+  echo "$what: journal left, $(installed_files) files in place"
 
   # The next run tells the user and undoes it before its first window, which
   # the user then closes.
