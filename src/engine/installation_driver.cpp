@@ -246,8 +246,10 @@ void RunInstallation(Run& run) {
   LogEmptyLine(run);
   WriteTimedLogLine(run, " - END Processing Links");
   LogEmptyLine(run);
+  JournalPhaseEnded(run);
 
   ProcessRegistryStatements(run);
+  JournalPhaseEnded(run);
 
   WriteTimedLogLine(run, " - BEGIN Putting Uninstall info in Add/Remove Programs");
   WriteArpEntry(run);
