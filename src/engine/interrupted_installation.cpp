@@ -37,7 +37,12 @@ void RollBackInterrupted(Run& run, JournalContents contents) {
   const bool ownNoRestore = std::exchange(state.settings.miscellaneous.NoSystemRestore,
                                           state.journal.RestorePointSequence == 0);
 
+  // A 64-bit installation named its files with file-system redirection off,
+  // as its roll-back undoes them.
+  const bool view64 = contents.registryMode != 0 && state.facts.Is64BitWindows;
+  if (view64) (void)run.machine.files().DisableWow64FsRedirection();
   UndoRecordedChanges(run);
+  if (view64) (void)run.machine.files().RevertWow64FsRedirection();
 
   state.journal = std::move(ownJournal);
   run.destination = std::move(ownDestination);

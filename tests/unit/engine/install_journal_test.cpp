@@ -231,6 +231,22 @@ TEST(InterruptedInstallation, IsRolledBackByTheNextRunAndItsJournalGoes) {
   EXPECT_EQ(setup.run.destination.ProgramPath, "C:\\Program Files\\Test App");
 }
 
+// The files of a 64-bit installation are undone in the 64-bit System
+// folder, where it put them with redirection off, not in the 32-bit one the
+// setup program sees by default.
+TEST(InterruptedInstallation, OfA64BitInstallationIsUndoneInThe64BitView) {
+  EngineRun setup(sim::MakeProfile(sim::WindowsVersion::Windows7, sim::Bitness::Bits64));
+  const std::string system64 = setup.computer.folders().system + "\\tool64.dll";
+  const std::string system32 = setup.computer.folders().systemWow64 + "\\tool64.dll";
+  setup.computer.AddFile(system64, "the installation's");
+  setup.computer.AddFile(system32, "another program's");
+  setup.computer.AddFile(kJournalPath,
+                         JournalOf({"REGISTRYMODE:1", "FILE:C:\\Windows\\System32\\tool64.dll"}));
+  RecoverInterruptedInstallation(setup.run);
+  EXPECT_FALSE(setup.computer.FileContents(system64));
+  EXPECT_TRUE(setup.computer.FileContents(system32));
+}
+
 TEST(InterruptedInstallation, OfAnotherVersionOfTheJournalIsLeftAlone) {
   EngineRun setup;
   const std::string text = Lines({"ZEB SETUP INSTALLATION JOURNAL 2", "FILE:C:\\Data\\a.txt"});
