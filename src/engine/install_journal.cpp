@@ -106,6 +106,10 @@ void Apply(JournalContents& contents, std::string_view key, std::string_view val
       contents.backups.push_back({second, first, 0});
     }
     ++contents.changeCount;
+  } else if (key == record::Registered) {
+    if (value.size() < 4 || value[2] != ' ') return;
+    contents.registrations.emplace_back(std::string(value.substr(3)), value.starts_with("64"));
+    ++contents.changeCount;
   } else if (key == record::UpgradePlaced) {
     Forget(journal.SavedUpgradeFiles, value);
   }

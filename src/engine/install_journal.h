@@ -29,6 +29,9 @@
 //                                    be changed before it is replaced
 //   BACKUP:<backup><TO><path>        the backup of an existing file about to
 //                                    be made, before the file is replaced
+//   REGISTERED:<32|64> <path>        a registered system file was unregistered
+//                                    for its replacement: the file in its
+//                                    place is to be registered again
 //   UNINSTALLER:<path>               the uninstaller about to be placed where
 //                                    none was
 //   UPGRADESAVEFOLDER:<folder>       where an upgrade keeps the earlier
@@ -44,6 +47,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/run.h"
@@ -67,6 +71,7 @@ inline constexpr std::string_view OverwriteFolder = "OVERWRITEFOLDER";
 inline constexpr std::string_view SystemBackupFolder = "SYSTEMBACKUPFOLDER";
 inline constexpr std::string_view Attributes = "ATTRIBUTES";
 inline constexpr std::string_view Backup = "BACKUP";
+inline constexpr std::string_view Registered = "REGISTERED";
 inline constexpr std::string_view Uninstaller = "UNINSTALLER";
 inline constexpr std::string_view UpgradeSaveFolder = "UPGRADESAVEFOLDER";
 inline constexpr std::string_view UpgradeSaved = "UPGRADESAVED";
@@ -92,6 +97,8 @@ struct JournalContents {
   Journal journal;
   std::vector<KeptFile> attributes;  // in the order recorded
   std::vector<KeptFile> backups;     // in the order recorded
+  // System files to register again, and whether each is a 64-bit one.
+  std::vector<std::pair<std::string, bool>> registrations;
   // Records of changes (files, folders, registry inverses, backups).
   std::size_t changeCount = 0;
 };

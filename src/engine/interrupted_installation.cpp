@@ -11,6 +11,7 @@
 #include "engine/backup_store.h"
 #include "engine/file_copy.h"
 #include "engine/install_journal.h"
+#include "engine/registration.h"
 #include "engine/rollback.h"
 
 namespace zeb {
@@ -113,6 +114,19 @@ void PutAttributesBack(Run& run, const std::vector<KeptFile>& attributes) {
   }
 }
 
+// The system files unregistered for their replacement are registered again,
+// whichever is in place now (the earlier one, or the new one that was to be
+// registered next), as a failed replacement registers the earlier one again.
+void RegisterSystemFilesAgain(Run& run, const std::vector<std::pair<std::string, bool>>& files) {
+  for (const auto& [path, is64] : files) {
+    if (is64) {
+      (void)RegisterServer64(run, run.state.facts.SystemFolder, path, false);
+    } else if (FileExists(run, path)) {
+      (void)RegisterServer32(run, path, false);
+    }
+  }
+}
+
 void TellUser(Run& run, const JournalContents& contents) {
   const RunState& state = run.state;
   // Nobody is there to read it in a very silent or unattended run: the log
@@ -152,8 +166,10 @@ std::optional<RecoveredInstallation> RollBackJournalAt(
   CutTornIndexLine(run, *contents);
   SettleBackups(run, *contents);
   const std::vector<KeptFile> attributes = contents->attributes;
+  const std::vector<std::pair<std::string, bool>> registrations = contents->registrations;
   RollBackInterrupted(run, std::move(*contents));
   PutAttributesBack(run, attributes);
+  RegisterSystemFilesAgain(run, registrations);
   (void)files.DeleteFile(path);
   run.state.RecoveryLogLines.push_back(
       " - An installation that was stopped before it was complete was rolled back (" +

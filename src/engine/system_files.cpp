@@ -221,6 +221,11 @@ void ReplaceExisting(Run& run, SystemFile& file) {
     WriteTimedLogLine(run, " - Unregister existing file (32-bit)");
     wasRegistered = RegisterServer32(run, file.target, true);
   }
+  // Whether it was registered is known only now: a crash before this record
+  // leaves the earlier file unregistered.
+  if (wasRegistered) {
+    RecordAhead(run, journal_record::Registered, (file.is64 ? "64 " : "32 ") + file.target);
+  }
 
   WriteTimedLogLine(run, " - Get existing file attributes");
   std::uint32_t attributes = 0;

@@ -247,6 +247,19 @@ TEST(InterruptedInstallation, OfA64BitInstallationIsUndoneInThe64BitView) {
   EXPECT_TRUE(setup.computer.FileContents(system32));
 }
 
+// A registered system file unregistered for its replacement is registered
+// again, as a failed replacement registers it again.
+TEST(InterruptedInstallation, RegistersAnUnregisteredSystemFileAgain) {
+  EngineRun setup;
+  const std::string library = "C:\\WINDOWS\\system32\\shared.dll";
+  setup.computer.AddFile(library, "the earlier library");
+  setup.computer.AddFile(kJournalPath, JournalOf({"REGISTERED:32 " + library}));
+  RecoverInterruptedInstallation(setup.run);
+  const auto& calls = setup.computer.RegistrationCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].registerServer);
+}
+
 TEST(InterruptedInstallation, OfAnotherVersionOfTheJournalIsLeftAlone) {
   EngineRun setup;
   const std::string text = Lines({"ZEB SETUP INSTALLATION JOURNAL 2", "FILE:C:\\Data\\a.txt"});
