@@ -56,8 +56,9 @@ void RunSecondStage(Run& run) {
   // end the run.
   PrepareInstallation(run);
   // An installation of this program that was ended from outside before it
-  // was complete is undone before anything else.
-  RecoverInterruptedInstallation(run);
+  // was complete is undone before anything else; a diagnostic run only
+  // reports.
+  if (!state.switches.diagnostic) RecoverInterruptedInstallation(run);
   if (state.switches.unattended && state.settings.miscellaneous.NoUnattended) {
     const std::string text =
         "This setup cannot be run unattended: its publisher asks that it be run with its windows.";
