@@ -288,7 +288,9 @@ TEST(KilledInstallation, ItsUninstallerUndoesItBeforeTheDefinitionFileIsWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, KillSweep,
-    ::testing::Values(KilledInstallation{"WindowsXP", sim::WindowsVersion::WindowsXP,
+    ::testing::Values(KilledInstallation{"Windows98", sim::WindowsVersion::Windows98,
+                                         sim::Bitness::Bits32, false},
+                      KilledInstallation{"WindowsXP", sim::WindowsVersion::WindowsXP,
                                          sim::Bitness::Bits32, false},
                       KilledInstallation{"Windows7x64", sim::WindowsVersion::Windows7,
                                          sim::Bitness::Bits64, false},
