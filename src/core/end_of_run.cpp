@@ -2,6 +2,7 @@
 
 #include "core/background_audio.h"
 #include "core/install_mutex.h"
+#include "core/journal_file.h"
 #include "core/log_file.h"
 #include "core/run_control.h"
 #include "core/run_folder.h"
@@ -35,6 +36,9 @@ void EndSetupRun(Run& run) {
     (void)files.DeleteFile(copy);
   }
   RemoveRunFolder(run);
+  // A run that ends here decided what it leaves; only a run ended from
+  // outside leaves its journal for the next one.
+  DiscardJournal(run);
   if (run.state.AudioState == 1) StopAudio(run);
   CloseLogFile(run);
   ReleaseInstallMutex(run);

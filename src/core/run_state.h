@@ -139,6 +139,11 @@ struct RunState {
   // count of the last hand-over.
   std::string LogPendingText;
   std::uint64_t LogFlushedAtTick = 0;
+  // The installation journal while an installation writes it, and what the
+  // run found of an earlier run that never finished, for the log.
+  platform::FileHandle JournalFileHandle = platform::FileHandle::Invalid;
+  std::string JournalFilePath;
+  std::vector<std::string> RecoveryLogLines;
   // An installation failure is being reported: the notice offers to keep
   // the log read-only in the program folder.
   bool ReportingInstallFailure = false;

@@ -21,6 +21,10 @@ bool FolderIsWritable(Run& run, const std::string& folder) {
   platform::FileSystem& files = run.machine.files();
   const std::string testFolder = InFolder(folder, "1928283Test");
   const std::string testFile = InFolder(folder, "kdjkfjpop.dat");
+  // A test folder an earlier run left (it was ended while it tested) is
+  // not a sign of a folder that cannot be written: it goes first, when
+  // empty.
+  (void)files.RemoveFolder(testFolder);
   return files.CreateFolder(testFolder).ok() && WriteTestFile(files, testFile) &&
          files.DeleteFile(testFile).ok() && files.RemoveFolder(testFolder).ok();
 }

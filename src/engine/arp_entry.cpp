@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text_rules.h"
+#include "engine/install_journal.h"
 #include "engine/installation_type.h"
 #include "engine/registry_primitives.h"
 #include "engine/uninstall_information.h"
@@ -58,6 +59,12 @@ void WriteArpEntry(Run& run) {
       state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix;
   RegistryRoot root = state.ScopeRegistryRoot;
   std::string key = std::string(kArpKeyPath) + entryName;
+  std::string rootName =
+      root == RegistryRoot::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+  std::string inverse = "DELETEKEY:" + rootName + "\\" + kArpKeyPath + entryName;
+  // An entry of that name already there (another installation's) is not
+  // for a roll-back after a crash to take away.
+  if (!KeyExists(run, root, key)) RecordAhead(run, journal_record::Registry, inverse);
   (void)CreateRegistryKey(run, root, key);
 
   auto write = [&](const char* name, const RegistryData& data) {
@@ -82,12 +89,7 @@ void WriteArpEntry(Run& run) {
       publisher.SupportUrl.empty() ? publisher.PublisherUrl : publisher.SupportUrl;
   if (IsWebAddress(help)) write("HelpLink", help);
   write("NoModify", std::uint32_t{1});
-  if (write("NoRepair", std::uint32_t{1})) {
-    std::string rootName =
-        root == RegistryRoot::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
-    state.journal.RegistryInverses.push_back("DELETEKEY:" + rootName + "\\" + kArpKeyPath +
-                                             entryName);
-  }
+  if (write("NoRepair", std::uint32_t{1})) state.journal.RegistryInverses.push_back(inverse);
 }
 
 }  // namespace zeb

@@ -10,6 +10,7 @@
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"
+#include "engine/install_journal.h"
 #include "engine/text_file_lines.h"
 #include "engine/uninstall_information.h"
 #include "log/installation_log.h"
@@ -69,6 +70,7 @@ void CarryProgramFolderLevels(Run& run) {
 void CollectCarriedFolders(Run& run) {
   platform::FileSystem& files = run.machine.files();
   std::string target = CarriedFoldersPath(run);
+  RecordAhead(run, journal_record::File, target);
   (void)files.DeleteFile(target);
   std::string carried;
   for (int n = 1; n <= run.state.OldUninstallFileCount; ++n) {
@@ -99,6 +101,7 @@ void MergeCarriedFolders(Run& run, const std::string& folder) {
     // the text goes.
     if (carried.empty() || within.find(upper) == std::string::npos) continue;
     if (!known.insert(upper).second) continue;
+    RecordAhead(run, journal_record::Folder, carried);
     additions.push_back(carried);
     WriteTimedLogLine(run,
                       " - Adding a folder to created folder list because it was a created folder "

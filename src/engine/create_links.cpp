@@ -12,6 +12,7 @@
 #include "definition/links_section.h"
 #include "definition/system_folders.h"
 #include "engine/file_copy.h"
+#include "engine/install_journal.h"
 #include "engine/installation_type.h"
 #include "engine/links.h"
 #include "text/catalogue.h"
@@ -229,6 +230,7 @@ bool CreateOneLink(Run& run, LinkEntry& link) {
     return false;
   }
   WriteTimedLogLine(run, " - Ready to create link");
+  RecordAhead(run, journal_record::File, linkFile);
   WriteLinkFile(run, {linkFile, link.Target, "", link.Arguments, link.IconFile, link.IconIndex,
                       link.WindowState, internet});
   if (!FileExists(run, linkFile)) {

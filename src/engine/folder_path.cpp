@@ -7,6 +7,7 @@
 #include "core/file_checks.h"
 #include "core/run_time_error.h"
 #include "engine/file_copy.h"
+#include "engine/install_journal.h"
 
 namespace zeb {
 namespace {
@@ -44,6 +45,7 @@ std::optional<RunTimeError> CreateFolderPath(Run& run, const std::string& path, 
   std::vector<std::string> created;
   std::optional<RunTimeError> failure;
   for (std::size_t n = first; n < levels.size(); ++n) {
+    if (!doNotRecord) RecordAhead(run, journal_record::Folder, levels[n]);
     platform::Status status = run.machine.files().CreateFolder(levels[n]);
     if (!status) {
       if (ignoring) continue;

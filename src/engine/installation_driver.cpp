@@ -16,6 +16,7 @@
 #include "engine/file_phase.h"
 #include "engine/file_type_associations.h"
 #include "engine/install_failure.h"
+#include "engine/install_journal.h"
 #include "engine/installation_type.h"
 #include "engine/links.h"
 #include "engine/missing_requirements.h"
@@ -153,6 +154,10 @@ void RunInstallation(Run& run) {
   state.CancelByUninstaller = false;
   OpenLog(run);
   WriteLogHeader(run, 0);
+  for (const std::string& line : state.RecoveryLogLines) WriteTimedLogLine(run, line);
+  state.RecoveryLogLines.clear();
+  // From here on every change is written ahead to the journal.
+  StartInstallJournal(run);
 
   ConvertFileAssociations(run);
 
@@ -186,6 +191,7 @@ void RunInstallation(Run& run) {
   }
   state.UninstallerTarget = run.destination.ProgramPath + "\\" + state.UninstallerFileName;
   state.UninstallerTempCopy = RunFolder(run) + "\\S-" + state.UninstallerFileName;
+  if (!state.RunFolder.empty()) RecordAhead(run, journal_record::RunFolder, state.RunFolder);
 
   // The copy list learns the uninstaller, the setup program and the updater.
   if (!state.UninstallerFileName.empty()) ExtractUninstaller(run);
@@ -206,6 +212,7 @@ void RunInstallation(Run& run) {
 
   WriteTimedLogLine(run, " - END Copying Files");
   LogEmptyLine(run);
+  JournalPhaseEnded(run);
   // What the run's own folder held is installed now.
   RemoveRunFolder(run);
   if (mode64) DisableRedirection(run, " - DISABLE 64-BIT File Redirection (again)");
@@ -240,8 +247,10 @@ void RunInstallation(Run& run) {
   LogEmptyLine(run);
   WriteTimedLogLine(run, " - END Processing Links");
   LogEmptyLine(run);
+  JournalPhaseEnded(run);
 
   ProcessRegistryStatements(run);
+  JournalPhaseEnded(run);
 
   WriteTimedLogLine(run, " - BEGIN Putting Uninstall info in Add/Remove Programs");
   WriteArpEntry(run);
@@ -255,6 +264,8 @@ void RunInstallation(Run& run) {
   // The uninstall definition file; from here on, Cancel runs the uninstaller.
   WriteTimedLogLine(run, " - BEGIN Writing Uninstall Info File");
   WriteUninstallDefinitionFile(run);
+  // The uninstaller undoes the installation from here on.
+  EndInstallJournal(run);
   WriteTimedLogLine(run, " - END Writing Uninstall Info File");
   LogEmptyLine(run);
   AdvanceProgress(run);

@@ -7,6 +7,7 @@
 #include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
+#include "engine/install_journal.h"
 #include "engine/progress_steps.h"
 #include "log/installation_log.h"
 #include "platform/user_interface.h"
@@ -77,6 +78,7 @@ void PatchExistingFile(Run& run, const EntryWork& work, const std::string& sourc
   std::uint32_t attributes = 0;
   if (RemoveOverwrittenFile(run, work, source, target, attributes) == Replacement::InUse) return;
   WriteTimedLogLine(run, " - Patch Copy file: " + source + "<TO>" + target);
+  RecordAhead(run, journal_record::File, target);
   AttemptStep(work, [&] { CopyOneFile(run, source, target); });
   state.journal.InstalledFiles.push_back(target);
   RestorePatchedAttributes(run, target, attributes);
@@ -89,6 +91,7 @@ bool CopyFolderFile(Run& run, const EntryWork& work, const std::string& source,
   const bool patch = IsPatchOrUpgradeRun(state);
   if (!FileExists(run, target)) {
     WriteTimedLogLine(run, (patch ? " - Patch Copy file: " : " - Copy file: ") + source + "<TO>" + target);
+    RecordAhead(run, journal_record::File, target);
     AttemptStep(work, [&] { CopyOneFile(run, source, target); });
     state.journal.InstalledFiles.push_back(target);
   } else if (patch) {

@@ -4,6 +4,7 @@
 #include "core/run_time_error.h"
 #include "engine/backup_store.h"
 #include "engine/file_copy.h"
+#include "engine/install_journal.h"
 #include "log/installation_log.h"
 
 namespace zeb {
@@ -19,6 +20,7 @@ void ChooseBackupFolder(Run& run) {
   const std::string backups = OverwriteBackupsFolder(run);
   if (!FolderExists(run, backups)) {
     WriteTimedLogLine(run, " - Make OverwriteFileBackups folder");
+    RecordAhead(run, journal_record::OverwriteFolder, "1");
     CreateBackupFolder(run, backups);
     state.journal.OverwriteFolderNumber = 1;
     CreateBackupFolder(run, OverwriteBackupFolder(run));
@@ -28,6 +30,7 @@ void ChooseBackupFolder(Run& run) {
   state.journal.OverwriteFolderNumber = 1;
   while (FolderExists(run, OverwriteBackupFolder(run))) ++state.journal.OverwriteFolderNumber;
   const std::string number = std::to_string(state.journal.OverwriteFolderNumber);
+  RecordAhead(run, journal_record::OverwriteFolder, number);
   WriteTimedLogLine(run, " - Make OverwriteFileBackups #" + number + " folder");
   CreateBackupFolder(run, OverwriteBackupFolder(run));
   WriteTimedLogLine(run, " - OverwriteFileBackups #" + number + " folder created");
@@ -87,6 +90,7 @@ void BackUpOverwrittenFile(Run& run, const std::string& path, const std::string&
   const std::string folder = OverwriteBackupFolder(run);
   const std::string backupName = FreeBackupName(run, folder, name);
   const std::string backup = folder + "\\" + backupName;
+  RecordAhead(run, journal_record::Backup, backup + "<TO>" + path);
   CopyOneFile(run, path, backup);
   try {
     WriteOverwriteIndexLine(run, run.state.OverwriteIndexHandle, {backupName, path});

@@ -13,6 +13,7 @@
 #include "core/registry_view.h"
 #include "definition/keyword_replacement.h"
 #include "definition/line_rules.h"
+#include "engine/install_journal.h"
 #include "engine/registry_primitives.h"
 #include "engine/text_file_lines.h"
 #include "log/installation_log.h"
@@ -24,6 +25,21 @@ using platform::RegistryRoot;
 
 void Record(Run& run, std::string statement) {
   run.state.journal.RegistryInverses.push_back(std::move(statement));
+}
+
+// The inverse of a change about to be made, for the journal; only one that
+// does no harm when the change is never made.
+void RecordAheadInverse(Run& run, const std::string& statement) {
+  RecordAhead(run, journal_record::Registry, statement);
+}
+
+// The inverse of setting a value over what is present (nothing: no value).
+std::string SetValueInverse(const std::string& target, const std::optional<RegistryData>& present,
+                            bool number) {
+  if (!present) return "DELETEVALUE:" + target;
+  if (!number) return "SETKEYVALUE:" + target + "<TO>" + RegistryDataText(*present);
+  return "SETKEYVALUE:" + target + "<TO>" + text::TrimBlanks(RegistryDataText(*present)) +
+         "<TYPE>DWORD";
 }
 
 void LogResult(Run& run, bool success) {
@@ -105,19 +121,13 @@ void ProcessSetKeyValue(Run& run, const SetKeyValueEntry& entry) {
     present = std::move(reading.value);
   }
   if (!ConditionHolds(run, entry, data, present)) return LogResult(run, false);
+  std::string inverse = SetValueInverse(key.written + "<VALUE>" + entry.ValueName, present, number);
+  RecordAheadInverse(run, inverse);
   if (!WriteRegistryValue(run, key.root, key.path, entry.ValueName, data)) {
     return LogResult(run, false);
   }
   LogResult(run, true);
-  std::string target = key.written + "<VALUE>" + entry.ValueName;
-  if (!present) {
-    Record(run, "DELETEVALUE:" + target);
-  } else if (!number) {
-    Record(run, "SETKEYVALUE:" + target + "<TO>" + RegistryDataText(*present));
-  } else {
-    Record(run, "SETKEYVALUE:" + target + "<TO>" + text::TrimBlanks(RegistryDataText(*present)) +
-                    "<TYPE>DWORD");
-  }
+  Record(run, std::move(inverse));
 }
 
 void LogBracketed(Run& run, const char* kind, void (*phase)(Run&)) {
@@ -137,14 +147,17 @@ void ProcessDeleteValues(Run& run) {
         reading.read()) {
       old = std::move(reading.value);
     }
+    std::string restore = "SETKEYVALUE:" + key.written + "<VALUE>" + entry.ValueName + "<TO>";
+    if (old) restore += text::TrimBlanks(RegistryDataText(*old));
+    if (old && std::holds_alternative<std::uint32_t>(*old)) restore += "<TYPE>DWORD";
+    // Without a value to put back, undoing a deletion that did not happen
+    // would write one.
+    if (old) RecordAheadInverse(run, restore);
     if (!DeleteRegistryValue(run, key.root, key.path, entry.ValueName)) {
       LogResult(run, false);
       continue;
     }
     LogResult(run, true);
-    std::string restore = "SETKEYVALUE:" + key.written + "<VALUE>" + entry.ValueName + "<TO>";
-    if (old) restore += text::TrimBlanks(RegistryDataText(*old));
-    if (old && std::holds_alternative<std::uint32_t>(*old)) restore += "<TYPE>DWORD";
     Record(run, restore);
   }
 }
@@ -156,6 +169,8 @@ void ProcessDeleteKeys(Run& run) {
     std::size_t slash = key.path.find_last_of('\\');
     std::string parent = slash == std::string::npos ? std::string() : key.path.substr(0, slash);
     std::string name = slash == std::string::npos ? key.path : key.path.substr(slash + 1);
+    // Only a key that is there is re-created when its deletion is undone.
+    if (KeyExists(run, key.root, key.path)) RecordAheadInverse(run, "CREATEKEY:" + key.written);
     if (!DeleteRegistryKey(run, key.root, parent, name)) {
       LogResult(run, false);
       continue;
@@ -183,6 +198,9 @@ void ProcessCreateKeys(Run& run) {
     if (firstMissing == levels.size()) {
       WriteTimedLogLine(run, " - Failed/key already exists");
       continue;
+    }
+    for (std::size_t n = firstMissing; n < levels.size(); ++n) {
+      RecordAheadInverse(run, "DELETEKEY:" + key.rootName + "\\" + levels[n]);
     }
     if (!CreateRegistryKey(run, key.root, key.path)) {
       LogResult(run, false);

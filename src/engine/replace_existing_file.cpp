@@ -7,6 +7,7 @@
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
 #include "engine/install_failure.h"
+#include "engine/install_journal.h"
 #include "engine/overwrite_backup.h"
 #include "engine/system_files.h"
 #include "log/installation_log.h"
@@ -52,6 +53,7 @@ Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::st
   } catch (const RunTimeError&) {
   }
   WriteTimedLogLine(run, " - Original file attributes: " + std::to_string(attributes));
+  RecordAhead(run, journal_record::Attributes, target + "<TO>" + std::to_string(attributes));
   SetAttributes(run, target, platform::attributes::Normal);
   const std::string name = target.substr(target.rfind('\\') + 1);
   // A failed backup gives the file its attributes back, so that a roll-back
@@ -78,6 +80,9 @@ Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::st
   WriteTimedLogLine(run, is64 ? " - Call InUseProcess (64-bit)" : " - Call InUseProcess (32-bit)");
   AttemptStep(work,
               [&] { InUseProcess(run, state.journal.InUseCount, source, target, false, is64); });
+  // The file in use is still the earlier one: only once its replacement is
+  // arranged is it the installation's.
+  RecordAhead(run, journal_record::File, target);
   state.journal.InstalledFiles.push_back(target);
   WriteTimedLogLine(run, " - Done processing this file");
   return Replacement::InUse;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/text_rules.h"
+#include "engine/install_journal.h"
 #include "engine/installation_driver.h"
 #include "platform/machine.h"
 #include "platform/restore_points.h"
@@ -20,6 +21,7 @@ bool BeginRestorePoint(Run& run, const std::string& description) {
       platform::restore_point_type::ApplicationInstall);
   if (!sequence) return false;
   run.state.journal.RestorePointSequence = *sequence;
+  RecordAhead(run, journal_record::RestorePoint, std::to_string(*sequence));
   return true;
 }
 

@@ -1,14 +1,17 @@
 // Undoing a failed or cancelled installation, in this order: the registry
 // changes (last first), system-file backup folders, copied files (last first), an upgrade's
 // carried files put back, created folders
-// (deepest first), overwritten files put back from their backups, the run's temporary files, a
-// program folder the interface made, the restore point. Every step ignores errors; what cannot be
-// undone stays, or goes at the next restart when it is a file in use.
+// (deepest first), overwritten files put back from their backups, the run's temporary folder, a
+// program folder the interface made, the restore point, the other temporary files. Every step
+// ignores errors; what cannot be undone stays, or goes at the next restart when it is a file in
+// use.
 #include "engine/rollback.h"
 
+#include "base/text_rules.h"
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
 #include "core/run_folder.h"
+#include "engine/install_journal.h"
 #include "engine/overwrite_backup.h"
 #include "engine/undo_backups.h"
 #include "engine/undo_installed_files.h"
@@ -64,7 +67,6 @@ void DeleteTemporaryFiles(Run& run) {
   for (const char* name : {"\\ZEBTEMP.GIF", "\\ZEBAnimSupport.EXE"}) {
     (void)files.DeleteFile(run.state.facts.TempFolder + name);
   }
-  RemoveRunFolder(run);
 }
 
 void RemoveMadeProgramFolder(Run& run) {
@@ -84,6 +86,13 @@ void RemoveMadeProgramFolder(Run& run) {
 }  // namespace
 
 void RollBack(Run& run) {
+  UndoRecordedChanges(run);
+  DeleteTemporaryFiles(run);
+  // Undone: nothing is left for a later run to undo.
+  EndInstallJournal(run);
+}
+
+void UndoRecordedChanges(Run& run) {
   RunState& state = run.state;
   // The same undo as the uninstaller's; the Add/Remove Programs entry goes
   // with it.
@@ -104,8 +113,14 @@ void RollBack(Run& run) {
   ReturnSavedUpgradeFiles(run);
   (void)RemoveCreatedFolders(run, state.journal.CreatedFolders, undo);
   PutOverwrittenFilesBack(run);
-  DeleteTemporaryFiles(run);
+  RemoveRunFolder(run);
   RemoveMadeProgramFolder(run);
+  // The levels above it the interface made, when nothing else went in.
+  for (const std::string& level : state.journal.CreatedProgramFolders) {
+    if (!text::EqualsIgnoringCase(level, run.destination.ProgramPath)) {
+      (void)run.machine.files().RemoveFolder(level);
+    }
+  }
   if (!state.settings.miscellaneous.NoSystemRestore && state.journal.RestorePointSequence != 0) {
     (void)run.machine.restorePoints().RemoveRestorePoint(state.journal.RestorePointSequence);
   }

@@ -10,4 +10,9 @@ namespace zeb {
 // never raises.
 void RollBack(Run& run);
 
+// What RollBack undoes of the changes the run's journal records (the run's
+// own temporary folder with them), without the other temporary files of the
+// running program; for an interrupted installation's journal read back.
+void UndoRecordedChanges(Run& run);
+
 }  // namespace zeb

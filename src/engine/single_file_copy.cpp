@@ -2,6 +2,7 @@
 #include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
+#include "engine/install_journal.h"
 #include "log/installation_log.h"
 
 namespace zeb {
@@ -33,6 +34,7 @@ void CopySingleFile(Run& run, const EntryWork& work) {
   }
 
   WriteTimedLogLine(run, " - Copying file");
+  RecordAhead(run, journal_record::File, target);
   AttemptStep(work, [&] { CopyOneFile(run, source, target); });
   state.journal.InstalledFiles.push_back(target);
   WriteTimedLogLine(run, entry.ErrorMode >= 1 ? " - File copied successfully"

@@ -13,6 +13,7 @@
 #include "core/run_control.h"
 #include "engine/backup_store.h"
 #include "engine/file_copy.h"
+#include "engine/install_journal.h"
 #include "engine/installation_failure.h"
 #include "engine/registration.h"
 #include "log/installation_log.h"
@@ -125,13 +126,18 @@ std::string MakeBackupFolder(Run& run) {
   if (++run.state.journal.SystemBackupCount == 1) {
     WriteTimedLogLine(run, " - Make SystemFileBackups folder");
     // An earlier installation may have left the folder.
-    if (!FolderExists(run, backups)) ThrowIfFailed(files.CreateFolder(backups));
+    if (!FolderExists(run, backups)) {
+      RecordAhead(run, journal_record::SystemBackupFolder, "1 1");
+      ThrowIfFailed(files.CreateFolder(backups));
+    }
     WriteTimedLogLine(run, " - SystemFileBackups folder created");
     run.state.journal.SystemBackupFolderNumber = 1;
   }
   std::int16_t& number = run.state.journal.SystemBackupFolderNumber;
   while (FolderExists(run, SystemBackupFolder(program, number))) ++number;
   std::string folder = SystemBackupFolder(program, number);
+  RecordAhead(run, journal_record::SystemBackupFolder,
+              std::to_string(number) + " " + std::to_string(run.state.journal.SystemBackupCount));
   WriteTimedLogLine(run, " - Make SystemFileBackups #" + std::to_string(number) + " folder");
   ThrowIfFailed(files.CreateFolder(folder));
   WriteTimedLogLine(run, " - SystemFileBackups #" + std::to_string(number) + " folder created");
@@ -215,11 +221,17 @@ void ReplaceExisting(Run& run, SystemFile& file) {
     WriteTimedLogLine(run, " - Unregister existing file (32-bit)");
     wasRegistered = RegisterServer32(run, file.target, true);
   }
+  // Whether it was registered is known only now: a crash before this record
+  // leaves the earlier file unregistered.
+  if (wasRegistered) {
+    RecordAhead(run, journal_record::Registered, (file.is64 ? "64 " : "32 ") + file.target);
+  }
 
   WriteTimedLogLine(run, " - Get existing file attributes");
   std::uint32_t attributes = 0;
   Attempt(file, [&] { attributes = GetAttributes(run, file.target); });
   WriteTimedLogLine(run, " - Set existing file attribute to normal");
+  RecordAhead(run, journal_record::Attributes, file.target + "<TO>" + std::to_string(attributes));
   SetAttributes(run, file.target, 0);
   bool deleted = false;
   try {
@@ -233,6 +245,7 @@ void ReplaceExisting(Run& run, SystemFile& file) {
     }
     // With errors ignored a failed step leaves no backup folder, or no copy.
     if (!folder.empty()) {
+      RecordAhead(run, journal_record::Backup, folder + "\\" + name + "<TO>" + file.target);
       Attempt(file, [&] {
         CopyOneFile(run, file.target, folder + "\\" + name);
         file.backup = folder + "\\" + name;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "base/text_rules.h"
+#include "core/file_checks.h"
 #include "core/run_control.h"
+#include "engine/install_journal.h"
 #include "engine/installation_type.h"
 #include "engine/undo_registry.h"
 #include "engine/uninstall_information.h"
@@ -156,6 +158,7 @@ void WriteUninstallDefinitionFile(Run& run) {
   const std::string& path = run.state.UninstallDefinitionPath;
   // A file of that name left hidden and read-only by an earlier
   // installation (the 999th name is reused) is replaced too.
+  if (!FileExists(run, path)) RecordAhead(run, journal_record::File, path);
   (void)files.SetAttributes(path, platform::attributes::Normal);
   std::string ansi = run.machine.locale().Utf8ToAnsi(UninstallDefinitionText(run));
   if (!files.WriteFile(path, ansi)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text_rules.h"
+#include "engine/install_journal.h"
 #include "engine/text_file_lines.h"
 #include "engine/upgrade_files.h"
 #include "platform/files.h"
@@ -60,6 +61,7 @@ std::vector<std::string> CollectUninstallFileChain(Run& run) {
   platform::FileSystem& files = run.machine.files();
   for (std::size_t n = 1; n <= chain.size(); ++n) {
     const std::string copy = state.facts.TempFolder + "\\zebun-aff-" + std::to_string(n) + ".dat";
+    RecordAhead(run, journal_record::File, copy);
     (void)files.SetAttributes(copy, platform::attributes::Normal);
     (void)files.DeleteFile(copy);
     (void)files.CopyFile(chain[n - 1], copy, false);

@@ -5,6 +5,7 @@
 #include "core/file_checks.h"
 #include "engine/file_copy.h"
 #include "engine/file_phase.h"
+#include "engine/install_journal.h"
 #include "engine/system_files.h"
 #include "log/installation_log.h"
 #include "requirements/system_checks.h"
@@ -55,6 +56,7 @@ void CopyUninstallerEntry(Run& run, const EntryWork& work) {
   WriteTimedLogLine(run, " - Check to see if uninstall file already exists");
   if (!FileExists(run, entry.Target)) {
     WriteTimedLogLine(run, " - Uninstall file does not already exist");
+    RecordAhead(run, journal_record::Uninstaller, entry.Target);
     CopyUninstaller(run, work, entry);
     run.state.journal.UninstallerCopiedByRun = FileExists(run, entry.Target);
   } else {

@@ -20,6 +20,7 @@
 #include "core/file_checks.h"
 #include "core/log_file.h"
 #include "engine/file_copy.h"
+#include "engine/install_journal.h"
 #include "engine/text_file_lines.h"
 #include "engine/uninstall_information.h"
 #include "platform/files.h"
@@ -138,6 +139,10 @@ void RemoveEarlierItems(Run& run, const EarlierItems& earlier) {
   platform::FileSystem& files = run.machine.files();
   for (const std::string& file : earlier.files) {
     WriteTimedLogLine(run, " - Removing original file: " + file);
+    if (platform::Result<std::uint32_t> attributes = files.GetAttributes(file)) {
+      RecordAhead(run, journal_record::Attributes,
+                  file + std::string(kTo) + std::to_string(*attributes));
+    }
     SetAttributes(run, file, kNormal);
     (void)files.DeleteFile(file);
   }
@@ -241,6 +246,7 @@ std::optional<RunTimeError> SaveUpgradeFiles(Run& run, const std::string& folder
   for (std::size_t n = 1; n <= plan.size(); ++n) {
     const CarriedFile& file = plan[n - 1];
     const std::string copy = SavedCopyPath(folder, n);
+    RecordAhead(run, journal_record::UpgradeSaved, copy + std::string(kTo) + file.earlier);
     LogCopy(run, file.earlier, copy);
     try {
       CopyOneFile(run, file.earlier, copy);
@@ -292,6 +298,10 @@ void RestoreUpgradeFiles(Run& run, const std::string& folder) {
     WriteTimedLogLine(run, " - Removing temp file: " + line.saved);
     SetAttributes(run, line.saved, kNormal);
     (void)files.DeleteFile(line.saved);
+    // The journal keeps the placed file out of its undo: it is the user's
+    // file of the earlier version, which a roll-back after a crash must not
+    // take away with the new installation.
+    RecordAhead(run, journal_record::UpgradePlaced, line.saved);
     ForgetSavedCopy(run, line.saved);
   }
   if (!allPlaced) {
@@ -308,6 +318,7 @@ void RestoreUpgradeFiles(Run& run, const std::string& folder) {
   (void)files.RemoveFolder(folder);
   run.state.journal.SavedUpgradeFiles.clear();
   run.state.journal.UpgradeSaveFolder.clear();
+  RecordAhead(run, journal_record::UpgradeSaveFolder, "");
 }
 
 void ReturnSavedUpgradeFiles(Run& run) {

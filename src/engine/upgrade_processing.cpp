@@ -12,6 +12,7 @@
 #include "core/run_control.h"
 #include "engine/file_copy.h"
 #include "engine/install_failure.h"
+#include "engine/install_journal.h"
 #include "engine/installation_driver.h"
 #include "engine/progress_steps.h"
 #include "engine/registry_primitives.h"
@@ -82,6 +83,7 @@ void SaveCarriedFiles(Run& run) {
                       " - Temporary upgrade location already exists - it is left as it is (it may "
                       "hold files of an earlier upgrade) and a new one is used");
   }
+  RecordAhead(run, journal_record::UpgradeSaveFolder, folder);
   (void)CreateFolderPath(run, folder, 0, true, true, false, 0);
   WriteTimedLogLine(run, " - Temporary location made in: " + folder);
   WriteTimedLogLine(run, " - Copy files listed in Upgrade section to the temporary location");

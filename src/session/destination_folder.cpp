@@ -7,6 +7,7 @@
 #include "core/file_checks.h"
 #include "core/run_time_error.h"
 #include "engine/install_failure.h"
+#include "engine/install_journal.h"
 #include "platform/files.h"
 
 namespace zeb {
@@ -54,6 +55,7 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
   const std::string name = ProgramFolderName(state);
   const std::string defaultFolder = destination.progpath + "\\" + name;
   if (text::EqualsIgnoringCase(path, defaultFolder) && !destination.dlpath) {
+    RecordDestinationAhead(run, path, {});
     CreateOrFail(run, path);
     destination.ProgramPathMade = true;
     return true;
@@ -66,6 +68,7 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
     path += "\\" + name;
     // The program's folder may be there already: it is used as it is.
     if (!FolderExists(run, path)) {
+      RecordDestinationAhead(run, path, {});
       CreateOrFail(run, path);
       destination.ProgramPathMade = true;
     }
@@ -74,6 +77,7 @@ bool PrepareDestinationFolder(Run& run, FrontEnd& frontEnd) {
   if (FolderExists(run, path)) return true;
   const std::vector<std::string> levels = MissingLevels(run, path);
   if (!frontEnd.AskToCreateFolder()) return false;
+  RecordDestinationAhead(run, path, {levels.rbegin(), levels.rend()});
   for (const std::string& level : levels) CreateOrFail(run, level);
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
     run.state.journal.CreatedProgramFolders.push_back(*level);

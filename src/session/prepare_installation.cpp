@@ -103,6 +103,8 @@ bool IsInside(const std::string& folder, const std::string& outer) {
 // The folder created and removed at once: true when both succeed.
 bool CanCreateFolder(Run& run, const std::string& folder) {
   platform::FileSystem& files = run.machine.files();
+  // One an earlier run left, ended while it tested, goes first when empty.
+  (void)files.RemoveFolder(folder);
   if (!files.CreateFolder(folder).ok()) return false;
   (void)files.RemoveFolder(folder);
   return true;

@@ -7,6 +7,7 @@
 #include "core/run_control.h"
 #include "core/run_time_error.h"
 #include "engine/installation_type.h"
+#include "engine/interrupted_installation.h"
 #include "log/diagnostic_report.h"
 #include "session/prepare_installation.h"
 #include "startup/start_up.h"
@@ -54,6 +55,10 @@ void RunSecondStage(Run& run) {
   // The requirement gates, the folders and the full settings pass; they may
   // end the run.
   PrepareInstallation(run);
+  // An installation of this program that was ended from outside before it
+  // was complete is undone before anything else; a diagnostic run only
+  // reports.
+  if (!state.switches.diagnostic) RecoverInterruptedInstallation(run);
   if (state.switches.unattended && state.settings.miscellaneous.NoUnattended) {
     const std::string text =
         "This setup cannot be run unattended: its publisher asks that it be run with its windows.";

@@ -17,6 +17,8 @@
 #include "definition/program_info.h"
 #include "engine/backup_store.h"
 #include "engine/file_removal.h"
+#include "engine/install_journal.h"
+#include "engine/interrupted_installation.h"
 #include "engine/run_and_wait.h"
 #include "engine/undo_backups.h"
 #include "engine/undo_installed_files.h"
@@ -110,6 +112,7 @@ class Uninstallation {
   std::uint32_t Perform() {
     std::optional<UninstallDefinition> read = ReadUninstallDefinition(run_, arguments_.definitionFile);
     if (!read) {
+      if (std::optional<std::uint32_t> undone = UndoInterruptedInstallation()) return *undone;
       Notice(UninstallerMessage(100, UninstallerText::DefinitionUnreadable, arguments_.definitionFile),
              box::IconError);
       return kExitFailure;
@@ -140,6 +143,48 @@ class Uninstallation {
   }
 
  private:
+  // The installation this uninstaller belongs to was ended before it wrote
+  // the definition file: its journal, named after the uninstaller's own
+  // name ("Uninstall-" + safe name + ".exe"), undoes it when it is of an
+  // installation into this uninstaller's folder. Nothing when there is none.
+  std::optional<std::uint32_t> UndoInterruptedInstallation() {
+    const std::string ownName = text::FileNameOf(ownProgram_);
+    constexpr std::string_view kPrefix = "Uninstall-";
+    constexpr std::string_view kSuffix = ".exe";
+    if (ownName.size() <= kPrefix.size() + kSuffix.size() ||
+        !text::EqualsIgnoringCase(ownName.substr(0, kPrefix.size()), kPrefix) ||
+        !text::EqualsIgnoringCase(ownName.substr(ownName.size() - kSuffix.size()), kSuffix)) {
+      return std::nullopt;
+    }
+    const std::string journal = JournalFileName(
+        ownName.substr(kPrefix.size(), ownName.size() - kPrefix.size() - kSuffix.size()));
+    const std::string folder = text::FolderOf(ownProgram_);
+    for (const std::string& place : JournalFolders(run_)) {
+      const std::string path = place + "\\" + journal;
+      if (!FileExists(run_, path)) continue;
+      if (!(arguments_.automatic ? mutex_.TakeWaiting() : mutex_.TryTake())) {
+        Notice(Text(UninstallerText::Busy), box::IconWarning);
+        return kExitFailure;
+      }
+      bool declined = false;
+      std::optional<RecoveredInstallation> undone =
+          RollBackJournalAt(run_, path, folder, [&](const JournalContents& contents) {
+            definition_.programName = contents.programName;
+            declined =
+                !arguments_.automatic && !Ask(Text(UninstallerText::Confirm, contents.programName));
+            return !declined;
+          });
+      if (declined) return kExitDeclined;
+      if (!undone) continue;
+      if (!arguments_.automatic)
+        Notice(Text(UninstallerText::Done, undone->programName), box::IconInformation);
+      if (FileExists(run_, ownProgram_)) selfRemoval_.RemoveAfterExit(ownProgram_, {folder});
+      mutex_.Release();
+      return kExitSuccess;
+    }
+    return std::nullopt;
+  }
+
   std::string Text(UninstallerText text, const std::string& insert = {}) const {
     return UninstallerMessage(definition_.languageBase, text, insert);
   }

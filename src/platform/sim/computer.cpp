@@ -44,6 +44,7 @@ Computer::Computer(Profile profile)
     : profile_(std::move(profile)), layout_(FolderLayoutOf(profile_)) {
   clock_ = std::make_unique<SimClock>(profile_.startTime, profile_.startTickCount);
   processes_ = std::make_unique<SimProcesses>(*this);
+  changeFaults_.SetProcessSource([this] { return CurrentProcess().id; });
   files_ = std::make_unique<SimFileSystem>(*this);
   registry_ = std::make_unique<SimRegistry>(*this);
   system_ = std::make_unique<SimSystemInfo>(*this);
@@ -157,6 +158,7 @@ void Computer::FailNthFolderCreation(int n, platform::OsError error) {
 }
 
 void Computer::FailNthChange(int n, platform::OsError error) { changeFaults_.FailNth(n, error); }
+void Computer::KillAtNthChange(int n) { changeFaults_.KillAtNth(n); }
 
 void Computer::SetFileInUse(const std::string& path, bool inUse) {
   ExistingNode(*files_, path).inUse = inUse;

@@ -123,6 +123,11 @@ class Computer final : public platform::Machine {
   // registry keys made and deleted, values written and deleted, links
   // written. The n-th of them fails with the error (0: none fails).
   void FailNthChange(int n, platform::OsError error = platform::OsError::AccessDenied);
+  // The computer stops at the n-th change from now, as at a power cut: the
+  // programs running are ended before it is made, nothing of it happens (a
+  // write cut there may leave part of its bytes), none of their own clean-up
+  // runs, and the program the caller started ends with exit code 1 (0: none).
+  void KillAtNthChange(int n);
   // The changes counted since the last FailNthChange (or since the start).
   const std::vector<ChangeCall>& ChangeCalls() const { return changeFaults_.calls(); }
 

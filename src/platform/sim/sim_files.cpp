@@ -227,6 +227,10 @@ Result<platform::FileHandle> SimFileSystem::OpenForWriting(const std::string& pa
 Status SimFileSystem::WriteToFile(platform::FileHandle file, std::string_view bytes) {
   auto it = openFiles_.find(static_cast<std::uint64_t>(file));
   if (it == openFiles_.end()) return OsError::InvalidHandle;
+  // A process ended in the middle of a write leaves the first part of it.
+  if (computer_.changeFaults().KillsNext()) {
+    it->second.node->contents.append(bytes.substr(0, bytes.size() / 2));
+  }
   if (auto due = computer_.changeFaults().Count("write to an open file", it->second.node->name);
       !due) {
     return due;

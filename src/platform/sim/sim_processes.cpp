@@ -168,6 +168,11 @@ Result<std::uint32_t> SimProcesses::Run(const std::string& commandLine,
       exitCode = behaviour(computer_, commandLine);
     } catch (const ProcessExited& exited) {
       exitCode = exited.exitCode;
+    } catch (const ProcessKilled&) {
+      // The program that started this one stops with it.
+      if (contexts_.size() > 2) throw;
+      exitCode = 1;
+      computer_.changeFaults().KilledProcessEnded();
     }
   }
   started_[record].exitCode = exitCode;

@@ -258,6 +258,20 @@ TEST(FolderIsWritable, WritesAndRemovesItsTestFilesWhereTheUserMay) {
   EXPECT_FALSE(FolderIsWritable(setup.run, "C:\\No Such Folder"));
 }
 
+// A run ended while it tested leaves its test folder: the next run's test
+// takes it away when it is empty and finds the folder writable; a folder of
+// that name holding something is left alone.
+TEST(FolderIsWritable, ATestFolderAnEndedRunLeftDoesNotMakeTheFolderUnwritable) {
+  KeywordRun setup(Profile(WindowsVersion::WindowsXP));
+  setup.computer.AddFolder("C:\\Setup\\1928283Test");
+  EXPECT_TRUE(FolderIsWritable(setup.run, "C:\\Setup"));
+  EXPECT_FALSE(setup.computer.Exists("C:\\Setup\\1928283Test"));
+
+  setup.computer.AddFile("C:\\Setup\\1928283Test\\kept.txt", "kept");
+  EXPECT_FALSE(FolderIsWritable(setup.run, "C:\\Setup"));
+  EXPECT_TRUE(setup.computer.Exists("C:\\Setup\\1928283Test\\kept.txt"));
+}
+
 TEST(FolderIsWritable, FailsOnReadOnlyMediaAndInProtectedFolders) {
   KeywordRun media(Profile(WindowsVersion::WindowsXP));
   media.computer.AddFolder("C:\\Data");

@@ -84,6 +84,19 @@ TEST(DiagnosticReport, OnlyTheWholeArgumentTextAsksForIt) {
   }
 }
 
+// The report only reports: the journal of an installation that was ended
+// halfway waits for a run that installs.
+TEST(DiagnosticReport, LeavesTheJournalOfAnEndedInstallation) {
+  SetupFixture setup(ProfileWithArguments("/DIAG"));
+  const std::string journal = "C:\\WINDOWS\\ZEBjournal-TestApp.dat";
+  const std::string text = "ZEB SETUP INSTALLATION JOURNAL 1\r\nFILE:C:\\Data\\a.txt\r\n";
+  setup.computer.AddFile("C:\\Data\\a.txt", "a file");
+  setup.computer.AddFile(journal, text);
+  ASSERT_TRUE(RunsToTheEnd(setup, MinimalDefinition()));
+  EXPECT_EQ(setup.computer.FileContents(journal), text);
+  EXPECT_TRUE(setup.computer.FileContents("C:\\Data\\a.txt"));
+}
+
 TEST(DiagnosticReport, APatchPackageDoesNotWriteIt) {
   SetupFixture setup(ProfileWithArguments("/DIAG"));
   ASSERT_TRUE(RunsToTheEnd(setup, MinimalDefinition({"TYPE:PATCH"})));

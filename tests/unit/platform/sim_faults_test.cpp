@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/sim/computer.h"
 
@@ -70,6 +72,48 @@ TEST_F(SimFaults, TheNthChangeOfAnyKindFailsOnceAndIsNamed) {
   EXPECT_TRUE(files.RemoveFolder("C:\\App\\X"));
   ASSERT_EQ(computer.ChangeCalls().size(), 2u);
   EXPECT_FALSE(computer.ChangeCalls()[0].failed);
+}
+
+// A power cut at the n-th change: the program (and the one that started
+// it) ends there with exit code 1, the change is not made, a write cut
+// there leaves its first half, nothing the dying programs still try changes
+// anything, and the next program runs as usual.
+TEST_F(SimFaults, AKillAtTheNthChangeEndsTheProgramsThereWithoutTheChange) {
+  std::vector<std::string> reached;
+  computer.RegisterProgram("C:\\App\\child.exe", [&](Computer& c, const std::string&) {
+    platform::FileSystem& fs = c.files();
+    auto file = fs.OpenForWriting("C:\\App\\log.txt", platform::WriteMode::CreateAlways);
+    EXPECT_TRUE(file.ok());
+    EXPECT_TRUE(fs.WriteToFile(*file, "first line\r\n"));
+    reached.push_back("before the cut write");
+    (void)fs.WriteToFile(*file, "second line\r\n");
+    reached.push_back("after the cut write");
+    return 0u;
+  });
+  computer.RegisterProgram("C:\\App\\parent.exe", [&](Computer& c, const std::string&) {
+    try {
+      (void)c.processes().StartProcess("C:\\App\\child.exe", "", 1);
+    } catch (const ProcessKilled&) {
+      // Clean-up on the way out changes nothing.
+      EXPECT_FALSE(c.files().DeleteFile("C:\\App\\a.txt"));
+      throw;
+    }
+    reached.push_back("parent after its child");
+    return 0u;
+  });
+  computer.KillAtNthChange(3);
+  auto parent = computer.processes().StartProcess("C:\\App\\parent.exe", "", 1);
+  ASSERT_TRUE(parent.ok());
+  EXPECT_EQ(computer.processes().GetExitCode(*parent).value_or(0), 1u);
+  EXPECT_EQ(reached, std::vector<std::string>{"before the cut write"});
+  EXPECT_EQ(computer.FileContents("C:\\App\\log.txt"), "first line\r\nsecond");
+  EXPECT_TRUE(computer.Exists("C:\\App\\a.txt"));
+  ASSERT_EQ(computer.ChangeCalls().size(), 3u);
+  EXPECT_TRUE(computer.ChangeCalls()[2].failed);
+  EXPECT_NE(computer.ChangeCalls()[2].processId, 0u);
+
+  computer.KillAtNthChange(0);
+  EXPECT_TRUE(files.DeleteFile("C:\\App\\b.txt"));
 }
 
 struct Operation {
