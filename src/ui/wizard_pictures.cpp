@@ -21,6 +21,8 @@ constexpr std::string_view kFallbackSmall = "MODERNSMALL25";
 // The JPEG picture lies in a resource type of its own.
 constexpr std::string_view kJpegPicture = "WIZARD2IMAGE";
 constexpr std::uint32_t kJpegPictureId = 14;
+// The larger bitmaps are carried packed, in a resource type of their own.
+constexpr std::string_view kPackedBitmap = "PACKEDBITMAP";
 
 std::optional<toolkit::Picture> PictureFile(Run& run, const std::string& path) {
   platform::Result<std::string> bytes = run.machine.files().ReadFile(path);
@@ -38,6 +40,7 @@ std::optional<toolkit::Picture> LoadDefaultPicture(Run& run, std::string_view na
     return toolkit::DecodePicture(*bytes);
   }
   auto bytes = resources.LoadResourceData(platform::resource_type::Bitmap, std::string(name));
+  if (!bytes) bytes = resources.LoadResourceData(std::string(kPackedBitmap), std::string(name));
   if (!bytes) return std::nullopt;
   return toolkit::DecodeBitmapResource(*bytes);
 }

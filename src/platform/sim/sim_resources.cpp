@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
+#include "platform/packed_data.h"
 #include "platform/sim/case_folding.h"
 #include "platform/sim/computer.h"
 
@@ -40,7 +43,13 @@ platform::Result<std::string> SimResources::LoadResourceData(const ResourceId& t
                                                              const ResourceId& name) {
   ResourceId wantedType = Normalised(type);
   auto it = resources_.find({wantedType, Normalised(name)});
-  if (it != resources_.end()) return it->second;
+  if (it != resources_.end()) {
+    // Packed data comes out as it was, as from the real program's resources.
+    if (!platform::IsPackedData(it->second)) return it->second;
+    std::optional<std::string> unpacked = platform::UnpackData(it->second);
+    if (!unpacked) return OsError::ResourceNotFound;
+    return std::move(*unpacked);
+  }
   for (const auto& [key, bytes] : resources_) {
     if (key.first == wantedType) return OsError::ResourceNotFound;
   }

@@ -4,6 +4,7 @@
 // the system menu.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -53,8 +54,30 @@ std::string SolidBitmapResource(int width, int height, std::uint32_t colour) {
   return bytes;
 }
 
+// Bytes packed as the build packs them ("ZEBZ", the size, a zlib stream),
+// here with one stored block.
+std::string Packed(const std::string& bytes) {
+  auto little = [](std::uint32_t value, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+  };
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char byte : bytes) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  const std::uint32_t check = (b << 16) | a;
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  std::string stream = std::string("\x78\x01\x01", 3) + little(size, 2) + little(~size, 2) + bytes;
+  for (int shift : {24, 16, 8, 0}) stream += static_cast<char>((check >> shift) & 0xFF);
+  return "ZEBZ" + little(size, 4) + stream;
+}
+
+// The default pictures as Setup.exe carries them: MODERN05 packed.
 void CarryDefaultPictures(sim::Computer& computer) {
-  computer.SetResource(Bitmap, std::string("MODERN05"), SolidBitmapResource(20, 37, kModern05));
+  computer.SetResource(std::string("PACKEDBITMAP"), std::string("MODERN05"),
+                       Packed(SolidBitmapResource(20, 37, kModern05)));
   computer.SetResource(Bitmap, std::string("MODERNSMALL25"), SolidBitmapResource(6, 6, kSmall25));
   computer.SetResource(Bitmap, std::string("MODERNSMALL16"), SolidBitmapResource(6, 6, kSmall16));
   computer.SetResource(std::string("WIZARD2IMAGE"), 14u, Fixture("tiny.jpg"));
