@@ -15,6 +15,11 @@
 #       gigabytes (peak memory only). Defaults: 1000,10000 files, 200 MB,
 #       5 rounds. With --earlier, an earlier x64 Setup.exe runs in each
 #       round too ("earlier"), for a before and after on the same machine.
+#   scripts/bench.sh --parse [LINES]
+#       Both settings passes over a definition file of LINES lines (default
+#       8,000) on the simulated computer: the time, and the instructions
+#       they take under valgrind's callgrind (an optimised host build, in
+#       build/bench).
 #   scripts/bench.sh --sim [FOLDERS [FILES_PER_FOLDER]]
 #       The engine's own benchmark: a whole installation on the simulated
 #       computer (default 500 x 100 files).
@@ -22,6 +27,21 @@ set -euo pipefail
 script=$(readlink -f "$0")
 cd "$(dirname "$script")/.."
 
+if [ "${1:-}" = --parse ]; then
+  shift
+  # GCC 12 warns falsely about std::string copies when optimising (-Wrestrict).
+  cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+  cmake --build build/bench --target parse_bench -j2 >/dev/null
+  build/bench/bench/parse_bench "$@"
+  out=$(mktemp)
+  valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no \
+    --toggle-collect='zeb::ReadDefinitionFile(*' --toggle-collect='zeb::IndexSections(*' \
+    --toggle-collect='zeb::ParseSettings(*' build/bench/bench/parse_bench "$@" >/dev/null 2>&1
+  echo "instructions in the read and both passes: $(callgrind_annotate "$out" 2>/dev/null |
+    sed -n 's/^ *\([0-9,]*\) .*PROGRAM TOTALS.*/\1/p')"
+  rm -f "$out"
+  exit 0
+fi
 if [ "${1:-}" = --sim ]; then
   shift
   cmake --preset host >/dev/null

@@ -1,5 +1,6 @@
 #include "base/text_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zeb::text {
@@ -32,10 +33,13 @@ char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t& length) {
   return b0;
 }
 
-void AppendTwoByte(std::string& out, char32_t c) {
-  out += static_cast<char>(0xC0 | (c >> 6));
-  out += static_cast<char>(0x80 | (c & 0x3F));
+inline bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+inline char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+inline bool SameAsciiLetter(char a, char b) { return UpperAscii(a) == UpperAscii(b); }
 
 // The upper-case partner of a two-byte letter (U+0080 to U+07FF), when that
 // partner is also a two-byte character; otherwise the letter itself.
@@ -56,19 +60,23 @@ char32_t UpperTwoByte(char32_t c) {
 
 }  // namespace
 
+// Upper case keeps every character's length, so positions in the upper-cased
+// text are positions in the text.
 std::string UpperCase(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size();) {
+    const char ch = out[i];
+    if (IsAscii(ch)) {
+      if (ch >= 'a' && ch <= 'z') out[i] = UpperAscii(ch);
+      ++i;
+      continue;
+    }
     std::size_t length = 1;
-    char32_t c = DecodeAt(text, i, length);
-    if (length == 1) {
-      char ch = text[i];
-      out += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-    } else if (length == 2) {
-      AppendTwoByte(out, UpperTwoByte(c));
-    } else {
-      out.append(text.substr(i, length));
+    const char32_t c = DecodeAt(text, i, length);
+    if (length == 2) {
+      const char32_t upper = UpperTwoByte(c);
+      out[i] = static_cast<char>(0xC0 | (upper >> 6));
+      out[i + 1] = static_cast<char>(0x80 | (upper & 0x3F));
     }
     i += length;
   }
@@ -76,10 +84,26 @@ std::string UpperCase(std::string_view text) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+  if (a.size() != b.size()) return false;
+  if (std::all_of(a.begin(), a.end(), IsAscii) && std::all_of(b.begin(), b.end(), IsAscii)) {
+    return std::equal(a.begin(), a.end(), b.begin(), SameAsciiLetter);
+  }
+  return UpperCase(a) == UpperCase(b);
 }
 
 std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle) {
+  // A character outside ASCII never matches one inside, in either case.
+  if (std::all_of(needle.begin(), needle.end(), IsAscii)) {
+    if (needle.empty()) return 0;
+    const char first = UpperAscii(needle[0]);
+    for (std::size_t at = 0; at + needle.size() <= haystack.size(); ++at) {
+      if (UpperAscii(haystack[at]) != first) continue;
+      std::size_t k = 1;
+      while (k < needle.size() && UpperAscii(haystack[at + k]) == UpperAscii(needle[k])) ++k;
+      if (k == needle.size()) return at;
+    }
+    return std::string_view::npos;
+  }
   return UpperCase(haystack).find(UpperCase(needle));
 }
 

@@ -67,12 +67,32 @@ void ReadDefinitionFile(Run& run) {
 void IndexSections(Run& run) {
   DefinitionFile& definition = run.definition;
   definition.SectionBounds = {};
+  std::string upper;  // the line in capitals: every marker is ASCII
   for (int n = 1; n <= definition.LineCount; ++n) {
-    std::string line = text::UpperCase(text::TrimBlanks(definition.Line(n)));
+    const std::string& line = definition.Line(n);
+    upper.assign(line);
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    // A marker counts anywhere in its line. The message blocks' markers are
+    // looked for as they are; the others are names in angle brackets, so
+    // each bracketed name of the line is looked up.
     for (std::size_t s = 0; s < kSectionCount; ++s) {
       const SectionMarkers& markers = MarkersOf(static_cast<Section>(s));
-      if (line.find(markers.begin) != std::string::npos) definition.SectionBounds[s].begin = n;
-      if (line.find(markers.end) != std::string::npos) definition.SectionBounds[s].end = n;
+      if (markers.begin.starts_with('<')) continue;
+      if (upper.find(markers.begin) != std::string::npos) definition.SectionBounds[s].begin = n;
+      if (upper.find(markers.end) != std::string::npos) definition.SectionBounds[s].end = n;
+    }
+    for (std::size_t open = upper.find('<'); open != std::string::npos;
+         open = upper.find('<', open + 1)) {
+      const std::size_t close = upper.find('>', open);
+      if (close == std::string::npos) break;
+      const std::string_view tag = std::string_view(upper).substr(open, close - open + 1);
+      for (std::size_t s = 0; s < kSectionCount; ++s) {
+        const SectionMarkers& markers = MarkersOf(static_cast<Section>(s));
+        if (tag == markers.begin) definition.SectionBounds[s].begin = n;
+        if (tag == markers.end) definition.SectionBounds[s].end = n;
+      }
     }
   }
   SectionBound info = definition.Bound(Section::ProgramInfo);

@@ -56,7 +56,8 @@ double HexadecimalNumber(std::string_view digits) {
 std::optional<std::string> SettingValue(std::string_view line, std::string_view key,
                                         KeyPlace place) {
   std::string trimmed = text::TrimBlanks(line);
-  std::size_t at = text::UpperCase(trimmed).find(key);
+  // Keys are written in capitals.
+  std::size_t at = text::FindIgnoringCase(trimmed, key);
   if (at == std::string::npos) return std::nullopt;
   if (place == KeyPlace::LineStart && at != 0) return std::nullopt;
   NoteLineUsed();

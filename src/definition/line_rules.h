@@ -20,7 +20,8 @@ namespace zeb {
 
 enum class KeyPlace { Anywhere, LineStart };
 
-// The value of `key` in `line`, or nothing when the line does not carry it.
+// The value of `key` (written in capitals) in `line`, found in any case, or
+// nothing when the line does not carry it.
 std::optional<std::string> SettingValue(std::string_view line, std::string_view key,
                                         KeyPlace place = KeyPlace::Anywhere);
 

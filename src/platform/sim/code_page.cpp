@@ -69,15 +69,23 @@ std::string AsciiOnly(std::string_view text) {
   return out;
 }
 
+// Every ANSI code page of Windows holds ASCII as it is.
+bool IsAsciiText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view ansi, std::uint32_t codePage) {
+  if (IsAsciiText(ansi)) return std::string(ansi);
   Converter converter("UTF-8", CodePageName(codePage));
   if (!converter.ok()) return AsciiOnly(ansi);
   return converter.Convert(ansi, [](std::string_view) -> std::size_t { return 1; });
 }
 
 std::string Utf8ToAnsi(std::string_view utf8, std::uint32_t codePage) {
+  if (IsAsciiText(utf8)) return std::string(utf8);
   Converter converter(CodePageName(codePage), "UTF-8");
   if (!converter.ok()) return AsciiOnly(utf8);
   return converter.Convert(utf8, Utf8SequenceLength);
