@@ -74,10 +74,11 @@ void IndexSections(Run& run) {
     for (char& c : upper) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    // A marker counts anywhere in its line. The message blocks' markers are
-    // looked for as they are; the others are names in angle brackets, so
-    // each bracketed name of the line is looked up.
-    for (std::size_t s = 0; s < kSectionCount; ++s) {
+    // A marker counts anywhere in its line. The message blocks' markers
+    // (each holding "MSG") are looked for as they are; the others are names
+    // in angle brackets, so each bracketed name of the line is looked up.
+    const bool messageMarker = upper.find("MSG") != std::string::npos;
+    for (std::size_t s = 0; s < kSectionCount && messageMarker; ++s) {
       const SectionMarkers& markers = MarkersOf(static_cast<Section>(s));
       if (markers.begin.starts_with('<')) continue;
       if (upper.find(markers.begin) != std::string::npos) definition.SectionBounds[s].begin = n;

@@ -9,6 +9,8 @@ constexpr std::array<SectionMarkers, kSectionCount> kMarkers = {{
     {"<PROGRAMINFO>", "</PROGRAMINFO>"},
     {"<PREREQUISITES>", "</PREREQUISITES>"},
     {"<GUI>", "</GUI>"},
+    // The message blocks: markers without brackets, each holding "MSG"
+    // (IndexSections looks for them only in lines that do).
     {"MSGONSTARTUP:", "/ENDMSGONSTARTUP"},
     {"MSGONFOLDERCHANGE:", "/ENDMSGONFOLDERCHANGE"},
     {"MSGONSUCCESSEND:", "/ENDMSGONSUCCESSEND"},
