@@ -9,7 +9,7 @@
 #include "apps/updater/updater_window.h"
 #include "apps/updater/windows_services.h"
 #include "platform/win32/dll_search.h"
-#include "platform/win32/machine.h"
+#include "platform/win32/resources.h"
 #include "platform/win32/windows_api.h"
 
 #ifndef ZEB_COMPONENT_LIST_ADDRESS
@@ -18,11 +18,11 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   zeb::win32::RestrictDllSearch();
-  zeb::win32::RealMachine machine;
   const zeb::updater::UpdaterArguments arguments =
-      zeb::updater::ReadUpdaterArguments(machine.resources().CommandArguments());
+      zeb::updater::ReadUpdaterArguments(zeb::win32::RealResources().CommandArguments());
+  zeb::updater::UpdaterComputer computer;
   zeb::updater::UpdaterWindow window;
-  zeb::updater::WindowsServices services(machine, window);
+  zeb::updater::WindowsServices services(computer, window);
   return static_cast<int>(
       zeb::updater::UpdateComponents(arguments, ZEB_COMPONENT_LIST_ADDRESS, services));
 }

@@ -23,7 +23,7 @@ std::string Size(std::uint64_t bytes) { return std::to_string(bytes / 1024) + " 
 
 }  // namespace
 
-WindowsServices::WindowsServices(win32::RealMachine& machine, UpdaterWindow& window)
+WindowsServices::WindowsServices(UpdaterComputer& machine, UpdaterWindow& window)
     : machine_(machine), window_(window) {
   if (auto open = wininet_.Find<InternetOpenFunction>("InternetOpenW")) {
     session_ =
@@ -92,14 +92,14 @@ std::optional<std::string> WindowsServices::FetchText(const std::string& address
 }
 
 std::optional<std::string> WindowsServices::MakePrivateFolder() {
-  platform::Result<std::string> temp = machine_.files().TempFolder();
+  platform::Result<std::string> temp = machine_.files.TempFolder();
   if (!temp) return std::nullopt;
   std::string parent = *temp;
   while (!parent.empty() && parent.back() == '\\') parent.pop_back();
-  const bool nt = machine_.system().GetVersion().platformId == 2;
-  platform::Result<bool> administrator = machine_.system().IsAdministrator();
+  const bool nt = machine_.system.GetVersion().platformId == 2;
+  platform::Result<bool> administrator = machine_.system.IsAdministrator();
   platform::Result<std::string> made =
-      machine_.files().CreatePrivateFolder(parent, nt && administrator && *administrator);
+      machine_.files.CreatePrivateFolder(parent, nt && administrator && *administrator);
   if (!made) return std::nullopt;
   return *made;
 }
@@ -107,7 +107,7 @@ std::optional<std::string> WindowsServices::MakePrivateFolder() {
 bool WindowsServices::Download(const std::string& address, const std::string& path,
                                const std::string& shownName) {
   window_.SetText("Downloading " + shownName + "...");
-  platform::FileSystem& files = machine_.files();
+  platform::FileSystem& files = machine_.files;
   platform::Result<platform::FileHandle> file =
       files.OpenForWriting(path, platform::WriteMode::CreateAlways);
   if (!file) return false;
@@ -145,7 +145,7 @@ std::optional<std::string> WindowsServices::FileSha256(const std::string& path) 
 bool WindowsServices::RunAndWait(const std::string& commandLine) {
   window_.SetText("Installing... Please wait until the component's installation ends.");
   window_.SetProgress(0, 0);
-  platform::Processes& processes = machine_.processes();
+  platform::Processes& processes = machine_.processes;
   platform::Result<platform::ProcessHandle> process =
       processes.StartProcess(commandLine, "", SW_SHOWNORMAL);
   if (!process) return false;
@@ -158,20 +158,18 @@ bool WindowsServices::RunAndWait(const std::string& commandLine) {
   return true;
 }
 
-void WindowsServices::DeleteFile(const std::string& path) {
-  (void)machine_.files().DeleteFile(path);
-}
+void WindowsServices::DeleteFile(const std::string& path) { (void)machine_.files.DeleteFile(path); }
 
 void WindowsServices::RemoveFolder(const std::string& path) {
-  (void)machine_.files().RemoveFolder(path);
+  (void)machine_.files.RemoveFolder(path);
 }
 
 void WindowsServices::WriteReason(const std::string& reason) {
-  platform::Result<std::string> temp = machine_.files().TempFolder();
+  platform::Result<std::string> temp = machine_.files.TempFolder();
   if (!temp) return;
   std::string folder = *temp;
   while (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  (void)machine_.files().WriteFile(folder + "\\" + kReturnFileName, reason + "\r\n");
+  (void)machine_.files.WriteFile(folder + "\\" + kReturnFileName, reason + "\r\n");
 }
 
 }  // namespace zeb::updater

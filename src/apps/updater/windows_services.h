@@ -5,14 +5,25 @@
 
 #include "apps/updater/update_components.h"
 #include "apps/updater/updater_window.h"
-#include "platform/win32/machine.h"
+#include "platform/win32/files.h"
+#include "platform/win32/processes.h"
 #include "platform/win32/runtime_library.h"
+#include "platform/win32/system_info.h"
 
 namespace zeb::updater {
 
+// The parts of the computer the updater uses (not the whole machine: the
+// program stays small).
+struct UpdaterComputer {
+  win32::FileRedirection redirection;
+  win32::RealFileSystem files{redirection};
+  win32::RealProcesses processes{redirection};
+  win32::RealSystemInfo system;
+};
+
 class WindowsServices final : public UpdaterServices {
  public:
-  WindowsServices(win32::RealMachine& machine, UpdaterWindow& window);
+  WindowsServices(UpdaterComputer& computer, UpdaterWindow& window);
   ~WindowsServices() override;
 
   std::optional<std::string> FetchText(const std::string& address) override;
@@ -31,7 +42,7 @@ class WindowsServices final : public UpdaterServices {
   template <class Take>
   bool Read(const std::string& address, Take take);
 
-  win32::RealMachine& machine_;
+  UpdaterComputer& machine_;
   UpdaterWindow& window_;
   win32::RuntimeLibrary wininet_{L"wininet.dll"};
   void* session_ = nullptr;  // HINTERNET
