@@ -4,7 +4,8 @@
 # - a package whose custom prerequisite is missing offers "Download &
 #   Install"; the internet updater Setup.exe carries downloads the
 #   component into a private folder, checks its SHA-256, runs it, and the
-#   run goes on to the wizard;
+#   run goes on to the wizard; a component it requires comes in the same
+#   call, first;
 # - a download that does not match the package's SHA-256 is deleted and
 #   never run; the notice tells the user why;
 # - an installer that travels with the package (RUNFILE:) runs as the first
@@ -31,13 +32,14 @@ temp=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')" 2>/dev/
 www="$e2e_work/www"
 mkdir -p "$www"
 cp "$component" "$www/test-component.exe"
+cp "$component" "$www/gadget.exe"
 # The same installer with bytes added: it still runs, but is not the one
 # the package vouches for.
 { cat "$component"; printf 'tampered'; } >"$www/tampered.exe"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 base="http://127.0.0.1:$port"
-printf '# name\taddress\tinstaller arguments\r\nWidget\t%s/test-component.exe\tC:\\ZEBWidget\\installed.txt\r\nTampered\t%s/tampered.exe\tC:\\ZEBTampered\\installed.txt\r\n' \
-  "$base" "$base" >"$www/components.txt"
+printf '# name\taddress\tinstaller arguments\r\nWidget\t%s/test-component.exe\tC:\\ZEBWidget\\installed.txt\r\nTampered\t%s/tampered.exe\tC:\\ZEBTampered\\installed.txt\r\nGadget\t%s/gadget.exe\tC:\\ZEBGadget\\installed.txt\r\n' \
+  "$base" "$base" "$base" >"$www/components.txt"
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$www" >"$e2e_work/server.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; e2e_cleanup' EXIT
@@ -99,6 +101,31 @@ fi
 grep -q 'GET /components.txt' "$e2e_work/server.log" || fail "download: the list was not read"
 grep -q 'GET /test-component.exe' "$e2e_work/server.log" || fail "download: nothing was downloaded"
 [ -z "$(find "$c" -iname component-setup.exe)" ] || fail "download: the installer was left behind"
+
+# --- a component and the one it requires: one dialog, one updater call
+# that installs the required one first
+folder=$(e2e_package Chain)
+write_package "$folder" "" 'CUSTOMPREREQUISITE:Gizmo Suite' 'FILE:C:\ZEBWidget\installed.txt' \
+  'REQUIRES:Gadget Runtime' 'ACTIONTOTAKE:3' 'IUNAME:Widget' "IUFILE:$base/components.txt" \
+  "SHA256:$hash" '/CUSTOMPREREQUISITE' 'CUSTOMPREREQUISITE:Gadget Runtime' \
+  'FILE:C:\ZEBGadget\installed.txt' 'ACTIONTOTAKE:3' 'IUNAME:Gadget' \
+  "IUFILE:$base/components.txt" "SHA256:$hash" '/CUSTOMPREREQUISITE'
+# The Widget component from the first package is gone again.
+rm -rf "$c/ZEBWidget"
+e2e_start Chain
+if await "Missing Requirement"; then
+  act "chain: install" click "Missing Requirement" "Download & Install"
+fi
+ui --timeout 30 wait-window Notice
+ui text Notice "@Static:1"
+[[ "$out" == "Required component download and installation was SUCCESSFUL!"* ]] ||
+  fail "chain: the notice reads '$out'"
+ui click Notice OK
+e2e_wizard_ends "chain" "~Prerequisite Test"
+[ -f "$c/ZEBGadget/installed.txt" ] || fail "chain: the required component was not installed"
+[ -f "$c/ZEBWidget/installed.txt" ] || fail "chain: the component was not installed"
+gets=$(grep -o 'GET /[a-z-]*\.exe' "$e2e_work/server.log" | tail -2 | tr '\n' ' ')
+[ "$gets" = "GET /gadget.exe GET /test-component.exe " ] || fail "chain: downloads in the order $gets"
 
 # --- a tampered download is refused: deleted, never run, the user told
 folder=$(e2e_package Tampered)
