@@ -103,9 +103,11 @@ void PrepareMissingRequirement(Run& run, int n) {
   if (!state.facts.IsAdmin && state.settings.requirements.AllowNonAdmin) {
     offer.RequirementDownload = 2;
   }
-  // A component without a hash to check its download against is not
-  // downloaded: the download page, when there is one.
-  if (p.IuName.empty() || p.IuFile.empty() || offer.RequirementIUName.empty()) {
+  // A component without a hash to check its download against, or without a
+  // list to find it in (no maker's list in this build), is not downloaded:
+  // the download page, when there is one.
+  if (p.IuName.empty() || p.IuFile.empty() || offer.RequirementIUName.empty() ||
+      offer.RequirementIUFile.empty()) {
     if (!p.Webpage.empty()) {
       offer.RequirementDownload = 2;
     } else if (p.ActionToTake != 4) {

@@ -18,13 +18,17 @@
 
 namespace zeb {
 
-// The maker's web site: the component list "reqlinks2.dat" and the pages
-// "req" + component + ".html" lie there.
+// The maker's web site: the pages "req" + component + ".html" lie there.
 #ifndef ZEB_MAKER_SITE
 #define ZEB_MAKER_SITE "https://www.zebsetup.example/"
 #endif
 inline constexpr const char* kMakerSite = ZEB_MAKER_SITE;
-inline constexpr const char* kMakerComponentList = ZEB_MAKER_SITE "reqlinks2.dat";
+// The maker's component list (IUFILE:ZEB Setup), a build setting. Empty:
+// there is none, and such components are offered their download page.
+#ifndef ZEB_COMPONENT_LIST_ADDRESS
+#define ZEB_COMPONENT_LIST_ADDRESS ""
+#endif
+inline constexpr const char* kMakerComponentList = ZEB_COMPONENT_LIST_ADDRESS;
 
 // The start-up step after the evaluation: every failed prerequisite is
 // dealt with; returns when the installation may go on, ends the run
@@ -44,7 +48,8 @@ void PrepareMissingRequirement(Run& run, int n);
 [[noreturn]] void AbandonMissingRequirement(Run& run, std::uint32_t outcome);
 
 // What the dialog offers, as its loading settles it: download and install
-// (1 and 3) only with the internet updater and a connection (1: a LAN).
+// (1 and 3) only with the internet updater, a component list to give it,
+// and a connection (1: a LAN).
 std::int16_t SettleRequirementDownload(Run& run, std::int16_t download,
                                        const ConnectionReport& connection);
 

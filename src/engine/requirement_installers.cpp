@@ -73,7 +73,8 @@ std::string UpdaterCommandLine(Run& run) {
 
 std::int16_t SettleRequirementDownload(Run& run, std::int16_t download,
                                        const ConnectionReport& connection) {
-  const bool updater = FileExists(run, InternetUpdaterPath(run));
+  const bool updater =
+      !run.requirement.RequirementIUFile.empty() && FileExists(run, InternetUpdaterPath(run));
   if (download == 3 && (!updater || !connection.online)) return 2;
   if (download == 1) return updater && connection.online && connection.kind == "LAN" ? 3 : 2;
   return download;

@@ -157,6 +157,23 @@ TEST(MissingRequirements, TheUpdaterMissingGivesThePage) {
       << setup->Transcript();
 }
 
+TEST(MissingRequirements, TheMakersListOffersThePageWhenTheBuildNamesNone) {
+  // This build names no maker's component list (the default): IUFILE:ZEB
+  // Setup cannot be downloaded, even with the updater there.
+  ASSERT_STREQ(kMakerComponentList, "");
+  auto setup = RunPackage(
+      PrerequisiteComputer(),
+      PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", kHashLine, "IUFILE:ZEB Setup",
+                                   "WEBPAGE:http://example.com/rt"})),
+      [](SetupFixture& s) {
+        ProvideUpdater(s);
+        s.forms.Answer("frmMissingRequirement1: press cmdCancel");
+      });
+  EXPECT_TRUE(Showed(*setup, "button cmdDownloadWebpage: Go to download webpage"))
+      << setup->Transcript();
+  EXPECT_TRUE(UpdaterCommands(*setup).empty());
+}
+
 TEST(MissingRequirements, TheUpdaterInstallsTheComponentAndStartUpGoesOn) {
   auto setup = RunPackage(PrerequisiteComputer(),
                           PrerequisitePackage(Runtime({"ACTIONTOTAKE:3", "IUNAME:RT2", kHashLine,
