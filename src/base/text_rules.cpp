@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace zeb::text {
 namespace {
@@ -95,12 +96,24 @@ std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle)
   // A character outside ASCII never matches one inside, in either case.
   if (std::all_of(needle.begin(), needle.end(), IsAscii)) {
     if (needle.empty()) return 0;
-    const char first = UpperAscii(needle[0]);
-    for (std::size_t at = 0; at + needle.size() <= haystack.size(); ++at) {
-      if (UpperAscii(haystack[at]) != first) continue;
+    if (needle.size() > haystack.size()) return std::string_view::npos;
+    // Candidates are found by the first character in either case.
+    const char upper = UpperAscii(needle[0]);
+    const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper - 'A' + 'a') : upper;
+    const std::size_t last = haystack.size() - needle.size();
+    for (std::size_t from = 0; from <= last;) {
+      const char* start = haystack.data() + from;
+      const std::size_t span = last - from + 1;
+      const auto* up = static_cast<const char*>(std::memchr(start, upper, span));
+      const auto* low =
+          lower == upper ? nullptr : static_cast<const char*>(std::memchr(start, lower, span));
+      const char* found = up == nullptr ? low : (low == nullptr ? up : std::min(up, low));
+      if (found == nullptr) return std::string_view::npos;
+      const auto at = static_cast<std::size_t>(found - haystack.data());
       std::size_t k = 1;
-      while (k < needle.size() && UpperAscii(haystack[at + k]) == UpperAscii(needle[k])) ++k;
+      while (k < needle.size() && SameAsciiLetter(haystack[at + k], needle[k])) ++k;
       if (k == needle.size()) return at;
+      from = at + 1;
     }
     return std::string_view::npos;
   }

@@ -31,7 +31,7 @@ void StoreDisclaimerFile(DisclaimerSettings& settings, const std::string& line, 
 
 void ReadDisclaimerLine(DisclaimerSettings& settings, const std::string& rawLine) {
   std::string line = text::TrimBlanks(rawLine);
-  std::size_t use = text::UpperCase(line).find(kUse);
+  std::size_t use = text::FindIgnoringCase(line, kUse);
   auto type = SettingValue(line, "DISCLAIMERTYPE:");
   if (use != std::string::npos) StoreDisclaimerFile(settings, line, use);
   if (type) settings.DisclaimerType = RequireInteger(*type);

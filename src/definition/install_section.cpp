@@ -86,7 +86,7 @@ void ParseInstallSection(Run& run) {
     if (to == std::string::npos) return;
     NoteLineUsed();
 
-    if (NamesSystemFolder(run, line) && line.find("*.") != std::string::npos) {
+    if (line.find("*.") != std::string::npos && NamesSystemFolder(run, line)) {
       throw ParserError{parser_error::MultiFileToSystemFolder};
     }
     if (!instructionFound && !state.UninstallerFileName.empty()) {
