@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_computer.h"
 #include "core/registry_view.h"
 #include "core/run.h"
 #include "definition/definition_reader.h"
@@ -19,7 +20,6 @@
 #include "platform/resources.h"
 #include "platform/sim/computer.h"
 #include "platform/sim/process_exited.h"
-#include "resources/sim_string_table.h"
 
 namespace {
 
@@ -38,11 +38,7 @@ int main(int argc, char** argv) {
   zeb::sim::Computer computer(zeb::sim::MakeProfile(zeb::sim::WindowsVersion::WindowsXP));
   zeb::toolkit::headless::HeadlessBackend forms;
   zeb::Run run(computer, forms);
-  zeb::resources::LoadStringTable(computer);
-  const std::string exe = computer.profile().executablePath;
-  const std::string setupFolder = exe.substr(0, exe.find_last_of('\\'));
-  computer.AddFile(exe);
-  (void)computer.files().SetCurrentFolder(setupFolder);
+  const std::string setupFolder = zeb::bench::PlaceSetupProgram(computer);
   computer.SetResource(zeb::platform::resource_type::RawData, 5u, "MZ uninstaller");
 
   const Clock::time_point filling = Clock::now();
@@ -62,11 +58,8 @@ int main(int argc, char** argv) {
                    "<PROGRAMINFO>\r\nNAME:Bench App\r\nVERSION:1.0\r\n</PROGRAMINFO>\r\n"
                    "<INSTALL>\r\ndata\\*.*<RECURSIVE><TO><PROGRAMFOLDER>\\data\r\n</INSTALL>\r\n");
   zeb::RunState& state = run.state;
-  state.LanguageBase = 100;
+  zeb::bench::PrepareRunState(computer, run, setupFolder);
   state.SilentLevel = 2;
-  state.SetupFolder = setupFolder;
-  state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
-  computer.AddFolder(state.facts.TempFolder);
   zeb::ReadDefinitionFile(run);
   zeb::IndexSections(run);
   zeb::ParseSettings(run, false);

@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_computer.h"
 #include "core/run.h"
 #include "definition/definition_reader.h"
 #include "definition/parse_settings.h"
 #include "forms/headless/headless_backend.h"
 #include "platform/sim/computer.h"
 #include "platform/sim/process_exited.h"
-#include "resources/sim_string_table.h"
 
 namespace {
 
@@ -63,17 +63,10 @@ int main(int argc, char** argv) {
   zeb::sim::Computer computer(zeb::sim::MakeProfile(zeb::sim::WindowsVersion::WindowsXP));
   zeb::toolkit::headless::HeadlessBackend forms;
   zeb::Run run(computer, forms);
-  zeb::resources::LoadStringTable(computer);
-  const std::string exe = computer.profile().executablePath;
-  const std::string setupFolder = exe.substr(0, exe.find_last_of('\\'));
-  computer.AddFile(exe);
-  (void)computer.files().SetCurrentFolder(setupFolder);
+  const std::string setupFolder = zeb::bench::PlaceSetupProgram(computer);
   const std::string definition = LargeDefinition(lines);
   computer.AddFile(setupFolder + "\\ZEBset.dat", definition);
-  run.state.LanguageBase = 100;
-  run.state.SetupFolder = setupFolder;
-  run.state.facts.TempFolder = "C:\\WINDOWS\\TEMP";
-  computer.AddFolder(run.state.facts.TempFolder);
+  zeb::bench::PrepareRunState(computer, run, setupFolder);
 
   const auto start = std::chrono::steady_clock::now();
   try {
