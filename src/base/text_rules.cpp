@@ -1,6 +1,7 @@
 #include "base/text_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -40,6 +41,29 @@ inline char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+inline bool IsAsciiLetter(char c) { return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z'; }
+
+// Where the letter of a text of letters lies that is least common in
+// English text; the first of equals.
+std::size_t RarestLetter(std::string_view letters) {
+  // Each letter's place from A to Z in the order of frequency.
+  static constexpr auto kRank = [] {
+    constexpr std::string_view kByFrequency = "ETAOINSRHLDCUMFPGWYBVKXJQZ";
+    std::array<unsigned char, 26> rank{};
+    for (std::size_t n = 0; n < kByFrequency.size(); ++n) {
+      rank[static_cast<std::size_t>(kByFrequency[n] - 'A')] = static_cast<unsigned char>(n);
+    }
+    return rank;
+  }();
+  std::size_t rarest = 0;
+  unsigned char rarestRank = 0;
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    const unsigned char rank = kRank[static_cast<std::size_t>(UpperAscii(letters[k]) - 'A')];
+    if (rank > rarestRank) rarest = k, rarestRank = rank;
+  }
+  return rarest;
+}
+
 inline bool SameAsciiLetter(char a, char b) { return UpperAscii(a) == UpperAscii(b); }
 
 // The upper-case partner of a two-byte letter (U+0080 to U+07FF), when that
@@ -61,10 +85,26 @@ char32_t UpperTwoByte(char32_t c) {
 
 }  // namespace
 
+bool IsAsciiText(std::string_view text) {
+  // Eight bytes at a time: none may have its top bit set.
+  constexpr std::uint64_t kTopBits = 0x8080808080808080;
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    if ((bytes & kTopBits) != 0) return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsAscii);
+}
+
 // Upper case keeps every character's length, so positions in the upper-cased
 // text are positions in the text.
 std::string UpperCase(std::string_view text) {
   std::string out(text);
+  if (IsAsciiText(text)) {
+    for (char& c : out) c = UpperAscii(c);
+    return out;
+  }
   for (std::size_t i = 0; i < out.size();) {
     const char ch = out[i];
     if (IsAscii(ch)) {
@@ -97,20 +137,33 @@ std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle)
   if (std::all_of(needle.begin(), needle.end(), IsAscii)) {
     if (needle.empty()) return 0;
     if (needle.size() > haystack.size()) return std::string_view::npos;
-    // Candidates are found by the first character in either case.
-    const char upper = UpperAscii(needle[0]);
+    // Candidates are found with memchr by one character of the needle: its
+    // last one that is no letter (a key's colon, a tag's bracket), which has
+    // one case and is rare in text; else its rarest letter, in either case.
+    std::size_t anchor = needle.size() - 1;
+    while (anchor > 0 && IsAsciiLetter(needle[anchor])) --anchor;
+    if (IsAsciiLetter(needle[anchor])) anchor = RarestLetter(needle);
+    const char upper = UpperAscii(needle[anchor]);
     const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper - 'A' + 'a') : upper;
     const std::size_t last = haystack.size() - needle.size();
+    const char* const end = haystack.data() + last + anchor + 1;  // past the last candidate
+    // The next place of each case at or after the candidate looked at;
+    // each is searched for again only once the search has passed it.
+    const char* up = nullptr;
+    const char* low = lower == upper ? end : nullptr;
+    const auto next = [end](const char* start, char c) {
+      const auto* found =
+          static_cast<const char*>(std::memchr(start, c, static_cast<std::size_t>(end - start)));
+      return found == nullptr ? end : found;
+    };
     for (std::size_t from = 0; from <= last;) {
-      const char* start = haystack.data() + from;
-      const std::size_t span = last - from + 1;
-      const auto* up = static_cast<const char*>(std::memchr(start, upper, span));
-      const auto* low =
-          lower == upper ? nullptr : static_cast<const char*>(std::memchr(start, lower, span));
-      const char* found = up == nullptr ? low : (low == nullptr ? up : std::min(up, low));
-      if (found == nullptr) return std::string_view::npos;
-      const auto at = static_cast<std::size_t>(found - haystack.data());
-      std::size_t k = 1;
+      const char* start = haystack.data() + from + anchor;
+      if (up == nullptr || up < start) up = next(start, upper);
+      if (low == nullptr || low < start) low = next(start, lower);
+      const char* found = std::min(up, low);
+      if (found == end) return std::string_view::npos;
+      const auto at = static_cast<std::size_t>(found - haystack.data()) - anchor;
+      std::size_t k = 0;
       while (k < needle.size() && SameAsciiLetter(haystack[at + k], needle[k])) ++k;
       if (k == needle.size()) return at;
       from = at + 1;
@@ -134,11 +187,13 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string TrimBlanks(std::string_view text) { return std::string(TrimmedView(text)); }
+
+std::string_view TrimmedView(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
 std::string LeftCharacters(std::string_view text, std::size_t count) {

@@ -22,6 +22,10 @@ bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle);
 std::size_t CharacterCount(std::string_view text);
 // Removes leading and trailing blanks (space characters only; tabs stay).
 std::string TrimBlanks(std::string_view text);
+// The same, as a view into the text.
+std::string_view TrimmedView(std::string_view text);
+// Whether every byte is an ASCII character.
+bool IsAsciiText(std::string_view text);
 // The first `count` characters.
 std::string LeftCharacters(std::string_view text, std::size_t count);
 

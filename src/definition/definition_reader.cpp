@@ -1,5 +1,9 @@
 #include "definition/definition_reader.h"
 
+#include <array>
+#include <bitset>
+#include <iterator>
+
 #include "base/path_parts.h"
 #include "base/text_rules.h"
 #include "core/run_control.h"
@@ -16,6 +20,31 @@ namespace {
 [[noreturn]] void StopUnreadable(Run& run) {
   SetSplashFade(run, false);
   StopAtDefinitionError(run, LoadText(run, 34));
+}
+
+// A bracketed name of a line is the marker, in any case (markers are ASCII
+// capitals).
+bool IsMarker(std::string_view tag, std::string_view marker) {
+  if (tag.size() != marker.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i) {
+    const char c = tag[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != marker[i]) return false;
+  }
+  return true;
+}
+
+// A quick sift of bracketed names: the markers' lengths, first two and last
+// letters, in any case, give each a number; a name whose number no marker
+// has is no marker.
+constexpr std::size_t kMarkerSiftSize = 256;
+std::size_t MarkerSift(std::string_view tag) {
+  const auto upperAt = [tag](std::size_t i) {
+    const char c = i < tag.size() ? tag[i] : '\0';
+    return static_cast<std::size_t>(
+        static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+  };
+  return (tag.size() * 31 + upperAt(1) * 7 + upperAt(2) * 3 + upperAt(tag.size() - 2)) %
+         kMarkerSiftSize;
 }
 
 }  // namespace
@@ -49,12 +78,15 @@ void ReadDefinitionFile(Run& run) {
   auto bytes = files.ReadFile(files.CurrentFolder() + "\\ZEBset.dat");
   if (!bytes || bytes->empty()) StopUnreadable(run);
 
-  std::vector<std::string> lines = SplitFileLines(run.machine.locale().AnsiToUtf8(*bytes));
+  // ASCII is the same in every ANSI code page and in UTF-8.
+  std::vector<std::string> lines = SplitFileLines(
+      text::IsAsciiText(*bytes) ? std::move(*bytes) : run.machine.locale().AnsiToUtf8(*bytes));
   if (lines.empty() || lines.size() > kMaxDefinitionLines) StopUnreadable(run);
 
   DefinitionFile& definition = run.definition;
   definition.Lines.assign(1, std::string());
-  definition.Lines.insert(definition.Lines.end(), lines.begin(), lines.end());
+  definition.Lines.insert(definition.Lines.end(), std::make_move_iterator(lines.begin()),
+                          std::make_move_iterator(lines.end()));
   definition.LineCount = static_cast<int>(lines.size());
 
   if (IsCipherMarkerLine(definition.Line(1))) {
@@ -67,32 +99,38 @@ void ReadDefinitionFile(Run& run) {
 void IndexSections(Run& run) {
   DefinitionFile& definition = run.definition;
   definition.SectionBounds = {};
-  std::string upper;  // the line in capitals: every marker is ASCII
+  std::array<const SectionMarkers*, kSectionCount> markersOf{};
+  std::bitset<kMarkerSiftSize> bracketedMarkers;
+  for (std::size_t s = 0; s < kSectionCount; ++s) {
+    markersOf[s] = &MarkersOf(static_cast<Section>(s));
+    bracketedMarkers.set(MarkerSift(markersOf[s]->begin));
+    bracketedMarkers.set(MarkerSift(markersOf[s]->end));
+  }
   for (int n = 1; n <= definition.LineCount; ++n) {
-    const std::string& line = definition.Line(n);
-    upper.assign(line);
-    for (char& c : upper) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    // A marker counts anywhere in its line. The message blocks' markers
-    // (each holding "MSG") are looked for as they are; the others are names
-    // in angle brackets, so each bracketed name of the line is looked up.
-    const bool messageMarker = upper.find("MSG") != std::string::npos;
+    const std::string_view line = definition.Line(n);
+    // A marker counts anywhere in its line, in any case. The message blocks'
+    // markers (each holding "MSG") are looked for as they are; the others
+    // are names in angle brackets, so each bracketed name of the line is
+    // looked up.
+    // (Each of those markers holds a colon or a slash.)
+    const bool messageMarker =
+        (line.find(':') != std::string_view::npos || line.find('/') != std::string_view::npos) &&
+        text::FindIgnoringCase(line, "MSG") != std::string_view::npos;
     for (std::size_t s = 0; s < kSectionCount && messageMarker; ++s) {
-      const SectionMarkers& markers = MarkersOf(static_cast<Section>(s));
+      const SectionMarkers& markers = *markersOf[s];
       if (markers.begin.starts_with('<')) continue;
-      if (upper.find(markers.begin) != std::string::npos) definition.SectionBounds[s].begin = n;
-      if (upper.find(markers.end) != std::string::npos) definition.SectionBounds[s].end = n;
+      if (text::ContainsIgnoringCase(line, markers.begin)) definition.SectionBounds[s].begin = n;
+      if (text::ContainsIgnoringCase(line, markers.end)) definition.SectionBounds[s].end = n;
     }
-    for (std::size_t open = upper.find('<'); open != std::string::npos;
-         open = upper.find('<', open + 1)) {
-      const std::size_t close = upper.find('>', open);
-      if (close == std::string::npos) break;
-      const std::string_view tag = std::string_view(upper).substr(open, close - open + 1);
+    for (std::size_t open = line.find('<'); open != std::string_view::npos;
+         open = line.find('<', open + 1)) {
+      const std::size_t close = line.find('>', open);
+      if (close == std::string_view::npos) break;
+      const std::string_view tag = line.substr(open, close - open + 1);
+      if (!bracketedMarkers.test(MarkerSift(tag))) continue;  // no marker, surely
       for (std::size_t s = 0; s < kSectionCount; ++s) {
-        const SectionMarkers& markers = MarkersOf(static_cast<Section>(s));
-        if (tag == markers.begin) definition.SectionBounds[s].begin = n;
-        if (tag == markers.end) definition.SectionBounds[s].end = n;
+        if (IsMarker(tag, markersOf[s]->begin)) definition.SectionBounds[s].begin = n;
+        if (IsMarker(tag, markersOf[s]->end)) definition.SectionBounds[s].end = n;
       }
     }
   }

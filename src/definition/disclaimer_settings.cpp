@@ -12,6 +12,7 @@
 #include "base/text_rules.h"
 #include "definition/line_rules.h"
 #include "definition/parse_settings.h"
+#include "definition/sections.h"
 #include "text/language.h"
 
 namespace zeb {
@@ -19,9 +20,9 @@ namespace {
 
 constexpr std::string_view kUse = "<USE>";
 
-void StoreDisclaimerFile(DisclaimerSettings& settings, const std::string& line, std::size_t use) {
+void StoreDisclaimerFile(DisclaimerSettings& settings, std::string_view line, std::size_t use) {
   std::string word = text::UpperCase(line.substr(0, use));
-  std::string file = line.substr(use + kUse.size());
+  std::string file(line.substr(use + kUse.size()));
   if (word == "DEFAULT") {
     settings.DisclaimerFiles[kDefaultDisclaimerSlot] = file;
   } else if (const Language* language = LanguageWithKeyword(word)) {
@@ -30,18 +31,23 @@ void StoreDisclaimerFile(DisclaimerSettings& settings, const std::string& line, 
 }
 
 void ReadDisclaimerLine(DisclaimerSettings& settings, const std::string& rawLine) {
-  std::string line = text::TrimBlanks(rawLine);
+  const std::string_view line = text::TrimmedView(rawLine);
   std::size_t use = text::FindIgnoringCase(line, kUse);
   auto type = SettingValue(line, "DISCLAIMERTYPE:");
   if (use != std::string::npos) StoreDisclaimerFile(settings, line, use);
   if (type) settings.DisclaimerType = RequireInteger(*type);
-  if (use == std::string::npos && !type) settings.DisclaimerText += line + "\r\n";
+  if (use == std::string::npos && !type) settings.DisclaimerText.append(line).append("\r\n");
 }
 
 }  // namespace
 
 DisclaimerSettings ParseDisclaimer(const DefinitionFile& definition, DisclaimerSettings settings) {
   settings.DisclaimerText.clear();
+  // Room for the whole section at once, rather than growing line by line.
+  const LineRange lines = SectionLines(definition, Section::Disclaimer);
+  std::size_t size = 0;
+  for (int n = lines.first; n <= lines.last; ++n) size += definition.Line(n).size() + 2;
+  settings.DisclaimerText.reserve(size);
   settings.DisclaimerType = -1;
   ForEachSectionLine(definition, Section::Disclaimer,
                      [&](const std::string& line) { ReadDisclaimerLine(settings, line); });

@@ -13,6 +13,7 @@
 // a pattern, gets the source's name appended.
 #include "definition/install_section.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "definition/line_rules.h"
 #include "definition/line_use.h"
 #include "definition/parse_settings.h"
+#include "definition/sections.h"
 
 namespace zeb {
 namespace {
@@ -39,13 +41,15 @@ std::int16_t ModeValue(const std::string& value) {
   return static_cast<std::int16_t>(number);
 }
 
-std::string LastComponent(std::string_view path) {
+std::string_view LastComponent(std::string_view path) {
   std::size_t slash = path.rfind('\\');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+std::string JoinPath(const std::string& folder, std::string_view name) {
+  std::string path = folder;
+  if (!folder.ends_with('\\')) path += '\\';
+  return path.append(name);
 }
 
 bool NamesSystemFolder(const Run& run, std::string_view line) {
@@ -57,7 +61,7 @@ bool NamesSystemFolder(const Run& run, std::string_view line) {
 
 }  // namespace
 
-std::string InstallTarget(const std::string& sourceName, const std::string& destination) {
+std::string InstallTarget(std::string_view sourceName, std::string destination) {
   if (destination.find('\\') == std::string::npos && destination.find('>') != std::string::npos) {
     return JoinPath(destination, sourceName);
   }
@@ -71,6 +75,11 @@ std::string InstallTarget(const std::string& sourceName, const std::string& dest
 void ParseInstallSection(Run& run) {
   RunState& state = run.state;
   state.InstallEntries.clear();
+  // At most an entry a line, and the uninstaller's.
+  const LineRange lines = SectionLines(run.definition, Section::Install);
+  state.InstallEntries.reserve(
+      std::min<std::size_t>(lines.empty() ? 0 : lines.last - lines.first + 1, kMaxInstallEntries) +
+      1);
   state.UninstallerEntry = 0;
   std::string setupFolder = state.SetupFolder;
   if (setupFolder.ends_with('\\')) setupFolder.pop_back();
@@ -79,7 +88,7 @@ void ParseInstallSection(Run& run) {
   std::int16_t overwriteMode = 0;
   bool instructionFound = false;
   ForEachSectionLine(run, Section::Install, [&](const std::string& rawLine) {
-    const std::string line = text::TrimBlanks(rawLine);
+    const std::string_view line = text::TrimmedView(rawLine);
     if (auto value = SettingValue(line, "ERRORGENERATE:")) errorMode = ModeValue(*value);
     if (auto value = SettingValue(line, "OVERWRITE:")) overwriteMode = ModeValue(*value);
     std::size_t to = text::FindIgnoringCase(line, kTo);
@@ -95,20 +104,23 @@ void ParseInstallSection(Run& run) {
     }
     instructionFound = true;
 
-    std::string sourceText = text::TrimBlanks(std::string_view(line).substr(0, to));
-    std::string destination = text::TrimBlanks(std::string_view(line).substr(to + kTo.size()));
+    std::string_view sourceText = text::TrimmedView(line.substr(0, to));
+    std::string destination = text::TrimBlanks(line.substr(to + kTo.size()));
     // The internet updater is added by the installation itself.
     if (text::ContainsIgnoringCase(sourceText, "ZEBINTERNETUPDATER.EXE")) return;
 
-    std::string sourceName = LastComponent(sourceText);
+    std::string_view sourceName = LastComponent(sourceText);
     if (std::size_t tag = text::FindIgnoringCase(sourceName, kRecursive);
         tag != std::string::npos && tag > 0) {
-      sourceName.erase(tag);
+      sourceName.remove_suffix(sourceName.size() - tag);
     }
-    if (sourceText.starts_with('\\')) sourceText.erase(0, 1);
+    if (sourceText.starts_with('\\')) sourceText.remove_prefix(1);
     CheckCapacity(state.InstallEntries.size() + 1, kMaxInstallEntries);
-    state.InstallEntries.push_back({setupFolder + "\\" + sourceText,
-                                    InstallTarget(sourceName, destination), errorMode,
+    std::string source;
+    source.reserve(setupFolder.size() + 1 + sourceText.size());
+    source.append(setupFolder).append("\\").append(sourceText);
+    state.InstallEntries.push_back({std::move(source),
+                                    InstallTarget(sourceName, std::move(destination)), errorMode,
                                     overwriteMode});
   });
   if (!instructionFound) throw ParserError{parser_error::EmptyInstallSection};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/run.h"
 
@@ -14,7 +15,7 @@ void ParseInstallSection(Run& run);
 // The target of a copy instruction: the destination, completed with the
 // source's name when the destination is a bare folder keyword or a folder
 // for a pattern.
-std::string InstallTarget(const std::string& sourceName, const std::string& destination);
+std::string InstallTarget(std::string_view sourceName, std::string destination);
 
 // Appends an entry with error mode 0 and overwrite mode 0.
 void AddInstallEntry(Run& run, const std::string& source, const std::string& target);

@@ -55,13 +55,18 @@ double HexadecimalNumber(std::string_view digits) {
 
 std::optional<std::string> SettingValue(std::string_view line, std::string_view key,
                                         KeyPlace place) {
-  std::string trimmed = text::TrimBlanks(line);
+  // The line without its outer blanks, looked at in place: most lines do
+  // not hold the key.
+  const std::string_view trimmed = text::TrimmedView(line);
   // Keys are written in capitals.
-  std::size_t at = text::FindIgnoringCase(trimmed, key);
-  if (at == std::string::npos) return std::nullopt;
-  if (place == KeyPlace::LineStart && at != 0) return std::nullopt;
+  const std::size_t at =
+      place == KeyPlace::LineStart
+          ? (text::EqualsIgnoringCase(trimmed.substr(0, key.size()), key) ? 0
+                                                                          : std::string_view::npos)
+          : text::FindIgnoringCase(trimmed, key);
+  if (at == std::string_view::npos) return std::nullopt;
   NoteLineUsed();
-  return trimmed.substr(at + key.size());
+  return std::string(trimmed.substr(at + key.size()));
 }
 
 double LeadingNumber(std::string_view text) {

@@ -28,6 +28,14 @@ TEST(TextRules, UpperCaseAndFindingIgnoringCase) {
       {"Файл Program", "program", 9},
       {"файл", "ФАЙЛ", 0},
       {"\xC3", "a", std::string::npos},
+      // Keys and tags are found by their last character that is no letter.
+      {":ab:", "AB:", 1},
+      {"key Key:x", "KEY:", 4},
+      {"overwrite:1", "OVERWRITE:", 0},
+      {"abc:", "XBC:", std::string::npos},
+      {"a<b>c<TO>", "<to>", 5},
+      {"file*.txt", "*.", 4},
+      {"*", "*.", std::string::npos},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FindIgnoringCase(c.haystack, c.needle), c.at) << c.haystack << " / " << c.needle;
@@ -36,6 +44,19 @@ TEST(TextRules, UpperCaseAndFindingIgnoringCase) {
   EXPECT_TRUE(EqualsIgnoringCase("Größe", "GRÖSSE") == false);
   EXPECT_TRUE(EqualsIgnoringCase("привет", "ПРИВЕТ"));
   EXPECT_FALSE(EqualsIgnoringCase("abc", "abd"));
+}
+
+TEST(TextRules, AsciiTextIsFoundByEveryByteWhereverItLies) {
+  EXPECT_TRUE(IsAsciiText(""));
+  EXPECT_TRUE(IsAsciiText("SETUP.EXE<TO><PROGRAMFOLDER>\\SETUP.EXE"));
+  // A byte above 0x7F at each place of a text longer than one block of eight.
+  const std::string ascii = "0123456789abcdefXYZ";
+  for (std::size_t at = 0; at < ascii.size(); ++at) {
+    std::string text = ascii;
+    text[at] = '\xE9';
+    EXPECT_FALSE(IsAsciiText(text)) << at;
+  }
+  EXPECT_EQ(UpperCase("abc<to>xyz{}"), "ABC<TO>XYZ{}");
 }
 
 }  // namespace
