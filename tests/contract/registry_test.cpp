@@ -28,6 +28,8 @@ struct Place {
   std::uint32_t view;
 };
 
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+
 class RegistryValues : public ContractTest, public testing::WithParamInterface<Place> {};
 
 TEST_P(RegistryValues, OfEveryKindReadBackAsWritten) {
