@@ -43,5 +43,19 @@ TEST_F(Mutexes, LiveWhileAHandleIsOpen) {
   EXPECT_EQ(mutexes.OpenMutex(name, platform::Synchronize).error(), OsError::FileNotFound);
 }
 
+TEST_F(Mutexes, LocalNamesTheSessionsOwnAndOtherBackslashesAreNoPlace) {
+  platform::Mutexes& mutexes = machine.mutexes();
+  auto plain = mutexes.CreateMutex(scratchName, false);
+  ASSERT_TRUE(plain.ok());
+  auto local = mutexes.OpenMutex("Local\\" + scratchName, platform::Synchronize);
+  ASSERT_TRUE(local.ok()) << ToNumber(local.error());
+  EXPECT_TRUE(mutexes.CloseMutex(*local).ok());
+  EXPECT_TRUE(mutexes.CloseMutex(plain->handle).ok());
+
+  EXPECT_EQ(mutexes.CreateMutex("Zeb\\" + scratchName, false).error(), OsError::PathNotFound);
+  EXPECT_EQ(mutexes.OpenMutex("Zeb\\" + scratchName, platform::Synchronize).error(),
+            OsError::PathNotFound);
+}
+
 }  // namespace
 }  // namespace zeb::contract
