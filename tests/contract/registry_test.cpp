@@ -89,8 +89,9 @@ TEST_F(RegistryKeys, AreCreatedWithTheirParentsAndDeletedOnlyWhenEmpty) {
             (std::vector<std::string>{"Child", "Second"}));
   EXPECT_TRUE(registry.ListSubKeys(kUser, grandchild, access::Read).value_or({"?"}).empty());
   EXPECT_TRUE(registry.ListValueNames(kUser, grandchild, access::Read).value_or({"?"}).empty());
-  // Creating a key that exists opens it.
+  // Creating a key that exists opens it; no name at all is the root itself.
   EXPECT_TRUE(registry.CreateKey(kUser, child, access::Write).ok());
+  EXPECT_TRUE(registry.CreateKey(kUser, "", access::Write).ok());
   EXPECT_TRUE(registry.OpenKey(kUser, "SOFTWARE\\" + scratchName + "\\CHILD", access::Read).ok());
 
   EXPECT_EQ(registry.DeleteKey(kUser, child, access::Write).error(), OsError::AccessDenied);
