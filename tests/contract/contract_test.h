@@ -44,6 +44,10 @@ namespace zeb::contract {
 //                         the Unix write bit, which root does not heed.)
 //   StarDotMatchesAll     The pattern "*." lists every name; Windows lists
 //                         the names without an extension.
+//   QuestionMarkNeedsACharacter
+//                         "?" before a dot or at the end of a pattern must
+//                         match a character; on Windows it may match none
+//                         ("a?.dll" lists "a.dll").
 //   FolderReadOnlyIsLost  SetFileAttributes drops a folder's read-only bit,
 //                         so RemoveDirectory removes it; Windows keeps the
 //                         bit and refuses with ERROR_ACCESS_DENIED.
@@ -58,6 +62,7 @@ enum class WineDifference {
   MarkedFileIsReplaced,
   CaseOnlyRenameIsLost,
   StarDotMatchesAll,
+  QuestionMarkNeedsACharacter,
   FolderReadOnlyIsLost,
   ValuesAreSorted,
 };

@@ -192,6 +192,12 @@ TEST_F(Files, ListingsMatchWildcardsAndNeverShowDots) {
   if (LikeWindows(WineDifference::StarDotMatchesAll)) {
     EXPECT_EQ(Names(Scratch("*.")), (std::vector<std::string>{"Sub", "readme"}));
   }
+  if (LikeWindows(WineDifference::QuestionMarkNeedsACharacter)) {
+    // Before a dot and at the end, "?" may also stand for no character.
+    EXPECT_EQ(Names(Scratch("a?.dll")), (std::vector<std::string>{"a.dll"}));
+    EXPECT_EQ(Names(Scratch("a??.txt")), (std::vector<std::string>{"ab.txt"}));
+    EXPECT_EQ(Names(Scratch("readme??")), (std::vector<std::string>{"readme"}));
+  }
 
   auto texts = files.FindFiles(Scratch("*.txt"));
   ASSERT_TRUE(texts.ok());
