@@ -15,6 +15,7 @@ namespace zeb::sim {
 // Windows error codes that the shared OsError names do not list.
 inline constexpr platform::OsError kNotSameDevice = static_cast<platform::OsError>(17);
 inline constexpr platform::OsError kDirectoryInvalid = static_cast<platform::OsError>(267);
+inline constexpr platform::OsError kBadExeFormat = static_cast<platform::OsError>(193);
 inline constexpr platform::OsError kNotOwner = static_cast<platform::OsError>(288);
 inline constexpr platform::OsError kNoAssociation = static_cast<platform::OsError>(1155);
 inline constexpr platform::OsError kNotAllAssigned = static_cast<platform::OsError>(1300);

@@ -1,12 +1,34 @@
 #include "platform/sim/sim_mutexes.h"
 
+#include <string_view>
+
 #include "platform/sim/computer.h"
 #include "platform/sim/sim_clock.h"
 
 namespace zeb::sim {
 
 namespace {
+
 constexpr std::uint32_t kAnotherProcess = 0xFFFFFFFF;
+
+// The object a name stands for. "Local\" names the session's own
+// namespace, where names without a prefix live too; "Global\" names the
+// one shared by every session. Any other backslash is a folder that does
+// not exist.
+platform::Result<std::string> ObjectName(const std::string& name) {
+  constexpr std::string_view kLocal = "Local\\", kGlobal = "Global\\";
+  std::string_view rest = name;
+  if (rest.starts_with(kLocal)) {
+    rest.remove_prefix(kLocal.size());
+  } else if (rest.starts_with(kGlobal)) {
+    if (rest.find('\\', kGlobal.size()) != std::string_view::npos)
+      return platform::OsError::PathNotFound;
+    return name;
+  }
+  if (rest.find('\\') != std::string_view::npos) return platform::OsError::PathNotFound;
+  return std::string(rest);
+}
+
 }  // namespace
 
 using platform::MutexHandle;
@@ -49,7 +71,9 @@ void SimMutexes::DropHandle(const std::string& key) {
 platform::Result<platform::MutexCreation> SimMutexes::CreateMutex(const std::string& name,
                                                                   bool initialOwner) {
   Expire();
-  std::string key = name.empty() ? "\x01unnamed " + std::to_string(++unnamed_) : name;
+  auto object = ObjectName(name);
+  if (!object) return object.error();
+  std::string key = name.empty() ? "\x01unnamed " + std::to_string(++unnamed_) : *object;
   bool existed = mutexes_.contains(key);
   MutexHandle handle = NewHandle(key);
   if (!existed && initialOwner) {
@@ -64,8 +88,10 @@ platform::Result<MutexHandle> SimMutexes::OpenMutex(const std::string& name,
                                                     std::uint32_t /*access*/) {
   Expire();
   if (name.empty()) return OsError::InvalidParameter;
-  if (!mutexes_.contains(name)) return OsError::FileNotFound;
-  return NewHandle(name);
+  auto object = ObjectName(name);
+  if (!object) return object.error();
+  if (!mutexes_.contains(*object)) return OsError::FileNotFound;
+  return NewHandle(*object);
 }
 
 Status SimMutexes::ReleaseMutex(MutexHandle mutex) {
@@ -93,12 +119,13 @@ Status SimMutexes::ShareMutexWith(MutexHandle mutex, platform::ProcessHandle /*p
 
 bool SimMutexes::Exists(const std::string& name) {
   Expire();
-  return mutexes_.contains(name);
+  auto object = ObjectName(name);
+  return object && mutexes_.contains(*object);
 }
 
 void SimMutexes::HoldElsewhere(const std::string& name,
                                std::optional<std::uint64_t> releaseAtTick) {
-  Mutex& mutex = mutexes_[name];
+  Mutex& mutex = mutexes_[ObjectName(name).value_or(name)];
   if (!mutex.heldElsewhere) ++mutex.handles;
   mutex.heldElsewhere = true;
   mutex.releaseAtTick = releaseAtTick;
@@ -109,7 +136,7 @@ void SimMutexes::HoldElsewhere(const std::string& name,
 }
 
 void SimMutexes::ReleaseElsewhere(const std::string& name) {
-  auto it = mutexes_.find(name);
+  auto it = mutexes_.find(ObjectName(name).value_or(name));
   if (it == mutexes_.end() || !it->second.heldElsewhere) return;
   it->second.releaseAtTick = 0;
   Expire();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/sim/case_folding.h"
 #include "platform/sim/command_line.h"
 #include "platform/sim/computer.h"
 #include "platform/sim/sim_clock.h"
@@ -24,6 +25,18 @@ constexpr OsError kNoSuchPrivilege = static_cast<OsError>(1313);
 std::string FileNameOf(const std::string& path) {
   std::size_t slash = path.rfind('\\');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A file Windows can start: named as a program or a batch file is, or
+// beginning as a program image does. Any other file is refused.
+bool IsProgramFile(const std::string& path, const std::optional<std::string>& bytes) {
+  std::string name = FileNameOf(path);
+  std::size_t dot = name.rfind('.');
+  std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+  for (const char* kind : {"exe", "com", "bat", "cmd", "pif", "scr"}) {
+    if (SameName(extension, kind)) return true;
+  }
+  return bytes && bytes->starts_with("MZ");
 }
 
 std::string FolderOf(const std::string& path) {
@@ -134,6 +147,21 @@ Result<std::uint32_t> SimProcesses::Run(const std::string& commandLine,
   }
 
   std::string programPath = computer_.simFiles().CanonicalText(found->path);
+  // Its behaviour, by path or by contents; a program file without one runs
+  // and exits with 0.
+  Program behaviour;
+  if (auto program = programs_.find(programPath); program != programs_.end()) {
+    behaviour = program->second;
+  } else {
+    std::optional<std::string> bytes = computer_.FileContents(programPath);
+    auto byContents = bytes ? programsByContents_.find(*bytes) : programsByContents_.end();
+    if (byContents != programsByContents_.end()) {
+      behaviour = byContents->second;
+    } else if (!IsProgramFile(programPath, bytes)) {
+      return kBadExeFormat;
+    }
+  }
+
   std::size_t record = started_.size();
   started_.push_back({commandLine, programPath, folder, showCommand, 0});
 
@@ -155,14 +183,6 @@ Result<std::uint32_t> SimProcesses::Run(const std::string& commandLine,
   } end{*this, child.id};
 
   std::uint32_t exitCode = 0;
-  Program behaviour;
-  if (auto program = programs_.find(programPath); program != programs_.end()) {
-    behaviour = program->second;
-  } else if (!programsByContents_.empty()) {
-    std::optional<std::string> bytes = computer_.FileContents(programPath);
-    auto byContents = bytes ? programsByContents_.find(*bytes) : programsByContents_.end();
-    if (byContents != programsByContents_.end()) behaviour = byContents->second;
-  }
   if (behaviour) {
     try {
       exitCode = behaviour(computer_, commandLine);

@@ -101,7 +101,7 @@ Status SimRegistry::OpenKey(RegistryRoot root, const std::string& subKey, std::u
 Status SimRegistry::CreateKey(RegistryRoot root, const std::string& subKey, std::uint32_t access) {
   RegistryPath path = RealKey(root, subKey, access);
   if (auto due = Counted("registry key creation", path); !due) return due;
-  if (path.names.empty()) return OsError::InvalidParameter;
+  if (path.names.empty()) return OpenKey(root, subKey, access);  // the root itself
   if (IsDenied(path)) return OsError::AccessDenied;
   if (MayNotChange(path)) return OsError::AccessDenied;
   store_.Create(path);

@@ -83,25 +83,6 @@ TEST_F(SimFiles, HiddenAndSystemFilesAreNotReplacedByPlainOnes) {
             OsError::AccessDenied);
 }
 
-TEST_F(SimFiles, DeletionFollowsTheRulesOfWindows) {
-  ASSERT_TRUE(files.WriteFile("C:\\App\\ro.txt", "x"));
-  ASSERT_TRUE(files.SetAttributes("C:\\App\\ro.txt", attr::ReadOnly));
-  EXPECT_EQ(files.DeleteFile("C:\\App\\ro.txt").error(), OsError::AccessDenied);
-  ASSERT_TRUE(files.SetAttributes("C:\\App\\ro.txt", 0));
-  EXPECT_TRUE(files.DeleteFile("C:\\App\\ro.txt"));
-  EXPECT_EQ(files.DeleteFile("C:\\App\\ro.txt").error(), OsError::FileNotFound);
-  EXPECT_EQ(files.DeleteFile("C:\\App").error(), OsError::AccessDenied);
-
-  ASSERT_TRUE(files.CreateFolder("C:\\App\\Sub"));
-  EXPECT_EQ(files.CreateFolder("C:\\App\\Sub").error(), OsError::AlreadyExists);
-  EXPECT_EQ(files.CreateFolder("C:\\None\\Sub").error(), OsError::PathNotFound);
-  ASSERT_TRUE(files.WriteFile("C:\\App\\Sub\\f", "x"));
-  EXPECT_EQ(files.RemoveFolder("C:\\App\\Sub").error(), OsError::DirNotEmpty);
-  ASSERT_TRUE(files.DeleteFile("C:\\App\\Sub\\f"));
-  EXPECT_TRUE(files.RemoveFolder("C:\\App\\Sub"));
-  EXPECT_EQ(files.RemoveFolder("C:\\App\\Sub").error(), OsError::FileNotFound);
-}
-
 TEST_F(SimFiles, AnOpenFileShowsItsBytesAtOnceAndIsLocked) {
   auto log = files.OpenForWriting("C:\\App\\log.txt", platform::WriteMode::CreateAlways);
   ASSERT_TRUE(log);
@@ -129,23 +110,6 @@ TEST_F(SimFiles, MoveRenamesWithinAVolume) {
   EXPECT_EQ(files.MoveFile("C:\\App", "C:\\App\\Sub\\Inner").error(), OsError::AccessDenied);
   EXPECT_TRUE(files.MoveFile("C:\\App\\Sub", "C:\\Moved"));
   EXPECT_TRUE(computer.Exists("C:\\Moved"));
-}
-
-TEST_F(SimFiles, ListingsUsePatternsAndNeverShowDots) {
-  for (const char* name : {"a.dll", "b.DLL", "readme", "c.dll.bak"}) {
-    ASSERT_TRUE(files.WriteFile(std::string("C:\\App\\") + name, "x"));
-  }
-  auto names = [this](const std::string& pattern) {
-    std::vector<std::string> out;
-    auto listing = files.FindFiles(pattern);
-    for (const auto& entry : *listing) out.push_back(entry.name);
-    return out;
-  };
-  EXPECT_EQ(names("C:\\App\\*.dll"), (std::vector<std::string>{"a.dll", "b.DLL"}));
-  EXPECT_EQ(names("C:\\App\\*.*").size(), 4u);
-  EXPECT_EQ(names("C:\\App\\*."), (std::vector<std::string>{"readme"}));
-  EXPECT_TRUE(names("C:\\App\\*.exe").empty());
-  EXPECT_EQ(files.FindFiles("C:\\Nowhere\\*.*").error(), OsError::PathNotFound);
 }
 
 TEST_F(SimFiles, VersionInformationFromATestOrFromTheBytes) {

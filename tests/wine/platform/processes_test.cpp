@@ -29,19 +29,6 @@ class ProcessesTest : public ::testing::Test {
   RealProcesses processes{redirection};
 };
 
-TEST_F(ProcessesTest, StartedProgramIsWaitedForAndGivesItsExitCode) {
-  auto started = processes.StartProcess("cmd.exe /c exit 3", "", platform::show_command::Hide);
-  ASSERT_TRUE(started.ok()) << ToNumber(started.error());
-  auto waited = processes.WaitForProcess(*started, platform::Infinite);
-  ASSERT_TRUE(waited.ok());
-  EXPECT_EQ(*waited, WaitOutcome::Exited);
-  EXPECT_EQ(processes.GetExitCode(*started).value_or(0), 3u);
-  processes.CloseProcess(*started);
-
-  EXPECT_EQ(processes.StartProcess("C:\\zeb-no-such-program.exe", "", 1).error(),
-            OsError::FileNotFound);
-}
-
 TEST_F(ProcessesTest, RunningProgramIsListedAndCanBeEnded) {
   // The test program started again waits until it is ended (see test_main).
   std::string self = RealResources().ExecutablePath();

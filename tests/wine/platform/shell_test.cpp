@@ -1,4 +1,4 @@
-// Special folders as the 32-bit program sees them, and shortcut files.
+// Special folders as the 32-bit program sees them, and what shortcut files hold.
 #include "platform/win32/shell.h"
 
 #include <gtest/gtest.h>
@@ -47,34 +47,21 @@ TEST_F(ShellTest, SpecialFoldersAreThoseOfA32BitProgram) {
   EXPECT_EQ(shell.GetSpecialFolder(0x7F).error(), OsError::FileNotFound);
 }
 
-TEST_F(ShellTest, ShellLinkReadsBackAsWritten) {
+TEST_F(ShellTest, ShowCommandIsWrittenToTheLinkHeader) {
+  // Wine's link object does not load the show command back (the contract
+  // tests leave that case out on Wine); the file's header holds it at 0x3C.
   test_support::ScratchFolder scratch(files);
   platform::ShellLink link;
   link.target = test_support::Join(files.WindowsFolder().value(), "notepad.exe");
-  link.arguments = "/p \"C:\\Some Folder\\read me.txt\"";
-  link.workingFolder = scratch.path();
-  link.description = "Zeb test link";
-  link.iconPath = link.target;
-  link.iconIndex = 1;
   link.showCommand = platform::show_command::Maximized;
-  link.hotkey = 0x0646;  // Ctrl+Shift+F
-
   std::string path = scratch / "Test Link.lnk";
   ASSERT_TRUE(shell.CreateShellLink(path, link).ok());
-  auto read = shell.ReadShellLink(path);
-  ASSERT_TRUE(read.ok()) << ToNumber(read.error());
-  // Wine's link object does not load the show command back; the file's
-  // header holds it at offset 0x3C.
   auto bytes = files.ReadFile(path);
   ASSERT_TRUE(bytes.ok());
   ASSERT_GE(bytes->size(), 0x40u);
   std::int32_t stored = 0;
   std::memcpy(&stored, bytes->data() + 0x3C, sizeof(stored));
   EXPECT_EQ(stored, link.showCommand);
-  read->showCommand = link.showCommand;
-  EXPECT_EQ(*read, link);
-
-  EXPECT_FALSE(shell.ReadShellLink(scratch / "missing.lnk").ok());
 }
 
 TEST_F(ShellTest, FindExecutableNamesTheProgramOrTheFailure) {
