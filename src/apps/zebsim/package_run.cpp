@@ -29,6 +29,30 @@ std::string ReadHostFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The setup program's own file: the package's Setup.exe when it has one,
+// else a stand-in of a real one's size (an installation carries a copy of
+// it when it is that large).
+void PlaceSetupProgram(Computer& computer, const std::filesystem::path& packageFolder) {
+  if (!packageFolder.empty() && std::filesystem::exists(packageFolder / "Setup.exe")) return;
+  std::string bytes = kSimSetupBytes;
+  bytes.resize(1024 * 1024);
+  computer.AddFile(computer.profile().executablePath, bytes);
+}
+
+// What the real Setup.exe carries besides the uninstaller: the internet
+// updater (raw-data resource 16), here a stand-in that the setup program
+// installs as it installs the real one; and its own version information.
+void CarryWhatSetupCarries(Computer& computer) {
+  computer.SetResource(platform::resource_type::RawData, 16u, kSimUpdaterBytes);
+  platform::VersionInfo version;
+  version.hasFixedInfo = true;
+  version.fileVersionMS = (ZEB_VERSION_MAJOR << 16) | ZEB_VERSION_MINOR;
+  version.fileVersionLS = ZEB_VERSION_PATCH << 16;
+  version.productVersionMS = version.fileVersionMS;
+  version.productVersionLS = version.fileVersionLS;
+  computer.SetVersionInfo(computer.profile().executablePath, version);
+}
+
 // Every clock the forms run moves the computer's clock.
 void FollowTime(toolkit::headless::HeadlessBackend& forms, Computer& computer) {
   forms.SetTimeListener([&computer, last = std::int64_t{0}](std::int64_t now) mutable {
@@ -124,8 +148,9 @@ PackageRunResult RunPackage(const PackageRun& request,
   resources::LoadStringTable(computer);
   resources::LoadInstallationAnimation(computer);
   CopyPackage(computer, request.packageFolder);
-  computer.AddFile(profile.executablePath);
+  PlaceSetupProgram(computer, request.packageFolder);
   uninstaller::InstallSimUninstaller(computer);
+  CarryWhatSetupCarries(computer);
   (void)computer.files().SetCurrentFolder(SetupFolderOf(profile));
   if (prepare) prepare(computer);
 

@@ -54,6 +54,11 @@ struct PackageRunResult {
   std::optional<std::uint32_t> uninstallExitCode;
 };
 
+// The first bytes of the simulated setup program, when the package has no
+// Setup.exe, and the internet updater it carries.
+inline constexpr const char* kSimSetupBytes = "MZ ZEB setup program (simulated)";
+inline constexpr const char* kSimUpdaterBytes = "MZ ZEB internet updater (simulated)";
+
 // The setup folder of the simulated computer: the folder of Setup.exe.
 std::string SetupFolderOf(const Profile& profile);
 
@@ -63,7 +68,8 @@ void CopyPackage(Computer& computer, const std::filesystem::path& packageFolder)
 void CopyPackage(Computer& computer, const std::filesystem::path& packageFolder,
                  const std::string& windowsFolder);
 
-// Builds the computer, copies the package and runs Setup.exe to its end.
+// Builds the computer, copies the package and runs Setup.exe to its end
+// (the package's own Setup.exe file, when it has one, stays in place).
 // `prepare`, when given, changes the computer before the run starts.
 PackageRunResult RunPackage(const PackageRun& request,
                             const std::function<void(Computer&)>& prepare = {});

@@ -92,6 +92,20 @@ TEST_F(PackageSteps, NothingToUninstallWhenTheRunDidNotInstall) {
   EXPECT_EQ(result.uninstallExitCode, std::nullopt);
 }
 
+TEST_F(PackageSteps, TheSetupProgramCarriesTheUpdaterAndItsVersionAsTheBuiltOneDoes) {
+  PackageRunResult result =
+      RunPackage(Request(Write("app", "1.0", ""), "/UNATTENDED /NOREMOVELOGFILE"));
+  ASSERT_TRUE(result.failure.empty()) << result.failure;
+  EXPECT_NE(result.changes.find("\\Step App\\ZEBInternetUpdater.exe\n"), std::string::npos)
+      << result.changes;
+  EXPECT_NE(result.changes.find("\\Step App\\zebexec.dat  version "), std::string::npos)
+      << result.changes;
+  const std::string version =
+      std::to_string(ZEB_VERSION_MAJOR) + "." + std::to_string(ZEB_VERSION_MINOR);
+  EXPECT_NE(result.log.find("(Created by ZEB Setup v" + version + ")"), std::string::npos)
+      << result.log;
+}
+
 TEST_F(PackageSteps, TheDumpHoldsTheDriveTheRegistryAndTheSpecialFolders) {
   PackageRun request = Request(Write("app", "1.0", ""), "/UNATTENDED");
   request.profile.executablePath = "C:\\Packages\\App\\Setup.exe";
