@@ -16,7 +16,8 @@ line by line:
                     [--text PATTERN]... [--shared-classes]
       the folders and files that appeared (+), went or changed (-, then +),
       the registry values and keys likewise, the shortcuts that appeared read
-      back (target, arguments, working folder, description, icon), and each
+      back (target, arguments, working folder, description, icon and its
+      number, window state), and each
       log file named (read from DRIVE_C, times and dates masked). FOLDERS
       holds NAME=PATH lines: each special folder's path is written <NAME>,
       so that user names and the places Windows keeps its folders do not
@@ -315,6 +316,8 @@ TEXT_LINK_FIELDS = {
     "WorkingFolder": "folder",
     "Description": "description",
     "IconPath": "icon",
+    "IconIndex": "index",
+    "ShowCommand": "show",
 }
 
 
@@ -330,6 +333,10 @@ def read_link(host):
             if name in TEXT_LINK_FIELDS and value:
                 fields[TEXT_LINK_FIELDS[name]] = value
         return fields
+    # The icon's number and the window state are fixed fields of the header.
+    if len(raw) >= 0x40:
+        fields["index"] = str(int.from_bytes(raw[0x38:0x3C], "little", signed=True))
+        fields["show"] = str(int.from_bytes(raw[0x3C:0x40], "little"))
     output = subprocess.run(["lnkinfo", host], capture_output=True, text=True,
                             errors="replace").stdout
     for line in output.splitlines():
@@ -351,7 +358,7 @@ def describe_links(before, after, drive, tokens):
         lines.append("+ " + tokens(path) + "  " +
                      "  ".join("%s=%s" % (name, tokens(fields[name]))
                                for name in ("target", "arguments", "folder", "description",
-                                            "icon") if name in fields))
+                                            "icon", "index", "show") if name in fields))
     return lines
 
 
