@@ -7,6 +7,8 @@
 #   english-x64.exe        PE32+, english.rc
 #   two-languages-x86.exe  PE32,  two-languages.rc
 #   no-version-x86.exe     PE32,  no-version.rc (resources, none of them RT_VERSION)
+#   registering-x86.dll    PE32 library exporting DllRegisterServer and
+#                          DllUnregisterServer, registering.c
 set -eu
 
 fixtures="$(cd "$(dirname "$0")/../tests/fixtures/version" && pwd)"
@@ -28,4 +30,7 @@ build() {
 build x86_64 english.rc english-x64.exe
 build i686 two-languages.rc two-languages-x86.exe
 build i686 no-version.rc no-version-x86.exe
-ls -l "$fixtures"/*.exe
+i686-w64-mingw32-gcc-posix -shared -Os -s -nostdlib -fno-asynchronous-unwind-tables \
+  -Wl,-e,_Start -Wl,--kill-at -Wl,--no-insert-timestamp \
+  "$fixtures/registering.c" -o "$fixtures/registering-x86.dll"
+ls -l "$fixtures"/*.exe "$fixtures"/*.dll

@@ -231,6 +231,7 @@ struct Image {
   std::string_view bytes;
   std::vector<Section> sections;
   std::uint32_t resourceRva = 0;  // 0 when the image has no resources
+  std::uint32_t exportRva = 0;    // 0 when the image exports nothing
 };
 
 // The headers of a PE32 or PE32+ image. Nothing when they are malformed.
@@ -256,6 +257,9 @@ std::optional<Image> ParseImage(std::string_view bytes) {
 
   Image image;
   image.bytes = bytes;
+  if (*directoryCount > 0) {
+    image.exportRva = ReadU32(*optionalHeader, directoryCountAt + 4).value_or(0);
+  }
   if (*directoryCount > kResourceDirectoryIndex) {
     const std::uint64_t resourceDirectory = directoryCountAt + 4 + 8 * kResourceDirectoryIndex;
     auto rva = ReadU32(*optionalHeader, resourceDirectory);
@@ -377,6 +381,27 @@ Result<VersionInfo> DecodeVersionBlock(std::string_view block) {
     }
   }
   return info;
+}
+
+Result<bool> ImageExportsName(std::string_view peBytes, std::string_view name) {
+  std::optional<Image> image = ParseImage(peBytes);
+  if (!image) return OsError::InvalidParameter;
+  if (image->exportRva == 0) return false;
+  auto directory = MapRva(*image, image->exportRva);
+  if (!directory) return OsError::InvalidParameter;
+  auto nameCount = ReadU32(*directory, 24);
+  auto namesRva = ReadU32(*directory, 32);
+  if (!nameCount || !namesRva) return OsError::InvalidParameter;
+  auto names = MapRva(*image, *namesRva);
+  if (!names) return OsError::InvalidParameter;
+  for (std::uint64_t n = 0; n < *nameCount; ++n) {
+    auto nameRva = ReadU32(*names, 4 * n);
+    if (!nameRva) return OsError::InvalidParameter;
+    auto text = MapRva(*image, *nameRva);
+    if (!text) continue;
+    if (text->substr(0, text->find('\0')) == name) return true;
+  }
+  return false;
 }
 
 Result<VersionInfo> ReadVersionInfoFromImage(std::string_view peBytes) {

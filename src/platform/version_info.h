@@ -60,4 +60,8 @@ Result<VersionInfo> DecodeVersionBlock(std::string_view block);
 // InvalidParameter when it is not a PE image.
 Result<VersionInfo> ReadVersionInfoFromImage(std::string_view peBytes);
 
+// Whether the PE image (32- or 64-bit) exports a function of that name, as
+// GetProcAddress finds it. InvalidParameter when it is not a PE image.
+Result<bool> ImageExportsName(std::string_view peBytes, std::string_view name);
+
 }  // namespace zeb::platform

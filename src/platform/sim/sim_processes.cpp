@@ -10,6 +10,7 @@
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_mutexes.h"
 #include "platform/sim/sim_system_info.h"
+#include "platform/version_info.h"
 
 namespace zeb::sim {
 
@@ -343,7 +344,17 @@ Result<std::int32_t> SimProcesses::CallRegistrationEntry(const std::string& libr
   std::string library = files.CanonicalText(*real);
   registrationCalls_.push_back({library, registerServer});
   auto it = registrationResults_.find(library);
-  if (it == registrationResults_.end() || it->second.answers.empty()) return 0;
+  if (it == registrationResults_.end() || it->second.answers.empty()) {
+    // A real program image registers only when it exports the entry; a file
+    // that is no program at all (no "MZ" first) does not load; other bytes
+    // stand for a library that registers itself.
+    std::string bytes = computer_.FileContents(library).value_or("");
+    Result<bool> exported = platform::ImageExportsName(
+        bytes, registerServer ? "DllRegisterServer" : "DllUnregisterServer");
+    if (exported && !*exported) return OsError::ProcNotFound;
+    if (!exported && !bytes.empty() && !bytes.starts_with("MZ")) return OsError::ModuleNotFound;
+    return 0;
+  }
   RegistrationAnswers& given = it->second;
   Result<std::int32_t> answer = given.answers[std::min(given.next, given.answers.size() - 1)];
   ++given.next;

@@ -29,7 +29,7 @@ class SystemFileRun : public EngineRun {
   // copy-list entry; the entry's number.
   std::size_t AddSystemFile(const std::string& name, std::optional<platform::VersionInfo> version,
                             std::string target = {}) {
-    computer.AddFile(InSetup(name), "new " + name);
+    computer.AddFile(InSetup(name), "MZ new " + name);
     if (version) computer.SetVersionInfo(InSetup(name), *version);
     AddInstallEntry(run, InSetup(name), target.empty() ? System(name) : target);
     return run.state.InstallEntries.size();
@@ -37,7 +37,7 @@ class SystemFileRun : public EngineRun {
 
   // An existing file in the System folder (a real path).
   void AddExisting(const std::string& realPath, std::optional<platform::VersionInfo> version) {
-    computer.AddFile(realPath, "old");
+    computer.AddFile(realPath, "MZ old");
     if (version) computer.SetVersionInfo(realPath, *version);
   }
 
@@ -73,7 +73,7 @@ TEST(ProcessSystemFile, ReplacesOnlyByANewerVersion) {
     std::string log = setup.Log();
     EXPECT_NE(log.find(c.logLine), std::string::npos) << c.logLine;
     EXPECT_EQ(setup.computer.FileContents(setup.System("shared.dll")),
-              c.replaced ? "new shared.dll" : "old")
+              c.replaced ? "MZ new shared.dll" : "MZ old")
         << c.logLine;
     // A backup is made only for a replaced file.
     EXPECT_EQ(setup.computer.Exists(setup.InProgram("SystemFileBackups\\1\\shared.dll")), c.replaced);
@@ -95,7 +95,7 @@ TEST(ProcessSystemFile, AMissingFileIsCopiedAndRegisteredWithoutBackup) {
   SystemFileRun setup;
   std::size_t entry = setup.AddSystemFile("fresh.ocx", std::nullopt);
   ProcessSystemFile(setup.run, entry);
-  EXPECT_EQ(setup.computer.FileContents(setup.System("fresh.ocx")), "new fresh.ocx");
+  EXPECT_EQ(setup.computer.FileContents(setup.System("fresh.ocx")), "MZ new fresh.ocx");
   EXPECT_FALSE(setup.computer.Exists(setup.InProgram("SystemFileBackups")));
   ASSERT_EQ(setup.computer.RegistrationCalls().size(), 1u);
   EXPECT_TRUE(setup.computer.RegistrationCalls()[0].registerServer);
@@ -110,9 +110,9 @@ TEST(ProcessSystemFile, EachReplacedFileGetsTheNextNumberedBackupFolder) {
     setup.AddExisting(setup.System(name), Version(1, 0, 0, 0));
     ProcessSystemFile(setup.run, entry);
   }
-  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "old");
-  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\2\\b.dll")), "old");
-  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\3\\c.dll")), "old");
+  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "MZ old");
+  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\2\\b.dll")), "MZ old");
+  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\3\\c.dll")), "MZ old");
   EXPECT_EQ(setup.run.state.journal.SystemBackupCount, 3);
   EXPECT_EQ(setup.run.state.journal.SystemBackupFolderNumber, 3);
   EXPECT_TRUE(setup.LogHas(" - Make SystemFileBackups #3 folder"));
@@ -161,14 +161,14 @@ TEST(ProcessSystemFile, AFailedRegistrationOfAReplacedRegisteredFilePutsTheBacku
   };
   const Case cases[] = {
       // The new file registers: kept.
-      {{0, 0}, "new a.dll", 1, false},
+      {{0, 0}, "MZ new a.dll", 1, false},
       // The new file has no entry point (or hangs): the old one comes back and registers.
-      {{0, OsError::ProcNotFound, 0}, "old", 0, false},
-      {{0, OsError::Timeout, 0}, "old", 0, false},
+      {{0, OsError::ProcNotFound, 0}, "MZ old", 0, false},
+      {{0, OsError::Timeout, 0}, "MZ old", 0, false},
       // The restored file fails too: the user is told, the installation goes on.
-      {{0, OsError::ProcNotFound, OsError::ProcNotFound}, "old", 0, true},
+      {{0, OsError::ProcNotFound, OsError::ProcNotFound}, "MZ old", 0, true},
       // The old file was not registered: the new one stays unregistered.
-      {{OsError::ProcNotFound, OsError::ProcNotFound}, "new a.dll", 1, false},
+      {{OsError::ProcNotFound, OsError::ProcNotFound}, "MZ new a.dll", 1, false},
   };
   for (const Case& c : cases) {
     SystemFileRun setup;
@@ -199,7 +199,7 @@ TEST(ProcessSystemFile, WithoutABackupTheNewFileIsNeverRemoved) {
   setup.computer.FailNthCopy(1, platform::OsError::DiskFull);
   setup.computer.FailNthWrite(1, platform::OsError::DiskFull);  // and the copy by contents
   ProcessSystemFile(setup.run, entry);
-  EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "new a.dll");
+  EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "MZ new a.dll");
   EXPECT_FALSE(setup.LogHas(" - Delete the target file"));
 }
 
@@ -213,7 +213,7 @@ TEST(ProcessSystemFile, ABackupThatCouldNotBePutBackIsKept) {
   setup.computer.FailNthCopy(3, platform::OsError::DiskFull);
   setup.computer.FailNthWrite(1, platform::OsError::DiskFull);  // and the copy by contents
   ProcessSystemFile(setup.run, entry);
-  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "old");
+  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\a.dll")), "MZ old");
   EXPECT_EQ(setup.run.state.journal.SystemBackupCount, 1);
 }
 
@@ -236,10 +236,10 @@ TEST(ProcessSystemFile, SixtyFourBitFilesGoToTheRealSystemFolder) {
   setup.AddExisting(real64, Version(1, 0, 0, 0));
   std::size_t entry = setup.AddSystemFile("a64.dll", Version(2, 0, 0, 0), "<SYSTEMFOLDER64BIT>\\a64.dll");
   ProcessSystemFile(setup.run, entry);
-  EXPECT_EQ(setup.computer.FileContents(real64), "new a64.dll");
+  EXPECT_EQ(setup.computer.FileContents(real64), "MZ new a64.dll");
   EXPECT_FALSE(setup.computer.Exists(real32));
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("SystemFileBackups\\1\\64BITZEBa64.dll")),
-            "old");
+            "MZ old");
   // Registered through the 64-bit regsvr32, with the paths quoted.
   ASSERT_FALSE(setup.computer.StartedProcesses().empty());
   EXPECT_EQ(setup.computer.StartedProcesses().back().commandLine,
@@ -318,7 +318,7 @@ TEST(ProcessSystemFile, ErrorsFollowTheEntrysErrorMode) {
     } else {
       EXPECT_THROW(ProcessSystemFile(setup.run, entry), RunTimeError);
       // The earlier file is back in place of the one that did not come.
-      EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "old");
+      EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "MZ old");
     }
   }
 }
@@ -357,7 +357,7 @@ TEST(ProcessSystemFile, AFailureBeforeTheNewFileIsInPlaceKeepsTheEarlierOne) {
 
     EXPECT_THROW(ProcessSystemFile(setup.run, entry), RunTimeError) << c.name;
 
-    EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "old") << c.name;
+    EXPECT_EQ(setup.computer.FileContents(setup.System("a.dll")), "MZ old") << c.name;
     EXPECT_EQ(*setup.computer.files().GetAttributes(setup.System("a.dll")),
               attr::ReadOnly | attr::Archive)
         << c.name;
@@ -382,7 +382,7 @@ TEST(InUseProcess, ASystemFileInUseOnNtIsReplacedAndRegisteredAfterTheRestart) {
 
   EXPECT_EQ(setup.run.state.journal.InUseCount, 1);
   EXPECT_EQ(setup.run.state.settings.miscellaneous.RebootSetting, 1);
-  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("zebprocren1.dat")), "new busy.dll");
+  EXPECT_EQ(setup.computer.FileContents(setup.InProgram("zebprocren1.dat")), "MZ new busy.dll");
   ASSERT_EQ(setup.computer.PendingRenames().size(), 1u);
   EXPECT_TRUE(EqualsIgnoringCase(setup.computer.PendingRenames()[0].target, setup.System("busy.dll")));
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("ZEBregisf.dat")),
@@ -400,7 +400,7 @@ TEST(InUseProcess, ASystemFileInUseOnNtIsReplacedAndRegisteredAfterTheRestart) {
   // The restart puts the new file in place.
   setup.computer.SetFileInUse(setup.System("busy.dll"), false);
   setup.computer.Restart();
-  EXPECT_EQ(setup.computer.FileContents(setup.System("busy.dll")), "new busy.dll");
+  EXPECT_EQ(setup.computer.FileContents(setup.System("busy.dll")), "MZ new busy.dll");
 }
 
 TEST(InUseProcess, ASecondFileInUseIsAppendedToTheRegistrationList) {
@@ -459,7 +459,7 @@ TEST(InUseProcess, Windows98ReplacesThroughWinInit) {
 
   setup.computer.SetFileInUse(setup.System("busy.dll"), false);
   setup.computer.Restart();
-  EXPECT_EQ(setup.computer.FileContents(setup.System("busy.dll")), "new busy.dll");
+  EXPECT_EQ(setup.computer.FileContents(setup.System("busy.dll")), "MZ new busy.dll");
 }
 
 TEST(InUseProcess, AFileInUseFailsACurrentUserInstallation) {
@@ -480,7 +480,7 @@ TEST(InUseProcess, AFileInUseFailsACurrentUserInstallation) {
 TEST(InUseProcess, AnOrdinaryFileIsReplacedWithoutRegistration) {
   SystemFileRun setup;
   setup.computer.AddFile(setup.InSetup("app.exe"), "new");
-  setup.computer.AddFile(setup.InProgram("app.exe"), "old");
+  setup.computer.AddFile(setup.InProgram("app.exe"), "MZ old");
   InUseProcess(setup.run, 4, setup.InSetup("app.exe"), setup.InProgram("app.exe"), false, false);
   EXPECT_EQ(setup.computer.FileContents(setup.InProgram("zebprocren4.dat")), "new");
   EXPECT_EQ(setup.computer.PendingRenames().size(), 1u);

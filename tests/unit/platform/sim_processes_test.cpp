@@ -3,6 +3,9 @@
 // privileges, self-registration and the end of the program's own process.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/sim/computer.h"
 
 namespace zeb::sim {
@@ -147,6 +150,22 @@ TEST_F(SimProcesses, SelfRegistrationAnswersAsTheTestSays) {
             static_cast<std::int32_t>(0x80004005));
   ASSERT_EQ(computer.RegistrationCalls().size(), 3u);
   EXPECT_EQ(computer.RegistrationCalls()[0].libraryPath, "C:\\App\\good.dll");
+}
+
+// Real program bytes register as Windows would load them: only a library
+// that exports the entry.
+TEST_F(SimProcesses, ARealProgramImageRegistersOnlyWhenItExportsTheEntry) {
+  auto fixture = [](const std::string& name) {
+    std::ifstream in(std::string(ZEB_FIXTURES_DIR) + "/version/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  computer.AddFile("C:\\App\\server.dll", fixture("registering-x86.dll"));
+  computer.AddFile("C:\\App\\app.exe", fixture("two-languages-x86.exe"));
+  platform::Processes& processes = computer.processes();
+  EXPECT_EQ(processes.CallRegistrationEntry("C:\\App\\server.dll", true, 10'000).value_or(-1), 0);
+  EXPECT_EQ(processes.CallRegistrationEntry("C:\\App\\server.dll", false, 10'000).value_or(-1), 0);
+  EXPECT_EQ(processes.CallRegistrationEntry("C:\\App\\app.exe", true, 10'000).error(),
+            OsError::ProcNotFound);
 }
 
 TEST_F(SimProcesses, ManifestsAreThoseTheTestGives) {

@@ -69,8 +69,8 @@ TEST(SimRedirection, ProgramsStartedFromTheSystemFolderAreRedirectedToo) {
 
 TEST(SimRedirection, Regsvr32RegistersTheLibraryItsViewSees) {
   Computer computer(MakeProfile(WindowsVersion::Windows7, Bitness::Bits64));
-  computer.AddFile("C:\\Windows\\SysWOW64\\lib.dll", "32");
-  computer.AddFile("C:\\Windows\\System32\\lib.dll", "64");
+  computer.AddFile("C:\\Windows\\SysWOW64\\lib.dll", "MZ 32");
+  computer.AddFile("C:\\Windows\\System32\\lib.dll", "MZ 64");
   platform::Processes& processes = computer.processes();
   ASSERT_TRUE(processes.StartProcess(
       "C:\\Windows\\System32\\regsvr32.exe /s C:\\Windows\\System32\\lib.dll", "", 0));

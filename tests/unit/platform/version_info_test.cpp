@@ -143,6 +143,15 @@ TEST(ReadVersionInfoFromImage, ValidImageWithoutVersionResource) {
   EXPECT_EQ(ReadVersionInfoFromImage(twoDirectories).error(), OsError::ResourceTypeNotFound);
 }
 
+TEST(ImageExportsName, FindsTheExportedNamesOfALibraryOnly) {
+  const std::string library = ReadFixture("registering-x86.dll");
+  EXPECT_EQ(ImageExportsName(library, "DllRegisterServer").value(), true);
+  EXPECT_EQ(ImageExportsName(library, "DllUnregisterServer").value(), true);
+  EXPECT_EQ(ImageExportsName(library, "DllRegister").value(), false);
+  EXPECT_EQ(ImageExportsName(ReadFixture("english-x64.exe"), "DllRegisterServer").value(), false);
+  EXPECT_EQ(ImageExportsName("Just text", "DllRegisterServer").error(), OsError::InvalidParameter);
+}
+
 TEST(QueryString, IgnoresCaseOfTableAndNameButMatchesWholeKeys) {
   auto info = ReadVersionInfoFromImage(ReadFixture("two-languages-x86.exe"));
   ASSERT_TRUE(info.ok());

@@ -373,8 +373,8 @@ TEST(RegisterListedSystemFiles, RegistersBothKindsThenRemovesTheList) {
   const std::string folder = "C:\\Program Files\\Test App";
   const std::string native = setup.computer.folders().system + "\\native.dll";
   const std::string wow = setup.computer.folders().systemWow64 + "\\old32.dll";
-  setup.computer.AddFile(native, "64");
-  setup.computer.AddFile(wow, "32");
+  setup.computer.AddFile(native, "MZ 64");
+  setup.computer.AddFile(wow, "MZ 32");
   setup.computer.AddFile(folder + "\\ZEBregisf.dat",
                          "<64BIT>C:\\Windows\\system32\\native.dll\r\nC:\\Windows\\system32\\old32.dll\r\n");
   uninstaller::RegisterSimUninstaller(setup.computer, folder + "\\Uninstall.exe");
