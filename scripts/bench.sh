@@ -20,6 +20,10 @@
 #       8,000) on the simulated computer: the time, and the instructions
 #       they take under valgrind's callgrind (an optimised host build, in
 #       build/bench).
+#   scripts/bench.sh --first-window [ROUNDS]
+#       Under Wine: the time from starting the x64 Setup.exe of the demo
+#       package until its first window shows, beside an NSIS 3 installer's
+#       first page, each in a fresh copy of one prefix (default 5 rounds).
 #   scripts/bench.sh --sim [FOLDERS [FILES_PER_FOLDER]]
 #       The engine's own benchmark: a whole installation on the simulated
 #       computer (default 500 x 100 files).
@@ -50,6 +54,69 @@ if [ "${1:-}" = --sim ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
+if [ "${1:-}" = --first-window ]; then
+  rounds=${2:-5}
+  bash scripts/bootstrap.sh --bench
+  cmake --preset win64 >/dev/null
+  cmake --build build/win64 --target zeb_setup uidriver demo_notes demo_first_run -j2 >/dev/null
+  work=$(mktemp -d "${TMPDIR:-/tmp}/zeb-bench.XXXXXX")
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+  source scripts/wine-env.sh
+  template=$WINEPREFIX
+  cp -r examples/demo "$template/drive_c/zeb"
+  cp "$(find build/win64 -name Setup.exe -path '*apps*' | head -1)" \
+    build/win64/examples/app/DemoNotes.exe build/win64/examples/app/DemoFirstRun.exe \
+    "$template/drive_c/zeb/"
+  cp build/win64/tests/wine/uidriver/uidriver.exe "$template/drive_c/"
+  # An NSIS installer whose first page is its folder page.
+  cat >"$work/first.nsi" <<EOF
+Unicode true
+Target amd64-unicode
+Name "First Window"
+OutFile "$template/drive_c/nsis-setup.exe"
+InstallDir "\$PROGRAMFILES64\\First Window"
+Page directory
+Page instfiles
+Section
+  SetOutPath "\$INSTDIR"
+  File "$template/drive_c/zeb/readme.txt"
+SectionEnd
+EOF
+  makensis -V1 "$work/first.nsi" >/dev/null
+  : >"$work/times"
+  for round in $(seq "$rounds"); do
+    for tool in zeb nsis; do
+      rm -rf "$work/prefix"
+      cp -a "$template" "$work/prefix"
+      WINEPREFIX=$work/prefix wineserver -p
+      program='C:\zeb\Setup.exe'
+      [ "$tool" = zeb ] || program='C:\nsis-setup.exe'
+      # Started in its own folder, as from Explorer; the output goes to a
+      # file, as the started program keeps the driver's output open.
+      (cd "$work/prefix/drive_c/${tool/nsis/.}" &&
+        WINEPREFIX=$work/prefix wine 'C:\uidriver.exe' --timeout 60 first-window "$program" \
+          >"$work/one" 2>&1) || true
+      echo "$tool $(tr -d '\r' <"$work/one" | tail -n 1)" >>"$work/times"
+      WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
+    done
+  done
+  python3 - "$work/times" <<'EOF'
+import statistics, sys
+by, captions = {}, {}
+for line in open(sys.argv[1]):
+    tool, _, rest = line.rstrip("\n").partition(" ")
+    ms, _, caption = rest.partition("\t")
+    if not ms.isdigit():
+        print("%s: no window (%s)" % (tool, rest))
+        continue
+    by.setdefault(tool, []).append(int(ms))
+    captions[tool] = caption
+for tool, times in by.items():
+    print('%-5s first window %5d ms median (%d-%d), "%s"' % (
+        tool, statistics.median(times), min(times), max(times), captions[tool]))
+EOF
+  exit 0
+fi
 sizes=1000,10000 megabytes=200 rounds=5 large= earlier=
 while [ $# -gt 0 ]; do
   case $1 in

@@ -28,5 +28,6 @@ int KeyCommand(const Invocation& invocation);
 int StartCommand(const Invocation& invocation);
 int WaitExitCommand(const Invocation& invocation);
 int KeepCommand(const Invocation& invocation);  // left behind by start
+int FirstWindowCommand(const Invocation& invocation);
 
 }  // namespace uidriver

@@ -59,6 +59,9 @@ Commands that act on a control wait until it is visible and enabled.
                              until wait-exit has opened it (or 5 minutes after
                              it ended), so its exit code can still be read.
   start --line COMMANDLINE   the same for a whole command line, as given
+  first-window PROGRAM [ARGS...]
+                             start a program and print the milliseconds until
+                             its first visible window, and its caption
   wait-exit PID|IMAGE        wait until the process ends (by pid, or by image
                              name such as Setup.exe, which must still run);
                              print its exit code
@@ -87,6 +90,7 @@ constexpr CommandEntry kCommands[] = {
     {L"key", 2, kAny, uidriver::KeyCommand},
     {L"close", 1, 1, uidriver::CloseCommand},
     {L"start", 1, kAny, uidriver::StartCommand},
+    {L"first-window", 1, kAny, uidriver::FirstWindowCommand},
     {L"wait-exit", 1, 1, uidriver::WaitExitCommand},
     {L"keep", 1, 1, uidriver::KeepCommand},
 };

@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "output.h"
 #include "processes.h"
+#include "top_windows.h"
 
 namespace uidriver {
 
@@ -46,6 +47,35 @@ int WaitExitCommand(const Invocation& invocation) {
   }
   PrintLine(std::to_wstring(wait.exitCode));
   return kDone;
+}
+
+int FirstWindowCommand(const Invocation& invocation) {
+  LARGE_INTEGER frequency;
+  LARGE_INTEGER started;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&started);
+  std::wstring why;
+  std::optional<DWORD> processId = StartProgram(invocation.arguments, why);
+  if (!processId) {
+    PrintError(why);
+    return kFailed;
+  }
+  const Deadline deadline(invocation.timeoutSeconds);
+  for (;;) {
+    for (const TopWindow& window : VisibleTopWindows()) {
+      if (window.processId != *processId) continue;
+      LARGE_INTEGER now;
+      QueryPerformanceCounter(&now);
+      const auto milliseconds = (now.QuadPart - started.QuadPart) * 1000 / frequency.QuadPart;
+      PrintLine(std::to_wstring(milliseconds) + L"\t" + window.caption);
+      return kDone;
+    }
+    if (deadline.Passed()) break;
+    Sleep(1);
+  }
+  PrintError(L"no window of process " + std::to_wstring(*processId) + L" showed; " +
+             DescribeVisibleWindows());
+  return kFailed;
 }
 
 }  // namespace uidriver
