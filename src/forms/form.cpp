@@ -1,9 +1,9 @@
 #include "forms/form.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "forms/controls.h"
+#include "forms/toolkit_fault.h"
 
 namespace zeb::toolkit {
 
@@ -57,7 +57,7 @@ void Form::Show(ShowMode mode, Form* owner) {
   Load();
   if (!peer_) return;  // its Load event unloaded it
   if (mode == ShowMode::Modal && visible_) {
-    throw std::logic_error("form " + name_ + " is shown already and cannot be shown modally");
+    throw ToolkitFault("form " + name_ + " is shown already and cannot be shown modally");
   }
   owner_ = owner;
   PlaceAtStart();

@@ -21,7 +21,7 @@ constexpr std::string_view kFallbackSmall = "MODERNSMALL25";
 // The JPEG picture lies in a resource type of its own.
 constexpr std::string_view kJpegPicture = "WIZARD2IMAGE";
 constexpr std::uint32_t kJpegPictureId = 14;
-// The larger bitmaps are carried packed, in a resource type of their own.
+// The bitmaps are carried packed, in a resource type of their own.
 constexpr std::string_view kPackedBitmap = "PACKEDBITMAP";
 
 std::optional<toolkit::Picture> PictureFile(Run& run, const std::string& path) {
@@ -39,8 +39,7 @@ std::optional<toolkit::Picture> LoadDefaultPicture(Run& run, std::string_view na
     if (!bytes) return std::nullopt;
     return toolkit::DecodePicture(*bytes);
   }
-  auto bytes = resources.LoadResourceData(platform::resource_type::Bitmap, std::string(name));
-  if (!bytes) bytes = resources.LoadResourceData(std::string(kPackedBitmap), std::string(name));
+  auto bytes = resources.LoadResourceData(std::string(kPackedBitmap), std::string(name));
   if (!bytes) return std::nullopt;
   return toolkit::DecodeBitmapResource(*bytes);
 }

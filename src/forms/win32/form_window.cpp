@@ -1,12 +1,12 @@
 #include "forms/win32/form_window.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <tuple>
 #include <vector>
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/toolkit_fault.h"
 #include "forms/win32/control_windows.h"
 #include "forms/win32/drawing.h"
 #include "forms/win32/wide_text.h"
@@ -82,7 +82,7 @@ FormWindow::FormWindow(Win32Backend& backend, Form& form) : backend_(backend), f
   CreateWindowExW(frame.exStyle, kFormClassName, Widen(form.caption()).c_str(), frame.style,
                   scale.X(form.left()), scale.Y(form.top()), scale.X(form.width()),
                   scale.Y(form.height()), owner, nullptr, GetModuleHandleW(nullptr), this);
-  if (hwnd_ == nullptr) throw std::runtime_error("the window of form " + form.name() + " cannot be made");
+  if (hwnd_ == nullptr) throw ToolkitFault("the window of form " + form.name() + " cannot be made");
   backend.Register(*this);
   FormChanged(PropertyId::Icon);
   if (!form.enabled()) EnableWindow(hwnd_, FALSE);

@@ -13,7 +13,7 @@
 #include <sddl.h>
 // clang-format on
 
-#include <cstdio>
+#include <string>
 
 #include "platform/win32/files.h"
 #include "platform/win32/os_error.h"
@@ -35,9 +35,14 @@ Result<std::string> RandomName() {
   unsigned int high = 0;
   unsigned int low = 0;
   if (rand_s(&high) != 0 || rand_s(&low) != 0) return OsError::AccessDenied;
-  char name[32];
-  std::snprintf(name, sizeof name, "ZEB-%08X%08X", high, low);
-  return std::string(name);
+  // "ZEB-" and both numbers in eight hexadecimal digits each, in capitals.
+  std::string name = "ZEB-";
+  for (unsigned int number : {high, low}) {
+    for (int shift = 28; shift >= 0; shift -= 4) {
+      name += "0123456789ABCDEF"[(number >> shift) & 0xF];
+    }
+  }
+  return name;
 }
 
 }  // namespace

@@ -18,8 +18,6 @@
 namespace zeb::testing {
 namespace {
 
-using platform::resource_type::Bitmap;
-
 // Colours of the default pictures this computer's program carries.
 constexpr std::uint32_t kModern05 = 0x336699;
 constexpr std::uint32_t kSmall25 = 0x993366;
@@ -74,12 +72,15 @@ std::string Packed(const std::string& bytes) {
   return "ZEBZ" + little(size, 4) + stream;
 }
 
-// The default pictures as Setup.exe carries them: MODERN05 packed.
+// The default pictures as Setup.exe carries them: the bitmaps packed.
 void CarryDefaultPictures(sim::Computer& computer) {
-  computer.SetResource(std::string("PACKEDBITMAP"), std::string("MODERN05"),
+  const std::string packed = "PACKEDBITMAP";
+  computer.SetResource(packed, std::string("MODERN05"),
                        Packed(SolidBitmapResource(20, 37, kModern05)));
-  computer.SetResource(Bitmap, std::string("MODERNSMALL25"), SolidBitmapResource(6, 6, kSmall25));
-  computer.SetResource(Bitmap, std::string("MODERNSMALL16"), SolidBitmapResource(6, 6, kSmall16));
+  computer.SetResource(packed, std::string("MODERNSMALL25"),
+                       Packed(SolidBitmapResource(6, 6, kSmall25)));
+  computer.SetResource(packed, std::string("MODERNSMALL16"),
+                       Packed(SolidBitmapResource(6, 6, kSmall16)));
   computer.SetResource(std::string("WIZARD2IMAGE"), 14u, Fixture("tiny.jpg"));
 }
 
