@@ -37,10 +37,6 @@ char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t& length) {
 
 inline bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-inline char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 inline bool IsAsciiLetter(char c) { return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z'; }
 
 // Where the letter of a text of letters lies that is least common in

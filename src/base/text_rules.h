@@ -14,6 +14,10 @@
 namespace zeb::text {
 
 std::string UpperCase(std::string_view text);
+// An ASCII letter in upper case; any other byte as it is.
+constexpr char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Position of `needle` in `haystack` compared in upper case, or npos.
 std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle);

@@ -22,26 +22,14 @@ namespace {
   StopAtDefinitionError(run, LoadText(run, 34));
 }
 
-// A bracketed name of a line is the marker, in any case (markers are ASCII
-// capitals).
-bool IsMarker(std::string_view tag, std::string_view marker) {
-  if (tag.size() != marker.size()) return false;
-  for (std::size_t i = 0; i < tag.size(); ++i) {
-    const char c = tag[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != marker[i]) return false;
-  }
-  return true;
-}
-
 // A quick sift of bracketed names: the markers' lengths, first two and last
 // letters, in any case, give each a number; a name whose number no marker
 // has is no marker.
 constexpr std::size_t kMarkerSiftSize = 256;
 std::size_t MarkerSift(std::string_view tag) {
   const auto upperAt = [tag](std::size_t i) {
-    const char c = i < tag.size() ? tag[i] : '\0';
     return static_cast<std::size_t>(
-        static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+        static_cast<unsigned char>(text::UpperAscii(i < tag.size() ? tag[i] : '\0')));
   };
   return (tag.size() * 31 + upperAt(1) * 7 + upperAt(2) * 3 + upperAt(tag.size() - 2)) %
          kMarkerSiftSize;
@@ -111,8 +99,7 @@ void IndexSections(Run& run) {
     // A marker counts anywhere in its line, in any case. The message blocks'
     // markers (each holding "MSG") are looked for as they are; the others
     // are names in angle brackets, so each bracketed name of the line is
-    // looked up.
-    // (Each of those markers holds a colon or a slash.)
+    // looked up. Each message marker holds a colon or a slash.
     const bool messageMarker =
         (line.find(':') != std::string_view::npos || line.find('/') != std::string_view::npos) &&
         text::FindIgnoringCase(line, "MSG") != std::string_view::npos;
@@ -129,8 +116,11 @@ void IndexSections(Run& run) {
       const std::string_view tag = line.substr(open, close - open + 1);
       if (!bracketedMarkers.test(MarkerSift(tag))) continue;  // no marker, surely
       for (std::size_t s = 0; s < kSectionCount; ++s) {
-        if (IsMarker(tag, markersOf[s]->begin)) definition.SectionBounds[s].begin = n;
-        if (IsMarker(tag, markersOf[s]->end)) definition.SectionBounds[s].end = n;
+        // Markers are ASCII capitals, found in any case.
+        if (text::EqualsIgnoringCase(tag, markersOf[s]->begin)) {
+          definition.SectionBounds[s].begin = n;
+        }
+        if (text::EqualsIgnoringCase(tag, markersOf[s]->end)) definition.SectionBounds[s].end = n;
       }
     }
   }

@@ -74,21 +74,6 @@ ContractTest::~ContractTest() {
 
 bool ContractTest::LikeWindows(WineDifference) const { return !backend->onWine(); }
 
-void RemoveTree(platform::FileSystem& files, const std::string& folder) {
-  auto entries = files.FindFiles(Join(folder, "*"));
-  if (!entries) return;
-  for (const platform::DirectoryEntry& entry : *entries) {
-    std::string path = Join(folder, entry.name);
-    if ((entry.attributes & platform::attributes::Directory) != 0) {
-      RemoveTree(files, path);
-    } else {
-      static_cast<void>(files.SetAttributes(path, platform::attributes::Normal));
-      static_cast<void>(files.DeleteFile(path));
-    }
-  }
-  static_cast<void>(files.RemoveFolder(folder));
-}
-
 void DeleteKeyTree(platform::Registry& registry, RegistryRoot root, const std::string& key,
                    std::uint32_t view) {
   if (auto children = registry.ListSubKeys(root, key, access::Read | view)) {

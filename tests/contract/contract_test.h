@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/machine.h"
+#include "remove_tree.h"
 
 namespace zeb::platform {
 
@@ -107,8 +108,6 @@ class ContractTest : public testing::Test {
   std::string scratchKey;   // "Software\" and the name
 };
 
-// Removes a folder and everything below it, read-only files too.
-void RemoveTree(platform::FileSystem& files, const std::string& folder);
 // Deletes a key and every key below it.
 void DeleteKeyTree(platform::Registry& registry, platform::RegistryRoot root,
                    const std::string& key, std::uint32_t view);

@@ -57,21 +57,6 @@ ScratchFolder::ScratchFolder(RealFileSystem& files) : files_(files) {
 
 ScratchFolder::~ScratchFolder() { RemoveTree(files_, path_); }
 
-void RemoveTree(RealFileSystem& files, const std::string& folder) {
-  auto entries = files.FindFiles(Join(folder, "*"));
-  if (!entries) return;
-  for (const platform::DirectoryEntry& entry : *entries) {
-    std::string path = Join(folder, entry.name);
-    if ((entry.attributes & platform::attributes::Directory) != 0) {
-      RemoveTree(files, path);
-    } else {
-      static_cast<void>(files.SetAttributes(path, platform::attributes::Normal));
-      static_cast<void>(files.DeleteFile(path));
-    }
-  }
-  static_cast<void>(files.RemoveFolder(folder));
-}
-
 RedirectionOff::RedirectionOff(FileRedirection& redirection)
     : redirection_(redirection), disabled_(redirection.Disable().ok()) {}
 

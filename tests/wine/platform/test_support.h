@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "contract/remove_tree.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/win32/files.h"
@@ -45,8 +46,7 @@ class ScratchFolder {
   std::string path_;
 };
 
-// Removes a folder and everything below it; read-only files too.
-void RemoveTree(RealFileSystem& files, const std::string& folder);
+using contract::RemoveTree;
 
 // File-system redirection switched off for one scope.
 class RedirectionOff {
