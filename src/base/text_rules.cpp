@@ -122,10 +122,12 @@ std::string UpperCase(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  if (std::all_of(a.begin(), a.end(), IsAscii) && std::all_of(b.begin(), b.end(), IsAscii)) {
-    return std::equal(a.begin(), a.end(), b.begin(), SameAsciiLetter);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    // Past the first character outside ASCII, the whole texts are compared.
+    if (!IsAscii(a[i]) || !IsAscii(b[i])) return UpperCase(a) == UpperCase(b);
+    if (!SameAsciiLetter(a[i], b[i])) return false;
   }
-  return UpperCase(a) == UpperCase(b);
+  return true;
 }
 
 std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle) {

@@ -115,12 +115,13 @@ void IndexSections(Run& run) {
       if (close == std::string_view::npos) break;
       const std::string_view tag = line.substr(open, close - open + 1);
       if (!bracketedMarkers.test(MarkerSift(tag))) continue;  // no marker, surely
+      // Markers are found in any case; their lengths are compared first.
+      const auto isMarker = [tag](std::string_view marker) {
+        return tag.size() == marker.size() && text::EqualsIgnoringCase(tag, marker);
+      };
       for (std::size_t s = 0; s < kSectionCount; ++s) {
-        // Markers are ASCII capitals, found in any case.
-        if (text::EqualsIgnoringCase(tag, markersOf[s]->begin)) {
-          definition.SectionBounds[s].begin = n;
-        }
-        if (text::EqualsIgnoringCase(tag, markersOf[s]->end)) definition.SectionBounds[s].end = n;
+        if (isMarker(markersOf[s]->begin)) definition.SectionBounds[s].begin = n;
+        if (isMarker(markersOf[s]->end)) definition.SectionBounds[s].end = n;
       }
     }
   }
