@@ -11,7 +11,9 @@
 #                                   e2e_notice; OK ends the run with 0
 #   e2e_wizard_ends WHAT CAPTION    the wizard appears (CAPTION, or ~PART of
 #                                   it); its close box ends the run with 0
-#   ui ARGS...                      runs uidriver; sets rc, out, err
+#   ui ARGS...                      runs uidriver; sets rc, out, err (its
+#                                   waits give up after E2E_UI_TIMEOUT
+#                                   seconds, default 10)
 #   fail MESSAGE                    counts a failure
 #   await CAPTION                   waits for a window; x, y, w, h give its place
 #   shot NAME                       a picture of that window in $shots
@@ -51,7 +53,8 @@ fail() {
 
 ui() {
   rc=0
-  wine "$E2E_UIDRIVER" "$@" >"$e2e_work/out" 2>"$e2e_work/err" || rc=$?
+  wine "$E2E_UIDRIVER" ${E2E_UI_TIMEOUT:+--timeout "$E2E_UI_TIMEOUT"} "$@" \
+    >"$e2e_work/out" 2>"$e2e_work/err" || rc=$?
   out=$(tr -d '\r' <"$e2e_work/out")
   err=$(tr -d '\r' <"$e2e_work/err")
 }

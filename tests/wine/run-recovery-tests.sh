@@ -15,6 +15,8 @@ script=$(readlink -f "$0")
 cd "$(dirname "$script")/../.."
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$@"; fi
 source tests/wine/lib.sh
+# The next run puts up to 2,000 files back before its first window shows.
+E2E_UI_TIMEOUT=120
 
 c="$WINEPREFIX/drive_c"
 # No blank in the folder: the switch goes through Wine's own quoting.
@@ -91,14 +93,23 @@ uninstall() {
   # folder keeps that folder from being removed.
   (cd "$c" && wine "$app_folder\\$uninstaller" "$app_folder\\ZEBun.dat" /AUTO /NS) >/dev/null 2>&1 ||
     true
+  # It goes on from a copy of itself in the temporary folder; 2,000 files
+  # take a while on a busy machine.
   local tries=0
-  while [ -e "$app" ] && [ "$tries" -lt 120 ]; do
+  while [ -e "$app" ] && [ "$tries" -lt 600 ]; do
     sleep 0.5
     tries=$((tries + 1))
   done
+  [ ! -e "$app" ] || fail "$1: the uninstaller had not finished after 5 minutes"
 }
 
 installed_files() { find "$app/data" -type f 2>/dev/null | wc -l; }
+
+# records_a_change: the journal names a change to undo (each is recorded
+# before it is made).
+records_a_change() {
+  grep -qE '^(PROGRAMFOLDERMADE|FILE|FOLDER|REGISTRY|OVERWRITEFOLDER|SYSTEMBACKUPFOLDER|ATTRIBUTES|BACKUP|REGISTERED|UNINSTALLER|UPGRADESAVED):' "$journal"
+}
 
 # kill_when CONDITION: starts the installation and kills its process with
 # SIGKILL as soon as the shell condition holds (or when it ended by itself).
@@ -142,9 +153,16 @@ for moment in "${moments[@]}"; do
   echo "$what: journal left, $(installed_files) files in place"
 
   # The next run tells the user and undoes it before its first window, which
-  # the user then closes.
+  # the user then closes. A run killed before it recorded its first change
+  # left nothing to undo: its journal goes without a word.
+  changed=0
+  if records_a_change; then changed=1; fi
   e2e_start Recovery
-  e2e_notice "$what" Notice "*was stopped before it was complete*"
+  if [ "$changed" = 1 ]; then
+    e2e_notice "$what" Notice "*was stopped before it was complete*"
+  else
+    echo "$what: the journal records no change yet"
+  fi
   e2e_wizard_ends "$what" "Recovery Test 1.0 Install"
   [ ! -e "$journal" ] || fail "$what: the journal is still there"
   same_as "$what, rolled back" before
