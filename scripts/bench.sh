@@ -2,7 +2,7 @@
 # Benchmarks.
 #
 #   scripts/bench.sh [--files N[,N...]] [--megabytes M] [--rounds R] [--large GB]
-#                    [--earlier SETUP_EXE]
+#                    [--earlier SETUP_EXE] [--without-nsis]
 #       Side by side under Wine: the x64 Setup.exe (/UNATTENDED), an NSIS 3
 #       installer of the same payload (amd64, no compression, an Add/Remove
 #       Programs entry and an uninstaller, /S) and xcopy /e install the same
@@ -15,6 +15,8 @@
 #       gigabytes (peak memory only). Defaults: 1000,10000 files, 200 MB,
 #       5 rounds. With --earlier, an earlier x64 Setup.exe runs in each
 #       round too ("earlier"), for a before and after on the same machine.
+#       --without-nsis leaves NSIS out: its compiler takes many minutes to
+#       build an installer of 50,000 files.
 #   scripts/bench.sh --parse [LINES]
 #       Both settings passes over a definition file of LINES lines (default
 #       8,000) on the simulated computer: the time, and the instructions
@@ -117,7 +119,7 @@ for tool, times in by.items():
 EOF
   exit 0
 fi
-sizes=1000,10000 megabytes=200 rounds=5 large= earlier=
+sizes=1000,10000 megabytes=200 rounds=5 large= earlier= nsis=1
 while [ $# -gt 0 ]; do
   case $1 in
     --files) sizes=$2; shift 2 ;;
@@ -125,7 +127,8 @@ while [ $# -gt 0 ]; do
     --rounds) rounds=$2; shift 2 ;;
     --large) large=$2; shift 2 ;;
     --earlier) earlier=$(readlink -f "$2"); shift 2 ;;
-    *) echo "usage: scripts/bench.sh [--files N,...] [--megabytes M] [--rounds R] [--large GB] | --sim [...]" >&2
+    --without-nsis) nsis=0; shift ;;
+    *) echo "usage: scripts/bench.sh [--files N,...] [--megabytes M] [--rounds R] [--large GB] [--earlier EXE] [--without-nsis] | --parse | --first-window | --sim [...]" >&2
        exit 2 ;;
   esac
 done
@@ -166,6 +169,7 @@ packages() {
   cp "$setup64" "$dir/zeb/Setup.exe"
   printf '<PROGRAMINFO>\r\nNAME:Bench Payload\r\nVERSION:1.0\r\nINITIALFOLDER:Bench ZEB\r\nUNINSTALLSUPPORT:1\r\n</PROGRAMINFO>\r\n<GUI>\r\nGUITYPE:CLASSIC\r\n</GUI>\r\n<INSTALL>\r\npayload\\*.*<RECURSIVE><TO><PROGRAMFOLDER>\\payload\r\n</INSTALL>\r\n' \
     >"$dir/zeb/ZEBset.dat"
+  [ "$nsis" = 1 ] || return 0
   cat >"$dir/bench.nsi" <<EOF
 Unicode true
 Target amd64-unicode
@@ -221,7 +225,7 @@ for files in "${counts[@]}"; do
       timed "earlier-$files" wine "$work/p$files/zeb/Setup.exe" /UNATTENDED '/DIR=C:\BenchZEB'
       cp "$setup64" "$work/p$files/zeb/Setup.exe"
     fi
-    timed "nsis-$files" wine "$work/p$files/nsis-setup.exe" /S
+    [ "$nsis" = 0 ] || timed "nsis-$files" wine "$work/p$files/nsis-setup.exe" /S
     timed "xcopy-$files" wine xcopy /e /i /q "C:\\bench-src\\p$files\\payload" 'C:\Bench XCOPY'
   done
 done
@@ -266,8 +270,10 @@ EOF
 
 echo
 echo "Windows programs by section (bytes):"
+nsis_setup=$work/p${counts[0]}/nsis-setup.exe
 for exe in "$setup64" "$(find build/win32 -name Setup.exe -path '*apps*' | head -1)" \
-  "$work/p${counts[0]}/nsis-setup.exe"; do
+  "$nsis_setup"; do
+  [ -f "$exe" ] || continue
   echo "$exe: $(stat -c %s "$exe") bytes"
   x86_64-w64-mingw32-objdump -h "$exe" 2>/dev/null | while read -r _ name size _; do
     if [[ $name == .* ]]; then printf '  %-10s %8d\n' "$name" "$((16#$size))"; fi
