@@ -22,19 +22,39 @@ constexpr const char* kSetupBuilderWebAddress = "www.zebsetup.example";
 
 constexpr std::size_t kBannerWidth = 64;
 
+// The file's text, handed to the open file in pieces of whole lines, in the
+// ANSI code page: a large installation's list of files is never held twice.
 class FileText {
  public:
+  FileText(Run& run, platform::FileHandle file) : run_(run), file_(file) {}
   void Line(const std::string& line) {
     text_ += line;
     text_ += "\r\n";
+    if (text_.size() >= kPiece) Write();
   }
   void Lines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) Line(line);
   }
-  const std::string& text() const { return text_; }
+  // False when a piece could not be written.
+  bool Finish() {
+    Write();
+    return written_;
+  }
 
  private:
+  static constexpr std::size_t kPiece = 64 * 1024;
+
+  void Write() {
+    if (text_.empty()) return;
+    const std::string ansi = run_.machine.locale().Utf8ToAnsi(text_);
+    written_ = written_ && run_.machine.files().WriteToFile(file_, ansi).ok();
+    text_.clear();
+  }
+
+  Run& run_;
+  platform::FileHandle file_;
   std::string text_;
+  bool written_ = true;
 };
 
 // The text, blanks up to one short of the banner's width (at least one),
@@ -129,11 +149,10 @@ void WriteOptionalSection(const char* name, const std::vector<std::string>& line
   file.Line("");
 }
 
-std::string UninstallDefinitionText(const Run& run) {
+void WriteUninstallDefinitionText(const Run& run, FileText& file) {
   const RunState& state = run.state;
   std::string entryName =
       state.settings.program.ProgramName + state.settings.program.ProgramVersionSuffix;
-  FileText file;
   file.Line(std::string(kBannerWidth, '*'));
   file.Line(BannerLine("*UNINSTALL DEFINITION FILE"));
   file.Line(BannerLine("*For " + entryName));
@@ -148,7 +167,6 @@ std::string UninstallDefinitionText(const Run& run) {
   WriteOptionalSection("RUNPROGRAMS", state.settings.uninstall.UninstallProgramsList, file);
   WriteOptionalSection("REMOVEPROGRAMFOLDERS", state.journal.CreatedProgramFolders, file);
   file.Line("*****END OF UNINSTALL DEFINITION FILE FOR " + entryName + "*****");
-  return file.text();
 }
 
 }  // namespace
@@ -160,8 +178,16 @@ void WriteUninstallDefinitionFile(Run& run) {
   // installation (the 999th name is reused) is replaced too.
   if (!FileExists(run, path)) RecordAhead(run, journal_record::File, path);
   (void)files.SetAttributes(path, platform::attributes::Normal);
-  std::string ansi = run.machine.locale().Utf8ToAnsi(UninstallDefinitionText(run));
-  if (!files.WriteFile(path, ansi)) {
+  platform::Result<platform::FileHandle> open =
+      files.OpenForWriting(path, platform::WriteMode::CreateAlways);
+  bool written = open.ok();
+  if (written) {
+    FileText file(run, *open);
+    WriteUninstallDefinitionText(run, file);
+    written = file.Finish();
+    written = files.CloseFile(*open).ok() && written;
+  }
+  if (!written) {
     ShowNotice(run, kUninstallFileErrorNotice);
     return;
   }

@@ -63,7 +63,8 @@ const AllowedOutcome kAllowed[] = {
     // The uninstall definition file cannot be written: the user is told the
     // program may not be removable and the installation finishes all the
     // same, so its uninstaller has nothing to work from.
-    {"file write", "\\ZEBun", ""},
+    {"file open for writing", "\\ZEBun", ""},
+    {"write to an open file", "ZEBun", ""},
     // Only the last value of the Add/Remove Programs entry decides whether
     // the uninstaller is told to delete the entry's key.
     {"registry value write", "[NoRepair]", "reg "},

@@ -253,7 +253,8 @@ TEST(KilledInstallation, ItsUninstallerUndoesItBeforeTheDefinitionFileIsWritten)
     ASSERT_EQ(clean.RunSetup(kPackage), 0u);
     const std::vector<sim::ChangeCall>& calls = clean.computer.ChangeCalls();
     for (std::size_t n = 1; n <= calls.size(); ++n) {
-      if (calls[n - 1].kind == "file write" && calls[n - 1].target.ends_with("\\ZEBun.dat")) {
+      if (calls[n - 1].kind == "file open for writing" &&
+          calls[n - 1].target.ends_with("\\ZEBun.dat")) {
         definitionWrite = n;
       }
     }
