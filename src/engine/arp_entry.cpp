@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text_rules.h"
@@ -27,14 +28,14 @@ bool IsWebAddress(const std::string& address) {
 }
 
 // What the installed files take on disk, in kilobytes rounded up: each
-// folder of the installation is listed once.
+// folder of the installation is listed once. The names are looked at one
+// folder at a time, so a large installation's list is not copied whole.
 std::uint32_t InstalledKilobytes(Run& run) {
-  std::map<std::string, std::set<std::string>> namesByFolder;
-  auto add = [&](const std::string& path) {
+  std::map<std::string, std::vector<std::string_view>> namesByFolder;
+  auto add = [&](std::string_view path) {
     const std::size_t slash = path.rfind('\\');
-    if (slash == std::string::npos) return;
-    namesByFolder[text::UpperCase(path.substr(0, slash))].insert(
-        text::UpperCase(path.substr(slash + 1)));
+    if (slash == std::string_view::npos) return;
+    namesByFolder[text::UpperCase(path.substr(0, slash))].push_back(path.substr(slash + 1));
   };
   for (const std::string& file : run.state.journal.InstalledFiles) add(file);
   if (!run.state.UninstallerTarget.empty()) add(run.state.UninstallerTarget);
@@ -43,8 +44,10 @@ std::uint32_t InstalledKilobytes(Run& run) {
     platform::Result<std::vector<platform::DirectoryEntry>> entries =
         run.machine.files().FindFiles(folder + "\\*.*");
     if (!entries) continue;
+    std::set<std::string> installed;
+    for (std::string_view name : names) installed.insert(text::UpperCase(name));
     for (const platform::DirectoryEntry& entry : *entries) {
-      if (names.contains(text::UpperCase(entry.name))) bytes += entry.size;
+      if (installed.contains(text::UpperCase(entry.name))) bytes += entry.size;
     }
   }
   return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, 0xFFFFFFFF));
