@@ -33,6 +33,7 @@ ScientificDigits ToScientific(double value, int significantDigits) {
     if (*at != '.') result.digits += *at;
   }
   if (*at == 'e') result.exponent = std::atoi(at + 1);
+  if (result.digits.empty()) result.digits = "0";  // never for a finite number
   return result;
 }
 
