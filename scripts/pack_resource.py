@@ -12,6 +12,11 @@ import sys
 import zlib
 
 
+def pack(data):
+    """The packed form of the bytes."""
+    return b"ZEBZ" + struct.pack("<I", len(data)) + zlib.compress(data, 9)
+
+
 def main():
     arguments = sys.argv[1:]
     bitmap = arguments[0] == "--bitmap"
@@ -23,7 +28,7 @@ def main():
             sys.exit(source + " is not a BMP file")
         data = data[14:]
     with open(target, "wb") as f:
-        f.write(b"ZEBZ" + struct.pack("<I", len(data)) + zlib.compress(data, 9))
+        f.write(pack(data))
 
 
 if __name__ == "__main__":

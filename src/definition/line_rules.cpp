@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 #include "base/text_rules.h"
 #include "definition/line_use.h"
+#include "platform/decimal_text.h"
 
 namespace zeb {
 namespace {
@@ -82,7 +82,7 @@ double LeadingNumber(std::string_view text) {
   for (char& c : number) {
     if (c == 'D' || c == 'd') c = 'E';
   }
-  return std::strtod(number.c_str(), nullptr);
+  return platform::ReadDecimal(number);
 }
 
 bool FlagValue(std::string_view value) { return LeadingNumber(value) != 0; }

@@ -31,7 +31,8 @@ class Resources {
   virtual std::string ExecutablePath() = 0;
   // The argument text as the process received it, without the program name.
   virtual std::string CommandArguments() = 0;
-  // A string of the string table (LoadString); ResourceNotFound when absent.
+  // A string of the program's string table by id (on Windows the packed
+  // catalogue of platform/packed_strings.h); ResourceNotFound when absent.
   virtual Result<std::string> LoadString(std::uint32_t id) = 0;
   // A resource's bytes (FindResource + LoadResource).
   virtual Result<std::string> LoadResourceData(const ResourceId& type, const ResourceId& name) = 0;

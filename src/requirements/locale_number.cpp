@@ -1,13 +1,11 @@
 #include "requirements/locale_number.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/text_rules.h"
+#include "platform/decimal_text.h"
 #include "requirements/system_checks.h"
 
 namespace zeb {
@@ -15,21 +13,41 @@ namespace {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+std::string ScientificText(const platform::ScientificDigits& number) {
+  std::string text = number.negative ? "-" : "";
+  text += number.digits.front();
+  if (number.digits.size() > 1) text += "." + number.digits.substr(1);
+  const int exponent = std::abs(number.exponent);
+  text += number.exponent < 0 ? "e-" : "e+";
+  if (exponent < 10) text += '0';
+  return text + std::to_string(exponent);
+}
+
+std::string PlainText(const platform::ScientificDigits& number) {
+  std::string text = number.negative ? "-" : "";
+  const std::string& digits = number.digits;
+  const int whole = number.exponent + 1;  // digits before the point
+  if (whole <= 0) return text + "0." + std::string(-whole, '0') + digits;
+  if (static_cast<std::size_t>(whole) >= digits.size()) {
+    return text + digits + std::string(whole - digits.size(), '0');
+  }
+  return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
 // The shortest text that reads back as the same number: the fewest
 // digits, written plainly or with an exponent, whichever is shorter
 // ("2400", "0.5", "1e-05", "7e+14").
 std::string ShortestText(double value) {
-  char scientific[40];
-  int precision = 1;
-  for (; precision < 17; ++precision) {
-    std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
-    if (std::strtod(scientific, nullptr) == value) break;
+  constexpr int kMostDigits = 17;  // always enough for a double
+  platform::ScientificDigits number;
+  std::string scientific;
+  for (int precision = 1; precision <= kMostDigits; ++precision) {
+    number = platform::ToScientific(value, precision);
+    scientific = ScientificText(number);
+    if (platform::ReadDecimal(scientific) == value) break;
   }
-  std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
-  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
-  char plain[400];
-  std::snprintf(plain, sizeof plain, "%.*f", std::max(0, precision - 1 - exponent), value);
-  return std::strlen(plain) <= std::strlen(scientific) ? plain : scientific;
+  std::string plain = PlainText(number);
+  return plain.size() <= scientific.size() ? plain : scientific;
 }
 
 }  // namespace
@@ -54,7 +72,7 @@ std::optional<double> ReadLocaleNumber(std::string_view text, std::string_view s
   }
   if (!digits || at != trimmed.size()) return std::nullopt;
   // Only digits and one point are left, which any C locale reads alike.
-  return std::strtod(plain.c_str(), nullptr);
+  return platform::ReadDecimal(plain);
 }
 
 std::optional<double> NumberBeforeLetter(Run& run, std::string_view text, char letter) {

@@ -1,6 +1,6 @@
 // The message catalogue as the host build carries it: every string of the
 // twelve language blocks, generated from src/resources/strings at build
-// time. The Windows build carries the same strings as its string table.
+// time. The Windows build carries the same strings packed (platform/packed_strings.h).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/packed_data.h"
+#include "platform/packed_strings.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/module_resource.h"
 #include "platform/win32/program_path.h"
@@ -35,11 +36,15 @@ std::string RealResources::CommandArguments() {
 }
 
 Result<std::string> RealResources::LoadString(std::uint32_t id) {
-  // With no buffer, LoadStringW hands out the string where it lies.
-  const wchar_t* text = nullptr;
-  int length = ::LoadStringW(::GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&text), 0);
-  if (length <= 0 || text == nullptr) return OsError::ResourceNotFound;
-  return ToUtf8(std::wstring_view(text, static_cast<std::size_t>(length)));
+  if (!strings_) {
+    // A program without a catalogue simply has no strings.
+    strings_ =
+        LoadResourceData(std::string(platform::kPackedStringsType), platform::kPackedStringsName)
+            .value_or("");
+  }
+  std::optional<std::string_view> text = platform::FindPackedString(*strings_, id);
+  if (!text) return OsError::ResourceNotFound;
+  return std::string(*text);
 }
 
 Result<std::string> RealResources::LoadResourceData(const platform::ResourceId& type,
