@@ -90,8 +90,9 @@ void PatchExistingFile(Run& run, const EntryWork& work, const std::string& sourc
 // needs no lookup. A name the file system could take for another one is
 // still looked up: a name already copied (a source on a file system that
 // tells case apart may hold two that differ only in case), a name with a
-// "~" (the short name of another file) and a name with letters beyond
-// ASCII (whose case rules are the file system's own).
+// "~" (the short name of another file), a name ending in a dot or a blank
+// (which the file system drops) and a name with letters beyond ASCII
+// (whose case rules are the file system's own).
 class NewFolderNames {
  public:
   void Start(bool madeNow) {
@@ -100,7 +101,8 @@ class NewFolderNames {
   }
 
   bool KnownAbsent(const std::string& name) const {
-    if (!madeNow_ || name.find('~') != std::string::npos) return false;
+    if (!madeNow_ || name.empty() || name.find('~') != std::string::npos) return false;
+    if (name.back() == '.' || name.back() == ' ') return false;
     for (char c : name) {
       if (static_cast<unsigned char>(c) >= 0x80) return false;
     }
