@@ -84,7 +84,7 @@ void ProcessEntry(Run& run, EntryWork& work, FilePhaseProgress& progress) {
     return;
   }
   WriteTimedLogLine(run, " - File is not a system file");
-  PrepareTargetFolder(run, work, work.targetFolder, work.sourceFolder);
+  work.targetFolderMade = PrepareTargetFolder(run, work, work.targetFolder, work.sourceFolder);
   if (work.index == run.state.UninstallerEntry) {
     CopyUninstallerEntry(run, work);
   } else if (work.sourceName.find("*.") != std::string::npos) {

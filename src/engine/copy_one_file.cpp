@@ -19,4 +19,15 @@ void CopyOneFile(Run& run, const std::string& source, const std::string& target)
   CopyByContents(run, source, target);
 }
 
+// Told that the target is not there, the system's copy need not first look
+// for the target to see whether it is the source itself. Should a file of
+// that name have come meanwhile, it is replaced as CopyOneFile would.
+void CopyNewFile(Run& run, const std::string& source, const std::string& target) {
+  if (run.state.RunningFromCd) return CopyByContents(run, source, target);
+  platform::Status status = run.machine.files().CopyFile(source, target, true);
+  if (status) return;
+  if (status.error() == platform::OsError::FileExists) return CopyOneFile(run, source, target);
+  CopyByContents(run, source, target);
+}
+
 }  // namespace zeb

@@ -19,6 +19,9 @@ void CopyFiles(Run& run);
 // Copies one file, replacing the target; raises a RunTimeError on failure.
 void CopyOneFile(Run& run, const std::string& source, const std::string& target);
 
+// CopyOneFile for a target known not to be there (one way fewer to look).
+void CopyNewFile(Run& run, const std::string& source, const std::string& target);
+
 // Creates every missing level of the folder path, recording the new levels
 // in CreatedFolders unless doNotRecord. The error that stopped it when a
 // level could not be made (and errors are not ignored); none otherwise.

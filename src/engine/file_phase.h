@@ -25,6 +25,7 @@ struct EntryWork {
   std::string sourceName;
   std::string targetFolder;
   std::string targetName;
+  bool targetFolderMade = false;  // made by the target-folder step, so empty then
 };
 
 // A plain installation, or an upgrade or patch (InstallType "Patch"), which
@@ -48,13 +49,15 @@ bool AttemptStep(const EntryWork& work, Step&& step) {
 }
 
 // Creates the folder as the target-folder step does; raises the error
-// CreateFolderPath met.
-void CreateTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
+// CreateFolderPath met. True when the folder itself was made by this call
+// (and so holds nothing yet); false when its making failed and errors are
+// passed over.
+bool CreateTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
                         const std::string& sourceFolder);
 
 // The target-folder step: logs and creates the target folder when it is
-// missing.
-void PrepareTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
+// missing. True when it made the folder (as CreateTargetFolder).
+bool PrepareTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
                          const std::string& sourceFolder);
 
 // Whether an existing file was taken out of the way for the new one.

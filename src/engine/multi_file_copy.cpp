@@ -2,6 +2,7 @@
 // tag <RECURSIVE>: every matching file of the source folder (and of its
 // subfolders) goes to the same place below the destination folder.
 #include <algorithm>
+#include <set>
 
 #include "base/text_rules.h"
 #include "core/file_checks.h"
@@ -79,20 +80,53 @@ void PatchExistingFile(Run& run, const EntryWork& work, const std::string& sourc
   if (RemoveOverwrittenFile(run, work, source, target, attributes) == Replacement::InUse) return;
   WriteTimedLogLine(run, " - Patch Copy file: " + source + "<TO>" + target);
   RecordAhead(run, journal_record::File, target);
-  AttemptStep(work, [&] { CopyOneFile(run, source, target); });
+  AttemptStep(work, [&] { CopyNewFile(run, source, target); });
   state.journal.InstalledFiles.push_back(target);
   RestorePatchedAttributes(run, target, attributes);
 }
 
+// The names copied into a target folder this entry has just made. The
+// folder held nothing, so a name not copied into it yet is not there and
+// needs no lookup. A name the file system could take for another one is
+// still looked up: a name already copied (a source on a file system that
+// tells case apart may hold two that differ only in case), a name with a
+// "~" (the short name of another file), a name ending in a dot or a blank
+// (which the file system drops) and a name with letters beyond ASCII
+// (whose case rules are the file system's own).
+class NewFolderNames {
+ public:
+  void Start(bool madeNow) {
+    madeNow_ = madeNow;
+    copied_.clear();
+  }
+
+  bool KnownAbsent(const std::string& name) const {
+    if (!madeNow_ || name.empty() || name.find('~') != std::string::npos) return false;
+    if (name.back() == '.' || name.back() == ' ') return false;
+    for (char c : name) {
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return !copied_.contains(text::UpperCase(name));
+  }
+
+  void Copied(const std::string& name) {
+    if (madeNow_) copied_.insert(text::UpperCase(name));
+  }
+
+ private:
+  bool madeNow_ = false;
+  std::set<std::string> copied_;
+};
+
 // False when the whole file phase is to stop (a file already in the program folder).
 bool CopyFolderFile(Run& run, const EntryWork& work, const std::string& source,
-                    const std::string& target, const std::string& destination) {
+                    const std::string& target, const std::string& destination, bool knownAbsent) {
   RunState& state = run.state;
   const bool patch = IsPatchOrUpgradeRun(state);
-  if (!FileExists(run, target)) {
+  if (knownAbsent || !FileExists(run, target)) {
     WriteTimedLogLine(run, (patch ? " - Patch Copy file: " : " - Copy file: ") + source + "<TO>" + target);
     RecordAhead(run, journal_record::File, target);
-    AttemptStep(work, [&] { CopyOneFile(run, source, target); });
+    AttemptStep(work, [&] { CopyNewFile(run, source, target); });
     state.journal.InstalledFiles.push_back(target);
   } else if (patch) {
     PatchExistingFile(run, work, source, target);
@@ -129,21 +163,30 @@ void CopyMultipleFiles(Run& run, const EntryWork& work, FilePhaseProgress& progr
   WriteTimedLogLine(run, " - Go through each file and copy one by one");
   FolderSteps steps(progress, folders.size());
   std::vector<std::string> files;
+  NewFolderNames newFolder;
   for (std::size_t position = 0; position < folders.size(); ++position) {
     const std::string& folder = folders[position];
     steps.AtFolder(run, position);
     const std::string relative = folder.substr(std::min(folder.size(), work.sourceFolder.size()));
     ListFolderTree(run, folder, pattern, FolderTreeItems::Files, false, false, files);
     const std::string targetFolder = destination + relative;
-    if (!FolderExists(run, targetFolder)) {
+    // The destination folder itself may have been made by the target-folder step.
+    bool madeNow = relative.empty() && work.targetFolderMade &&
+                   text::EqualsIgnoringCase(targetFolder, work.targetFolder);
+    if (!madeNow && !FolderExists(run, targetFolder)) {
       WriteTimedLogLine(run, " - Creating target folder: " + targetFolder);
-      CreateTargetFolder(run, work, targetFolder, folder);
+      madeNow = CreateTargetFolder(run, work, targetFolder, folder);
     }
+    newFolder.Start(madeNow);
     for (const std::string& source : files) {
       if (text::EqualsIgnoringCase(source, state.LogFilePath)) continue;
       const std::string name = source.substr(folder.size() + 1);
       LetUserInputRun(run);
-      if (!CopyFolderFile(run, work, source, targetFolder + "\\" + name, destination)) return;
+      if (!CopyFolderFile(run, work, source, targetFolder + "\\" + name, destination,
+                          newFolder.KnownAbsent(name))) {
+        return;
+      }
+      newFolder.Copied(name);
     }
   }
   entry.Target = destination + "\\" + pattern;

@@ -2,6 +2,7 @@
 // folder, taking an existing file out of the way, and a patch's attributes.
 #include <string>
 
+#include "base/text_rules.h"
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
 #include "engine/file_copy.h"
@@ -20,8 +21,10 @@ bool Is64BitMode(const RunState& state) {
   return state.settings.program.InstallAs64Bit && state.facts.Is64BitWindows;
 }
 
-void CreateTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
+bool CreateTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
                         const std::string& sourceFolder) {
+  const std::vector<std::string>& created = run.state.journal.CreatedFolders;
+  const std::size_t before = created.size();
   std::uint32_t attributes = 0;
   if (run.state.RunningFromCd) {
     try {
@@ -33,14 +36,16 @@ void CreateTargetFolder(Run& run, const EntryWork& work, const std::string& fold
                                                            run.state.RunningFromCd, attributes)) {
     throw *error;
   }
+  // The levels made are recorded deepest first.
+  return created.size() > before && text::EqualsIgnoringCase(created[before], folder);
 }
 
-void PrepareTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
+bool PrepareTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
                          const std::string& sourceFolder) {
-  if (FolderExists(run, folder)) return;
+  if (FolderExists(run, folder)) return false;
   WriteTimedLogLine(run, " - The target folder does not exist");
   WriteTimedLogLine(run, " - Creating target folder: " + folder);
-  CreateTargetFolder(run, work, folder, sourceFolder);
+  return CreateTargetFolder(run, work, folder, sourceFolder);
 }
 
 Replacement RemoveOverwrittenFile(Run& run, const EntryWork& work, const std::string& source,

@@ -35,7 +35,7 @@ void CopySingleFile(Run& run, const EntryWork& work) {
 
   WriteTimedLogLine(run, " - Copying file");
   RecordAhead(run, journal_record::File, target);
-  AttemptStep(work, [&] { CopyOneFile(run, source, target); });
+  AttemptStep(work, [&] { CopyNewFile(run, source, target); });
   state.journal.InstalledFiles.push_back(target);
   WriteTimedLogLine(run, entry.ErrorMode >= 1 ? " - File copied successfully"
                                               : " - Unsure if successful copy - error mode is 0");

@@ -136,6 +136,22 @@ TEST(CopyFiles, APatternMatchInTheProgramFolderStopsDuringTheCopyAndRollsBack) {
   EXPECT_TRUE(Contains(setup.Transcript(), "already exist"));
 }
 
+TEST(CopyFiles, InAFolderJustMadeTheShortNameOfAFileCopiedIntoItIsTakenAsThere) {
+  // The source's own short names differ, as a file of that name was there first.
+  CopyFixture setup({"docs\\*.*<TO><PROGRAMFOLDER>\\docs"});
+  setup.AddPayload("docs\\LONGFI~1.TXT", "SHORT");
+  setup.AddPayload("docs\\LongFileName.txt", "LONG");
+  setup.PrepareInstallation();
+
+  EXPECT_EQ(setup.Copy(), std::nullopt);
+
+  // The long name is copied first and takes the short name the next one has.
+  EXPECT_TRUE(setup.run.state.FilesExistAbort);
+  EXPECT_TRUE(Contains(setup.Log(), " - File: " + setup.InProgram("docs\\LONGFI~1.TXT") +
+                                        " already exists in program folder"));
+  EXPECT_FALSE(setup.computer.Exists(setup.InProgram("docs")));
+}
+
 TEST(CopyFiles, AFileOutsideTheProgramFolderIsSkippedWithOneNoticeAtTheEnd) {
   CopyFixture setup({"shared\\*.dat<TO>C:\\Shared", "app.exe<TO><PROGRAMFOLDER>"});
   setup.AddPayload("shared\\one.dat", "NEW1");
