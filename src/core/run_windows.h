@@ -12,6 +12,11 @@ class RunWindows {
  public:
   virtual ~RunWindows() = default;
 
+  // True for the interface's own windows; what tools and tests attach in
+  // their place answers false. (The programs are built without run-time
+  // type information.)
+  virtual bool IsInterfaceWindows() const { return false; }
+
   // Shows the notice dialog with the text, modally.
   virtual void ShowNoticeDialog(const std::string& text) = 0;
 

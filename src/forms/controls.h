@@ -311,6 +311,12 @@ class AnimatedPicture final : public Control {
   Property<bool> playing_{this, PropertyId::Playing};
 };
 
+// The control as an animated picture; nothing for no control or another kind.
+inline AnimatedPicture* AnimatedPictureOf(Control* control) {
+  if (control == nullptr || control->kind() != ControlKind::AnimatedPicture) return nullptr;
+  return static_cast<AnimatedPicture*>(control);
+}
+
 // Text without its access-key marks: "&Next" gives "Next", "&&" gives "&".
 std::string StripMnemonics(std::string_view text);
 

@@ -13,7 +13,7 @@ std::string AnimationPicturePath(const Run& run) {
 toolkit::AnimatedPicture* AddInstallationAnimation(Run& run, toolkit::Form& window,
                                                    const std::string& name, int left, int top,
                                                    int width, int height) {
-  auto* animation = dynamic_cast<toolkit::AnimatedPicture*>(window.FindControl(name));
+  toolkit::AnimatedPicture* animation = toolkit::AnimatedPictureOf(window.FindControl(name));
   if (animation == nullptr) animation = &window.Add<toolkit::AnimatedPicture>(name);
   animation->visible = false;
   animation->Move(left, top, width, height);

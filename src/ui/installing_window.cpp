@@ -63,8 +63,8 @@ void ShowInstallingWindowOf(Run& run) {
 
 void CloseInstallingWindowOf(Run& run) {
   if (!WindowsOf(run).installing) return;
-  if (auto* animation = dynamic_cast<toolkit::AnimatedPicture*>(
-          WindowsOf(run).installing->FindControl("Gif89a2"))) {
+  if (auto* animation =
+          toolkit::AnimatedPictureOf(WindowsOf(run).installing->FindControl("Gif89a2"))) {
     StopInstallationAnimation(*animation);
   }
   WindowsOf(run).installing->Unload();

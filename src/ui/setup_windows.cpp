@@ -53,8 +53,9 @@ void SetupWindows::InstallationProgress(int steps) {
 }
 
 SetupWindows& WindowsOf(Run& run) {
-  if (auto* own = dynamic_cast<SetupWindows*>(run.windows.get())) return *own;
-  run.windows = std::make_unique<SetupWindows>(run);
+  if (!run.windows || !run.windows->IsInterfaceWindows()) {
+    run.windows = std::make_unique<SetupWindows>(run);
+  }
   return static_cast<SetupWindows&>(*run.windows);
 }
 

@@ -22,6 +22,8 @@ class SetupWindows : public RunWindows {
   explicit SetupWindows(Run& run);
   ~SetupWindows() override;
 
+  bool IsInterfaceWindows() const override { return true; }
+
   // The splash window, the program's start-up form.
   std::unique_ptr<FadeWelcome> splash;
   // The "installing" window while an installation runs; empty otherwise.
