@@ -1,8 +1,6 @@
 #include "core/version_strings.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <cstdint>
 
 #include "base/text_rules.h"
 
@@ -12,11 +10,10 @@ std::string GetFileVersionString(Run& run, const std::string& path, const std::s
   auto info = run.machine.files().ReadVersionInfo(path);
   if (!info || info->translations.empty()) return "";
   // Eight hexadecimal digits, upper case, zero-padded on the left.
-  std::string key(8, '0');
-  char digits[8];
-  auto written = std::to_chars(digits, digits + sizeof digits, info->translations.front(), 16);
-  std::copy(digits, written.ptr, key.end() - (written.ptr - digits));
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::uint32_t translation = info->translations.front();
+  std::string key;
+  for (int shift = 28; shift >= 0; shift -= 4)
+    key += "0123456789ABCDEF"[(translation >> shift) & 0xF];
   auto value = info->QueryString(key, name);
   if (!value) return "";
   std::string text = value->substr(0, value->find('\0'));

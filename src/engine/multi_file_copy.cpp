@@ -102,10 +102,7 @@ class NewFolderNames {
 
   bool KnownAbsent(const std::string& name) const {
     if (!madeNow_ || name.empty() || name.find('~') != std::string::npos) return false;
-    if (name.back() == '.' || name.back() == ' ') return false;
-    for (char c : name) {
-      if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
+    if (name.back() == '.' || name.back() == ' ' || !text::IsAsciiText(name)) return false;
     return !copied_.contains(text::UpperCase(name));
   }
 
