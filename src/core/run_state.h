@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "base/path_list.h"
 #include "base/switches.h"
 #include "core/settings.h"
 #include "platform/files.h"
@@ -64,7 +65,7 @@ struct SavedUpgradeFile {
 };
 
 struct Journal {
-  std::vector<std::string> InstalledFiles;  // every file copied, in copy order
+  PathList InstalledFiles;                  // every file copied, in copy order
   std::vector<std::string> CreatedFolders;  // every folder created, sorted ignoring case
   // The program-folder levels the interface created before the installation,
   // in creation order (deepest first).

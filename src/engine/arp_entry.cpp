@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/path_list.h"
 #include "base/text_rules.h"
 #include "engine/install_journal.h"
 #include "engine/installation_type.h"
@@ -32,13 +33,18 @@ bool IsWebAddress(const std::string& address) {
 // folder at a time, so a large installation's list is not copied whole.
 std::uint32_t InstalledKilobytes(Run& run) {
   std::map<std::string, std::vector<std::string_view>> namesByFolder;
-  auto add = [&](std::string_view path) {
-    const std::size_t slash = path.rfind('\\');
-    if (slash == std::string_view::npos) return;
-    namesByFolder[text::UpperCase(path.substr(0, slash))].push_back(path.substr(slash + 1));
+  auto add = [&](std::string_view folder, std::string_view name) {
+    if (folder.empty()) return;
+    folder.remove_suffix(1);  // the backslash
+    namesByFolder[text::UpperCase(folder)].push_back(name);
   };
-  for (const std::string& file : run.state.journal.InstalledFiles) add(file);
-  if (!run.state.UninstallerTarget.empty()) add(run.state.UninstallerTarget);
+  const PathList& files = run.state.journal.InstalledFiles;
+  for (std::size_t i = 0; i < files.size(); ++i) add(files.folder(i), files.name(i));
+  const std::string_view uninstaller = run.state.UninstallerTarget;
+  const std::size_t slash = uninstaller.rfind('\\');
+  if (slash != std::string_view::npos) {
+    add(uninstaller.substr(0, slash + 1), uninstaller.substr(slash + 1));
+  }
   std::uint64_t bytes = 0;
   for (const auto& [folder, names] : namesByFolder) {
     platform::Result<std::vector<platform::DirectoryEntry>> entries =
