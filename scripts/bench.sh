@@ -8,7 +8,8 @@
 #       Programs entry and an uninstaller, /S) and xcopy /e install the same
 #       payload of N files in 100 folders (M megabytes per 10,000 files,
 #       deterministic contents). Rounds alternate the three, each in a fresh
-#       copy of one Wine prefix, timing only the installing process. Prints
+#       copy of one Wine prefix, timing only the installing process; each
+#       round starts with the next of them. Prints
 #       medians, min-max, pair-by-pair ratios, the cost per file between the
 #       smallest and largest payload, peak memory, and the size of each
 #       Windows program by section. With --large, also one file of GB
@@ -208,6 +209,30 @@ timed() {
 }
 
 : >"$work/times"
+
+# run_tool TOOL FILES: one timed run of one tool on the payload of FILES files.
+run_tool() {
+  local files=$2
+  case $1 in
+    zeb)
+      timed "zeb-$files" wine "$work/p$files/zeb/Setup.exe" /UNATTENDED '/DIR=C:\BenchZEB'
+      [ -f "$work/prefix/drive_c/BenchZEB/payload/part000/file00000.dat" ] ||
+        echo "warning: Setup.exe did not install the payload" >&2
+      ;;
+    earlier)
+      cp "$earlier" "$work/p$files/zeb/Setup.exe"
+      timed "earlier-$files" wine "$work/p$files/zeb/Setup.exe" /UNATTENDED '/DIR=C:\BenchZEB'
+      cp "$setup64" "$work/p$files/zeb/Setup.exe"
+      ;;
+    nsis) timed "nsis-$files" wine "$work/p$files/nsis-setup.exe" /S ;;
+    xcopy) timed "xcopy-$files" wine xcopy /e /i /q "C:\\bench-src\\p$files\\payload" 'C:\Bench XCOPY' ;;
+  esac
+}
+tools=(zeb)
+[ -z "$earlier" ] || tools+=(earlier)
+[ "$nsis" = 0 ] || tools+=(nsis)
+tools+=(xcopy)
+
 IFS=, read -r -a counts <<<"$sizes"
 for files in "${counts[@]}"; do
   each=$((megabytes * 1024 * 1024 / 10000))
@@ -217,16 +242,11 @@ for files in "${counts[@]}"; do
   rm -rf "$template/drive_c/bench-src/p$files"
   ln -s "$work/p$files/zeb" "$template/drive_c/bench-src/p$files"
   for round in $(seq "$rounds"); do
-    timed "zeb-$files" wine "$work/p$files/zeb/Setup.exe" /UNATTENDED '/DIR=C:\BenchZEB'
-    [ "$round" != 1 ] || [ -f "$work/prefix/drive_c/BenchZEB/payload/part000/file00000.dat" ] ||
-      echo "warning: Setup.exe did not install the payload" >&2
-    if [ -n "$earlier" ]; then
-      cp "$earlier" "$work/p$files/zeb/Setup.exe"
-      timed "earlier-$files" wine "$work/p$files/zeb/Setup.exe" /UNATTENDED '/DIR=C:\BenchZEB'
-      cp "$setup64" "$work/p$files/zeb/Setup.exe"
-    fi
-    [ "$nsis" = 0 ] || timed "nsis-$files" wine "$work/p$files/nsis-setup.exe" /S
-    timed "xcopy-$files" wine xcopy /e /i /q "C:\\bench-src\\p$files\\payload" 'C:\Bench XCOPY'
+    # Each round starts with the next tool: the first run of a round tends to
+    # be the slowest, and no tool should always take that place.
+    for i in "${!tools[@]}"; do
+      run_tool "${tools[(i + round - 1) % ${#tools[@]}]}" "$files"
+    done
   done
 done
 
