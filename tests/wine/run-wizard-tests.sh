@@ -156,15 +156,17 @@ e2e_wait
 [ "$exit_code" = 0 ] || fail "installation with the animation: exit code $exit_code"
 window=$first_window
 
-# --- Cancel while the installation copies a folder of 4,000 files: the
+# --- Cancel while the installation copies a folder of 12,000 files: the
 # window answers during the copy, the installation is rolled back, the user
-# is told, and nothing is left.
+# is told, and nothing is left. The folder is large enough that the copy
+# still runs when uidriver, a program of its own, gets to click.
 package WizardBusy WIZARD1
 busy_package="$WINEPREFIX/drive_c/WizardBusy"
 sed -i 's/NAME:Wizard Notes/NAME:Busy Notes/; s#</INSTALL>#docs\\*.txt<TO><PROGRAMFOLDER>\\docs\\*.txt\r\n</INSTALL>#' \
   "$busy_package/ZEBset.dat"
 mkdir -p "$busy_package/docs"
-(cd "$busy_package/docs" && seq -f "note%04g.txt" 4000 | xargs touch)
+busy_files=12000
+(cd "$busy_package/docs" && seq -f "note%05g.txt" "$busy_files" | xargs touch)
 busy='Busy Notes 1.0 Install'
 e2e_start WizardBusy
 if await "$busy"; then
@@ -183,7 +185,7 @@ if await "$busy"; then
   if [ -n "$copying" ]; then
     act "Cancel while copying" click "$busy" Cancel
     copied=$(ls "$copying" 2>/dev/null | wc -l)
-    [ "$copied" -lt 4000 ] || fail "Cancel came after the copy ($copied files)"
+    [ "$copied" -lt "$busy_files" ] || fail "Cancel came after the copy ($copied files)"
     # The copy goes on to the folder's end, then everything is undone.
     for _ in $(seq 12); do
       ui wait-window Notice
