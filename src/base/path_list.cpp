@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/path_parts.h"
+
 namespace zeb {
 
 PathList::PathList(std::initializer_list<std::string_view> paths) {
@@ -9,8 +11,7 @@ PathList::PathList(std::initializer_list<std::string_view> paths) {
 }
 
 void PathList::push_back(std::string_view path) {
-  const std::size_t slash = path.rfind('\\');
-  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t nameStart = text::NameStart(path);
   const std::string_view folder = path.substr(0, nameStart);
   if (folders_.empty() || folders_.back() != folder) folders_.emplace_back(folder);
   names_.append(path.substr(nameStart));
@@ -29,7 +30,7 @@ std::string_view PathList::name(std::size_t index) const {
   return std::string_view(names_).substr(nameStart, paths_[index].nameEnd - nameStart);
 }
 
-std::string PathList::at(std::size_t index) const {
+std::string PathList::operator[](std::size_t index) const {
   std::string whole(folder(index));
   whole += name(index);
   return whole;

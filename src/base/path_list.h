@@ -27,7 +27,7 @@ class PathList {
     using reference = std::string;
 
     const_iterator() = default;
-    std::string operator*() const { return list_->at(index_); }
+    std::string operator*() const { return (*list_)[index_]; }
     const_iterator& operator++() {
       ++index_;
       return *this;
@@ -69,7 +69,7 @@ class PathList {
   std::size_t size() const { return paths_.size(); }
   bool empty() const { return paths_.empty(); }
   // The path at the index, which must be below size().
-  std::string at(std::size_t index) const;
+  std::string operator[](std::size_t index) const;
   // Its folder (up to and with its last backslash; "" when it has none) and
   // its name, as views into the list: valid until the list changes.
   std::string_view folder(std::size_t index) const { return folders_[paths_[index].folder]; }

@@ -4,8 +4,16 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 
 namespace zeb::text {
+
+// Where a path's name starts: after its last backslash; 0 without one.
+// "C:\A\b.txt" gives 5: the folder "C:\A\" before it, the name "b.txt" from it.
+inline std::size_t NameStart(std::string_view path) {
+  const std::size_t slash = path.rfind('\\');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
 
 // "C:\A\b.txt" gives "C:\A"; a path without a backslash gives "".
 inline std::string FolderOf(const std::string& path) {

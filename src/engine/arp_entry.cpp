@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/path_list.h"
+#include "base/path_parts.h"
 #include "base/text_rules.h"
 #include "engine/install_journal.h"
 #include "engine/installation_type.h"
@@ -41,10 +42,8 @@ std::uint32_t InstalledKilobytes(Run& run) {
   const PathList& files = run.state.journal.InstalledFiles;
   for (std::size_t i = 0; i < files.size(); ++i) add(files.folder(i), files.name(i));
   const std::string_view uninstaller = run.state.UninstallerTarget;
-  const std::size_t slash = uninstaller.rfind('\\');
-  if (slash != std::string_view::npos) {
-    add(uninstaller.substr(0, slash + 1), uninstaller.substr(slash + 1));
-  }
+  const std::size_t nameStart = text::NameStart(uninstaller);
+  add(uninstaller.substr(0, nameStart), uninstaller.substr(nameStart));
   std::uint64_t bytes = 0;
   for (const auto& [folder, names] : namesByFolder) {
     platform::Result<std::vector<platform::DirectoryEntry>> entries =

@@ -22,12 +22,20 @@ void CopyOneFile(Run& run, const std::string& source, const std::string& target)
 // CopyOneFile for a target known not to be there (one way fewer to look).
 void CopyNewFile(Run& run, const std::string& source, const std::string& target);
 
+struct FolderPathMade {
+  // The error that stopped it when a level could not be made (and errors
+  // are not ignored).
+  std::optional<RunTimeError> error;
+  // The folder itself (the deepest level) was made by this call, so it
+  // holds nothing yet.
+  bool folderMade = false;
+};
+
 // Creates every missing level of the folder path, recording the new levels
-// in CreatedFolders unless doNotRecord. The error that stopped it when a
-// level could not be made (and errors are not ignored); none otherwise.
-std::optional<RunTimeError> CreateFolderPath(Run& run, const std::string& path, std::size_t entry,
-                                             bool ignoreErrors, bool doNotRecord,
-                                             bool applyAttributes, std::uint32_t attributes);
+// in CreatedFolders unless doNotRecord.
+FolderPathMade CreateFolderPath(Run& run, const std::string& path, std::size_t entry,
+                                bool ignoreErrors, bool doNotRecord, bool applyAttributes,
+                                std::uint32_t attributes);
 
 // Puts created folders into their order (case-insensitive text order,
 // children after their parents); CreateFolderPath appends, the file phase

@@ -26,40 +26,41 @@ std::vector<std::string> FolderLevels(const std::string& path) {
 
 }  // namespace
 
-std::optional<RunTimeError> CreateFolderPath(Run& run, const std::string& path, std::size_t entry,
-                                             bool ignoreErrors, bool doNotRecord,
-                                             bool applyAttributes, std::uint32_t attributes) {
+FolderPathMade CreateFolderPath(Run& run, const std::string& path, std::size_t entry,
+                                bool ignoreErrors, bool doNotRecord, bool applyAttributes,
+                                std::uint32_t attributes) {
   RunState& state = run.state;
   const bool ignoring =
       ignoreErrors || (entry >= 1 && entry <= state.InstallEntries.size() &&
                        state.InstallEntries[entry - 1].ErrorMode < 1);
   std::vector<std::string> levels = FolderLevels(path);
   if (levels.size() > kMaxFolderLevels) {
-    if (ignoring) return std::nullopt;
-    return RunTimeError{error_number::PathNotFound, "Path not found"};
+    if (ignoring) return {};
+    return {RunTimeError{error_number::PathNotFound, "Path not found"}};
   }
   // The shallowest missing level: the one below the deepest existing one.
   std::size_t first = levels.size();
   while (first > 0 && !FolderExists(run, levels[first - 1])) --first;
 
   std::vector<std::string> created;
-  std::optional<RunTimeError> failure;
+  FolderPathMade made;
   for (std::size_t n = first; n < levels.size(); ++n) {
     if (!doNotRecord) RecordAhead(run, journal_record::Folder, levels[n]);
     platform::Status status = run.machine.files().CreateFolder(levels[n]);
     if (!status) {
       if (ignoring) continue;
-      failure = RunTimeErrorFrom(status.error());
+      made.error = RunTimeErrorFrom(status.error());
       break;
     }
     if (applyAttributes) SetAttributes(run, levels[n], attributes);
     created.push_back(levels[n]);
+    made.folderMade = n + 1 == levels.size();
   }
   if (!doNotRecord) {
     state.journal.CreatedFolders.insert(state.journal.CreatedFolders.end(), created.rbegin(),
                                         created.rend());
   }
-  return failure;
+  return made;
 }
 
 void SortCreatedFolders(std::vector<std::string>& folders) {

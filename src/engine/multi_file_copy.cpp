@@ -100,14 +100,12 @@ class NewFolderNames {
     copied_.clear();
   }
 
-  bool KnownAbsent(const std::string& name) const {
-    if (!madeNow_ || name.empty() || name.find('~') != std::string::npos) return false;
-    if (name.back() == '.' || name.back() == ' ' || !text::IsAsciiText(name)) return false;
-    return !copied_.contains(text::UpperCase(name));
-  }
-
-  void Copied(const std::string& name) {
-    if (madeNow_) copied_.insert(text::UpperCase(name));
+  // Whether the name is surely not in the folder yet; it counts as copied
+  // from here on.
+  bool TakeKnownAbsent(const std::string& name) {
+    if (!madeNow_ || !copied_.insert(text::UpperCase(name)).second) return false;
+    if (name.empty() || name.find('~') != std::string::npos) return false;
+    return name.back() != '.' && name.back() != ' ' && text::IsAsciiText(name);
   }
 
  private:
@@ -180,10 +178,9 @@ void CopyMultipleFiles(Run& run, const EntryWork& work, FilePhaseProgress& progr
       const std::string name = source.substr(folder.size() + 1);
       LetUserInputRun(run);
       if (!CopyFolderFile(run, work, source, targetFolder + "\\" + name, destination,
-                          newFolder.KnownAbsent(name))) {
+                          newFolder.TakeKnownAbsent(name))) {
         return;
       }
-      newFolder.Copied(name);
     }
   }
   entry.Target = destination + "\\" + pattern;

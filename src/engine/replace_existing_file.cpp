@@ -2,7 +2,6 @@
 // folder, taking an existing file out of the way, and a patch's attributes.
 #include <string>
 
-#include "base/text_rules.h"
 #include "core/file_attributes.h"
 #include "core/file_checks.h"
 #include "engine/file_copy.h"
@@ -23,8 +22,6 @@ bool Is64BitMode(const RunState& state) {
 
 bool CreateTargetFolder(Run& run, const EntryWork& work, const std::string& folder,
                         const std::string& sourceFolder) {
-  const std::vector<std::string>& created = run.state.journal.CreatedFolders;
-  const std::size_t before = created.size();
   std::uint32_t attributes = 0;
   if (run.state.RunningFromCd) {
     try {
@@ -32,12 +29,10 @@ bool CreateTargetFolder(Run& run, const EntryWork& work, const std::string& fold
     } catch (const RunTimeError&) {
     }
   }
-  if (std::optional<RunTimeError> error = CreateFolderPath(run, folder, work.index, false, false,
-                                                           run.state.RunningFromCd, attributes)) {
-    throw *error;
-  }
-  // The levels made are recorded deepest first.
-  return created.size() > before && text::EqualsIgnoringCase(created[before], folder);
+  FolderPathMade made =
+      CreateFolderPath(run, folder, work.index, false, false, run.state.RunningFromCd, attributes);
+  if (made.error) throw *made.error;
+  return made.folderMade;
 }
 
 bool PrepareTargetFolder(Run& run, const EntryWork& work, const std::string& folder,

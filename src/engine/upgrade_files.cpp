@@ -192,7 +192,7 @@ bool PlaceSavedFile(Run& run, const ListLine& line) {
   const std::string folder = text::FolderOf(line.destination);
   if (!folder.empty() && !FolderExists(run, folder)) {
     if (std::optional<RunTimeError> error =
-            CreateFolderPath(run, folder, 0, false, false, false, 0)) {
+            CreateFolderPath(run, folder, 0, false, false, false, 0).error) {
       LogLineError(run, line, *error);
       return false;
     }

@@ -40,7 +40,7 @@ TEST(PathList, GivesBackEveryPathAsAdded) {
   EXPECT_TRUE(
       std::ranges::equal(backwards, std::vector<std::string>(paths.rbegin(), paths.rend())));
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    EXPECT_EQ(list.at(i), paths[i]) << i;
+    EXPECT_EQ(list[i], paths[i]) << i;
     EXPECT_EQ(std::string(list.folder(i)) + std::string(list.name(i)), paths[i]) << i;
   }
   EXPECT_EQ(list.folder(2), "C:\\App\\docs\\");

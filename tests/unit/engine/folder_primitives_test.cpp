@@ -13,10 +13,15 @@ TEST(CreateFolderPath, CreatesAndRecordsOnlyTheMissingLevels) {
   CopyFixture setup({"app.exe<TO><PROGRAMFOLDER>"});
   setup.computer.AddFolder("C:\\Base");
 
-  EXPECT_FALSE(
-      CreateFolderPath(setup.run, "C:\\Base\\A\\B\\C", 0, false, false, false, 0).has_value());
-  EXPECT_FALSE(
-      CreateFolderPath(setup.run, "C:\\Base\\A\\B2", 0, false, true, false, 0).has_value());
+  for (bool doNotRecord : {false, true}) {
+    FolderPathMade made =
+        CreateFolderPath(setup.run, doNotRecord ? "C:\\Base\\A\\B2" : "C:\\Base\\A\\B\\C", 0, false,
+                         doNotRecord, false, 0);
+    EXPECT_FALSE(made.error.has_value());
+    EXPECT_TRUE(made.folderMade) << doNotRecord;
+  }
+  // A folder that is there already is not made again.
+  EXPECT_FALSE(CreateFolderPath(setup.run, "C:\\Base\\A", 0, false, false, false, 0).folderMade);
 
   EXPECT_TRUE(setup.computer.Exists("C:\\Base\\A\\B\\C"));
   EXPECT_TRUE(setup.computer.Exists("C:\\Base\\A\\B2"));
@@ -47,9 +52,10 @@ TEST(CreateFolderPath, ReportsTheFirstErrorUnlessErrorsAreIgnored) {
     SCOPED_TRACE(c.name);
     CopyFixture setup({"app.exe<TO><PROGRAMFOLDER>"});
     if (c.refuseCreation) setup.computer.FailNthFolderCreation(1, platform::OsError::AccessDenied);
-    std::optional<RunTimeError> error =
-        CreateFolderPath(setup.run, c.path, 0, c.ignore, false, false, 0);
+    FolderPathMade made = CreateFolderPath(setup.run, c.path, 0, c.ignore, false, false, 0);
+    const std::optional<RunTimeError>& error = made.error;
     EXPECT_EQ(!error, c.result);
+    EXPECT_FALSE(made.folderMade);
     EXPECT_EQ(error ? error->number : 0, c.number);
   }
 }
