@@ -175,6 +175,10 @@ packages() {
 Unicode true
 Target amd64-unicode
 SetCompress off
+# Without this, makensis compares each file's data with every earlier one's:
+# 13 s for 1,000 files and over half an hour for 10,000. The payload holds no
+# two equal files, so the installer is the same.
+SetDatablockOptimize off
 Name "Bench Payload"
 OutFile "$dir/nsis-setup.exe"
 InstallDir "\$PROGRAMFILES64\\Bench NSIS"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/path_list.h"
@@ -30,30 +30,54 @@ bool IsWebAddress(const std::string& address) {
 }
 
 // What the installed files take on disk, in kilobytes rounded up: each
-// folder of the installation is listed once. The names are looked at one
-// folder at a time, so a large installation's list is not copied whole.
+// folder of the installation is listed once. The list of installed files is
+// read in stretches of files in one folder, so this costs nothing per file
+// beyond the listing of the folder it is in.
 std::uint32_t InstalledKilobytes(Run& run) {
-  std::map<std::string, std::vector<std::string_view>> namesByFolder;
-  auto add = [&](std::string_view folder, std::string_view name) {
-    if (folder.empty()) return;
+  // Each folder's stretches of the list (begin and end indexes), and the
+  // uninstaller's name when it is in that folder.
+  struct FolderFiles {
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    std::string_view uninstaller;
+  };
+  std::map<std::string, FolderFiles> byFolder;
+  auto filesOf = [&](std::string_view folder) -> FolderFiles* {
+    if (folder.empty()) return nullptr;
     folder.remove_suffix(1);  // the backslash
-    namesByFolder[text::UpperCase(folder)].push_back(name);
+    return &byFolder[text::UpperCase(folder)];
   };
   const PathList& files = run.state.journal.InstalledFiles;
-  for (std::size_t i = 0; i < files.size(); ++i) add(files.folder(i), files.name(i));
+  for (std::size_t begin = 0, end = 0; begin < files.size(); begin = end) {
+    const std::string_view folder = files.folder(begin);
+    for (end = begin + 1; end < files.size() && files.folder(end) == folder;) ++end;
+    if (FolderFiles* held = filesOf(folder)) held->stretches.emplace_back(begin, end);
+  }
   const std::string_view uninstaller = run.state.UninstallerTarget;
   const std::size_t nameStart = text::NameStart(uninstaller);
-  add(uninstaller.substr(0, nameStart), uninstaller.substr(nameStart));
+  if (FolderFiles* held = filesOf(uninstaller.substr(0, nameStart))) {
+    held->uninstaller = uninstaller.substr(nameStart);
+  }
+
   std::uint64_t bytes = 0;
-  for (const auto& [folder, names] : namesByFolder) {
+  for (const auto& [folder, held] : byFolder) {
     platform::Result<std::vector<platform::DirectoryEntry>> entries =
         run.machine.files().FindFiles(folder + "\\*.*");
     if (!entries) continue;
-    std::set<std::string> installed;
-    for (std::string_view name : names) installed.insert(text::UpperCase(name));
+    std::map<std::string, std::uint64_t> sizes;  // by upper-cased name
     for (const platform::DirectoryEntry& entry : *entries) {
-      if (installed.contains(text::UpperCase(entry.name))) bytes += entry.size;
+      sizes.emplace(text::UpperCase(entry.name), entry.size);
     }
+    // A file recorded twice is counted once.
+    auto count = [&](std::string_view name) {
+      if (auto found = sizes.find(text::UpperCase(name)); found != sizes.end()) {
+        bytes += found->second;
+        sizes.erase(found);
+      }
+    };
+    for (const auto& [begin, end] : held.stretches) {
+      for (std::size_t i = begin; i < end; ++i) count(files.name(i));
+    }
+    if (!held.uninstaller.empty()) count(held.uninstaller);
   }
   return static_cast<std::uint32_t>(std::min<std::uint64_t>((bytes + 1023) / 1024, 0xFFFFFFFF));
 }

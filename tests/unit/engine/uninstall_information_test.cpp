@@ -158,15 +158,17 @@ TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
     s.settings.publisher.PublisherUrl = "http://www.co.test/";
     s.settings.publisher.SupportUrl = "WWW.co.test/help";
   });
-  // 2,000 bytes in the program folder and 1,000 below it, and the
-  // uninstaller's 100: 4 kilobytes once rounded up. A file the installation
-  // did not copy does not count.
+  // 3,500 bytes in the program folder and 1,000 below it, and the
+  // uninstaller's 100: 5 kilobytes once rounded up. A file the installation
+  // did not copy does not count, and one it recorded twice counts once.
   std::string folder = kProgramPath;
   computer.AddFile(folder + "\\app.exe", std::string(2000, 'a'));
+  computer.AddFile(folder + "\\lib.dll", std::string(1500, 'l'));
   computer.AddFile(folder + "\\docs\\read.txt", std::string(1000, 'r'));
   computer.AddFile(folder + "\\Uninstall-TestApp.exe", std::string(100, 'u'));
   computer.AddFile(folder + "\\user.dat", std::string(9000, 'x'));
-  state.journal.InstalledFiles = {folder + "\\APP.exe", folder + "\\docs\\read.txt"};
+  state.journal.InstalledFiles = {folder + "\\APP.exe", folder + "\\docs\\read.txt",
+                                  folder + "\\lib.dll", folder + "\\app.exe"};
   WriteArpEntry(run);
   std::string uninstallString = UninstallStringCommand(folder + "\\Uninstall-TestApp.exe",
                                                        folder + "\\ZEBun.dat");
@@ -177,7 +179,7 @@ TEST_F(ArpEntry, HoldsTheProgramsDetailsAndIsRecordedForRemoval) {
           {"\"DisplayName\"=\"Test App 1.0\"", "\"UninstallString\"=" + RegText(uninstallString),
            "\"QuietUninstallString\"=" + RegText(uninstallString + " /AUTO /NS"),
            "\"DisplayVersion\"=\"1.0\"", "\"InstallLocation\"=" + RegText(folder),
-           "\"EstimatedSize\"=dword:00000004", "\"DisplayIcon\"=" + RegText(folder + "\\app.exe,0"),
+           "\"EstimatedSize\"=dword:00000005", "\"DisplayIcon\"=" + RegText(folder + "\\app.exe,0"),
            "\"Publisher\"=\"Co Ltd\"", "\"URLInfoAbout\"=\"http://www.co.test/\"",
            "\"HelpLink\"=\"WWW.co.test/help\"", "\"NoModify\"=dword:00000001",
            "\"NoRepair\"=dword:00000001"}));
