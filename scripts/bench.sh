@@ -16,8 +16,8 @@
 #       gigabytes (peak memory only). Defaults: 1000,10000 files, 200 MB,
 #       5 rounds. With --earlier, an earlier x64 Setup.exe runs in each
 #       round too ("earlier"), for a before and after on the same machine.
-#       --without-nsis leaves NSIS out: its compiler takes many minutes to
-#       build an installer of 50,000 files.
+#       --without-nsis leaves NSIS out (its compiler takes about half a minute
+#       for an installer of 50,000 files).
 #   scripts/bench.sh --parse [LINES]
 #       Both settings passes over a definition file of LINES lines (default
 #       8,000) on the simulated computer: the time, and the instructions
