@@ -1,14 +1,16 @@
 // A list of full paths in the order they were added, kept compactly: an
 // installation records every file it copies, and most of them share their
-// folder with the file before. Each path is kept as its folder (stored once
-// for a run of paths in the same folder) and its name, so a list of many
-// thousand files costs little more than their names.
+// folder with the file before. Paths are kept in runs: a run is a folder,
+// stored once, and the names of the paths in it that came one after another.
+// Nothing grows with the whole list by doubling and copying: the index grows
+// in blocks, and a run's names only as far as that run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,17 +68,17 @@ class PathList {
 
   void push_back(std::string_view path);
   void clear();
-  std::size_t size() const { return paths_.size(); }
-  bool empty() const { return paths_.empty(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
   // The path at the index, which must be below size().
   std::string operator[](std::size_t index) const;
   // Its folder (up to and with its last backslash; "" when it has none) and
   // its name, as views into the list: valid until the list changes.
-  std::string_view folder(std::size_t index) const { return folders_[paths_[index].folder]; }
+  std::string_view folder(std::size_t index) const { return runs_[path(index).run].folder; }
   std::string_view name(std::size_t index) const;
 
   const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, paths_.size()}; }
+  const_iterator end() const { return {this, size_}; }
   const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
   const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
@@ -84,16 +86,25 @@ class PathList {
   friend bool operator==(const PathList& a, const std::vector<std::string>& b);
 
  private:
-  // One path: the folder it is in (with its closing backslash; "" for a
-  // path without one) and where its name ends in names_. Its name starts
-  // where the path before it ends.
+  // A folder (with its closing backslash; "" for paths without one) and the
+  // names of the paths in it, one after another.
+  struct Run {
+    std::string folder;
+    std::string names;
+  };
+  // One path: its run and where its name ends in the run's names. Its name
+  // starts where the path before it in the same run ends.
   struct Path {
-    std::uint32_t folder;
+    std::uint32_t run;
     std::uint32_t nameEnd;
   };
-  std::vector<std::string> folders_;
-  std::string names_;
-  std::vector<Path> paths_;
+  // The index is kept in blocks of this many paths.
+  static constexpr std::size_t kBlock = 2048;
+  const Path& path(std::size_t index) const { return blocks_[index / kBlock][index % kBlock]; }
+
+  std::vector<Run> runs_;
+  std::vector<std::unique_ptr<Path[]>> blocks_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace zeb
